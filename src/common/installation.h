@@ -1,0 +1,58 @@
+// One running workstation: its folder, settings, data and user. It is passed to whatever needs them.
+#pragma once
+
+#include "common/prompter.h"
+#include "common/rights.h"
+#include "common/settings.h"
+#include "platform/platform.h"
+#include "store/store.h"
+
+namespace workshop {
+
+class ChangeLog;
+
+class Installation {
+public:
+    /// Reads the settings and opens the data; in a new folder it makes both. Throws Error when it cannot.
+    Installation(const QString& folder, Platform& platform, Prompter& prompter);
+    ~Installation();
+
+    Platform& platform;
+    Prompter& prompter;
+    Settings settings;
+    Store store;
+    User user;
+    /// `_xToday`: the working date.
+    Date today;
+
+    /// The file or folder that a stored path means: relative to the program folder, with either slash and in
+    /// any letter case.
+    QString path(const QString& stored) const;
+    /// Takes the working date from the clock again.
+    void renewToday();
+    DateFormat dateFormat() const;
+    /// The English switch, and the text that goes with its position.
+    bool isEnglish() const;
+    QString wording(const char* chinese, const char* english) const;
+
+    /// Shows the box or note that the first letter of the text selects.
+    Answer msgbox(const QString& text) const;
+    /// Whether a "Y…" question was answered Yes.
+    bool confirms(const QString& text) const { return msgbox(text) == Answer::Yes; }
+
+    /// Everything, while rights are off or the user has no row for the function.
+    Rights rights(RightsKey key) const;
+    /// False when rights are on and the user's `costmark` is 0.
+    bool maySeeCosts() const;
+
+    /// One row of the change log, unless the log is off.
+    void insertlog(const QString& sysname, const QString& tradeno, const QString& cmdname,
+                   const QString& okmark = {}, const QString& note = {});
+    ChangeLog& log();
+
+private:
+    QString m_folder;
+    std::unique_ptr<ChangeLog> m_log;
+};
+
+} // namespace workshop

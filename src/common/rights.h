@@ -1,0 +1,44 @@
+// Who is logged in, and what that person may do in each function of the menu.
+#pragma once
+
+#include <QString>
+#include <map>
+
+namespace workshop {
+
+/// A function of the menu: its pad, and its number within the pad.
+struct RightsKey {
+    int pad = 0;
+    int bar = 0;
+    auto operator<=>(const RightsKey&) const = default;
+};
+
+/// Positions in a rights string. Report screens give 2 to 6 meanings of their own.
+enum class Right {
+    Open = 1,
+    New = 2,
+    Query = 3,
+    Edit = 4,
+    Delete = 5,
+    Print = 6,
+    Adjust = 7,
+    ReportPrint = 2,
+    ReportPreview = 3,
+    ReportFile = 4,
+    ReportSetup = 5,
+    ReportExport = 6
+};
+
+/// A rights string. Only a "0" denies, so the empty one grants everything.
+struct Rights {
+    QString usright;
+
+    bool allows(Right right) const { return usright.mid(static_cast<int>(right) - 1, 1) != "0"; }
+};
+
+struct User {
+    QString id;                         ///< `_xNowuser`; empty while nobody has logged in
+    std::map<RightsKey, Rights> rights; ///< `_xUr`
+};
+
+} // namespace workshop

@@ -1,0 +1,35 @@
+// The rows of a query for a list on the screen: fetched as they are looked at, with no query left open.
+#pragma once
+
+#include "store/store.h"
+
+#include <map>
+
+namespace workshop {
+
+class RowList {
+public:
+    /// Reads only the beginning of the list.
+    RowList(const Reader& reader, Query query);
+    /// A list of rows that are in memory already.
+    explicit RowList(RowSet rows);
+
+    /// The rows known so far.
+    int size() const;
+    bool isComplete() const;
+    /// Learns which rows the rest of the list holds, without reading them.
+    void complete();
+    /// A row that was deleted in the meantime is blank.
+    Row at(int index) const;
+    /// The place of the first row that passes; -1 when none does. It may complete the list.
+    int indexOf(const Condition& condition);
+
+private:
+    const Reader* m_reader = nullptr;
+    Query m_query;
+    std::vector<RowId> m_ids;
+    bool m_complete = true;
+    mutable std::map<int, Row> m_rows;
+};
+
+} // namespace workshop

@@ -1,0 +1,121 @@
+// A data file shared by several workstations: reading it, and changing it in transactions.
+#pragma once
+
+#include "core/error.h"
+#include "store/row.h"
+#include "store/view.h"
+
+namespace workshop {
+
+class Connection;
+
+class StoreError : public Error {
+public:
+    enum Kind {
+        Conflict,  ///< somebody changed or deleted the row since it was read
+        Duplicate, ///< a unique tag refused the row
+        TooWide,   ///< a number does not fit its field
+        File       ///< the file is damaged, read-only, missing or on a full disk; the message names it
+    };
+    StoreError(Kind kind, const QString& cause) : Error(cause), kind(kind) {}
+    Kind kind;
+};
+
+/// Every way to read. Each call finishes its query before it returns, so no lock is left behind.
+class Reader {
+public:
+    RowSet rows(const Query& query) const;
+    std::optional<Row> first(const Query& query) const;
+    std::vector<RowId> ids(const Query& query) const;
+    int count(const Query& query) const;
+    bool exists(const Query& query) const;
+    /// Hands over the rows one by one, however many. `visit` must not show or ask anything.
+    void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
+    Decimal sum(const Field<Decimal>& field, const Query& query) const;
+    /// Blank when the table has no such row.
+    Value lowest(const Column& column, const Condition& condition = {}) const;
+    Value highest(const Column& column, const Condition& condition = {}) const;
+
+    /// The first row whose `key` is exactly `value`.
+    std::optional<Row> find(const Column& key, const Value& value) const;
+    bool has(const Column& key, const Value& value) const;
+    /// The row as it is stored now; nothing when it is gone or was never stored.
+    std::optional<Row> reread(const Row& row) const;
+    /// One field of the row whose `key` is `value`; blank when there is none.
+    Value lookUpValue(const Column& wanted, const Column& key, const Value& value) const;
+    template <class T>
+    T lookUp(const Field<T>& wanted, const Column& key, const Value& value) const
+    {
+        return Field<T>::from(lookUpValue(wanted, key, value));
+    }
+
+protected:
+    explicit Reader(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
+    std::shared_ptr<Connection> m_connection;
+};
+
+/// One workstation's connection to the file.
+class Store : public Reader {
+public:
+    /// Creates the file when there is none. One that cannot be used throws StoreError and is left as it is.
+    explicit Store(const QString& path);
+    Store(const Store&) = delete;
+
+    QString path() const;
+    /// Called again and again while another workstation holds the file, so that the window stays painted.
+    void onWait(std::function<void()> keepAlive);
+    bool inTransaction() const;
+    bool hasTable(const Table& table) const;
+
+private:
+    friend class Transaction;
+};
+
+enum class Write {
+    Checked, ///< fails when somebody else changed one of the same columns since the row was read
+    Forced
+};
+
+struct Assignment {
+    template <class T>
+    Assignment(const Field<T>& field, const std::type_identity_t<T>& value)
+        : column(field), value(Field<T>::toValue(value))
+    {
+    }
+    ColumnRef column;
+    Value value;
+};
+
+/// Holds the file for writing from its making to commit(), and rolls back unless committed. One made inside
+/// another is a savepoint. Keep it short, and never show or ask anything while it is open.
+/// Writing leaves the rows in memory untouched, so a failed save keeps the entry; re-read them after a
+/// commit.
+class Transaction : public Reader {
+public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    void commit();
+
+    RowId insert(const Row& row);
+    /// Inserts a new row; of a stored one, writes the changed columns. A row that is gone is a conflict.
+    RowId write(const Row& row, Write how = Write::Forced);
+    /// Deletions first, then changes and additions in order.
+    void write(const RowSet& rows, Write how = Write::Forced);
+    /// False when it was gone already.
+    bool remove(const Row& row);
+
+    /// These three return the number of rows that they met.
+    int removeWhere(const Table& table, const Condition& condition);
+    int update(const std::vector<Assignment>& values, const Condition& condition);
+    /// Adds to what is stored now. `amount` is rounded to the field's decimals.
+    int increase(const Field<Decimal>& field, const Decimal& amount, const Condition& condition);
+
+    /// Makes the table anew and empty, with its tags.
+    void create(const Table& table);
+
+private:
+    bool m_open = true;
+};
+
+} // namespace workshop
