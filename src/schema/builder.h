@@ -1,0 +1,26 @@
+// Creates the databases in the data file.
+#pragma once
+
+#include "schema/databases.h"
+
+#include <functional>
+
+namespace workshop {
+
+class Store;
+
+/// Hears each progress text before its step. The file is held meanwhile, so it must not wait for anybody.
+using DisplayStatus = std::function<void(const QString& text)>;
+
+/// Makes every table of the database anew and empty; the other databases keep their rows. A build that fails
+/// throws and changes nothing. Inside a caller's transaction it stands or falls with that.
+void buildDatabase(Store& store, const Database& database, const DisplayStatus& status = {});
+
+void _indexst(Store& store, const DisplayStatus& status = {});
+/// Needs ST, whose customers it joins.
+void _indexrv(Store& store, const DisplayStatus& status = {});
+
+/// For every start: creates the tables that are not there, and touches no other.
+void ensureDatabases(Store& store);
+
+} // namespace workshop
