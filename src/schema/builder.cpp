@@ -37,6 +37,30 @@ void _indexrv(Store& store, const DisplayStatus& status)
     buildDatabase(store, rv::database, status);
 }
 
+void _indexsg(Store& store, const DisplayStatus& status)
+{
+    buildDatabase(store, sg::database, status);
+}
+
+void _indexga(Store& store, const DisplayStatus& status)
+{
+    buildDatabase(store, ga::database, status);
+}
+
+void _indexcr(Store& store, const DisplayStatus& status)
+{
+    buildDatabase(store, cr::database, status);
+}
+
+void _index(Store& store, const DisplayStatus& status)
+{
+    Transaction tx(store);
+    _indexst(store, status);
+    _indexga(store, status);
+    _indexsg(store, status);
+    tx.commit();
+}
+
 void ensureDatabases(Store& store)
 {
     const auto tables = allTables();

@@ -19,6 +19,11 @@ void buildDatabase(Store& store, const Database& database, const DisplayStatus& 
 void _indexst(Store& store, const DisplayStatus& status = {});
 /// Needs ST, whose customers it joins.
 void _indexrv(Store& store, const DisplayStatus& status = {});
+void _indexsg(Store& store, const DisplayStatus& status = {});
+void _indexga(Store& store, const DisplayStatus& status = {});
+void _indexcr(Store& store, const DisplayStatus& status = {});
+/// ST, GA and SG in turn: all three or none.
+void _index(Store& store, const DisplayStatus& status = {});
 
 /// For every start: creates the tables that are not there, and touches no other.
 void ensureDatabases(Store& store);

@@ -13,7 +13,7 @@ bool isNamed(const char* own, QStringView wanted)
 
 std::vector<const Database*> allDatabases()
 {
-    return {&st::database, &rv::database};
+    return {&st::database, &sg::database, &ga::database, &rv::database, &cr::database};
 }
 
 std::vector<const Table*> allTables()

@@ -11,6 +11,15 @@ extern const Database database; ///< trade: partners, parts, stock, users, sales
 namespace rv {
 extern const Database database; ///< repair: vehicles, orders, estimates and their receipts
 }
+namespace sg {
+extern const Database database; ///< posting: entry templates and batches
+}
+namespace ga {
+extern const Database database; ///< ledger: vouchers and accounts
+}
+namespace cr {
+extern const Database database; ///< customer service: messages and to-dos
+}
 
 /// In the order in which they are built: a later one may join the tables of an earlier one.
 std::vector<const Database*> allDatabases();

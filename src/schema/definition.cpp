@@ -22,9 +22,10 @@ View lines(const char* name, const Column& headerKey, std::vector<Order> order)
             View::Exactly};
 }
 
-View readOnly(const char* name, const Column& key, View::Match match, std::vector<Order> order)
+View readOnly(const char* name, const Column& key, View::Match match, std::vector<Order> order,
+              const Condition& only)
 {
-    return {name, View::ReadOnly, from(key.table()).orderBy(std::move(order)), &key, match};
+    return {name, View::ReadOnly, from(key.table()).where(only).orderBy(std::move(order)), &key, match};
 }
 
 View seekList(const char* name, const Column& key, Columns columns)

@@ -16,7 +16,8 @@ View recordsWithout(const char* name, const Column& key, const Column& leftOut);
 /// The lines to edit whose `headerKey` is exactly the parameter.
 View lines(const char* name, const Column& headerKey, std::vector<Order> order);
 
-View readOnly(const char* name, const Column& key, View::Match match, std::vector<Order> order);
+View readOnly(const char* name, const Column& key, View::Match match, std::vector<Order> order,
+              const Condition& only = {});
 /// The rows from the parameter on, in the order of `key`; all columns unless some are named.
 View seekList(const char* name, const Column& key, Columns columns = {});
 /// The same with the name of each row's partner, which is blank when the partner is gone.

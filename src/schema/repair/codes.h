@@ -8,8 +8,8 @@ namespace workshop::rv {
 /// A department of the workshop.
 struct Department : Table {
     using Table::Table;
-    Code rvdeptno{this, "rvdeptno", 10};
-    Text rvdeptname{this, "rvdeptname", 20};
+    Code rvdeptno{this, "rvdeptno", 10};     ///< code
+    Text rvdeptname{this, "rvdeptname", 20}; ///< name, which parts and lines store
 
     Tag rvdeptn{this, "rvdeptn", {rvdeptno}};
     Tag rvdeptm{this, "rvdeptm", {rvdeptname}};
@@ -19,9 +19,9 @@ extern const Department rvdept;
 /// A kind of vehicle, which decides when it is inspected.
 struct VehicleKind : Table {
     using Table::Table;
-    Code ckdno{this, "ckdno", 10};
-    Text ckdname{this, "ckdname", 20};
-    Int carchktype{this, "carchktype"};
+    Code ckdno{this, "ckdno", 10};      ///< code
+    Text ckdname{this, "ckdname", 20};  ///< name, which vehicles store
+    Int carchktype{this, "carchktype"}; ///< inspection rule 1 to 3; 0 for none
 
     Tag carkindn{this, "carkindn", {ckdno}};
     Tag carkindm{this, "carkindm", {ckdname}};
@@ -31,10 +31,10 @@ extern const VehicleKind carkind;
 /// An engine oil.
 struct Oil : Table {
     using Table::Table;
-    Code oilno{this, "oilno", 10};
-    Text oilname{this, "oilname", 20};
-    Text unit{this, "unit", 4};
-    Number updmark{this, "updmark", 1};
+    Code oilno{this, "oilno", 10};      ///< code, and its part number
+    Text oilname{this, "oilname", 20};  ///< name, which vehicles store
+    Text unit{this, "unit", 4};         ///< unit sold in
+    Number updmark{this, "updmark", 1}; ///< 1 to copy it among the parts
 
     Tag caroiln{this, "caroiln", {oilno}};
     Tag caroilm{this, "caroilm", {oilname}};
@@ -44,9 +44,9 @@ extern const Oil caroil;
 /// A kind of insurance.
 struct InsuranceType : Table {
     using Table::Table;
-    Code rtypeno{this, "rtypeno", 10};
-    Text rtypename{this, "rtypename", 50};
-    Text rem{this, "rem", 80};
+    Code rtypeno{this, "rtypeno", 10};     ///< code
+    Text rtypename{this, "rtypename", 50}; ///< name; vehicles store its first 40
+    Text rem{this, "rem", 80};             ///< note
 
     Tag risktypen{this, "risktypen", {rtypeno}};
     Tag risktypem{this, "risktypem", {rtypename}};
@@ -56,8 +56,8 @@ extern const InsuranceType risktype;
 /// A colour of paint.
 struct Colour : Table {
     using Table::Table;
-    Code colorno{this, "colorno", 10};
-    Text colorname{this, "colorname", 20};
+    Code colorno{this, "colorno", 10};     ///< code
+    Text colorname{this, "colorname", 20}; ///< name, which vehicles store
 
     Tag colortypen{this, "colortypen", {colorno}};
     Tag colortypem{this, "colortypem", {colorname}};
@@ -67,15 +67,15 @@ extern const Colour colortype;
 /// An insurance company.
 struct Insurer : Table {
     using Table::Table;
-    Code rsupno{this, "rsupno", 10};
-    Text rsupname{this, "rsupname", 60};
-    Code tel1{this, "tel1", 20};
-    Code tel2{this, "tel2", 20};
-    Code fax1{this, "fax1", 20};
-    Code fax2{this, "fax2", 20};
-    Text addresss{this, "addresss", 60};
-    Text attention{this, "attention", 20};
-    Memo rem{this, "rem"};
+    Code rsupno{this, "rsupno", 10};       ///< code
+    Text rsupname{this, "rsupname", 60};   ///< name, which vehicles store
+    Code tel1{this, "tel1", 20};           ///< telephone
+    Code tel2{this, "tel2", 20};           ///< second telephone
+    Code fax1{this, "fax1", 20};           ///< fax
+    Code fax2{this, "fax2", 20};           ///< second fax
+    Text addresss{this, "addresss", 60};   ///< address
+    Text attention{this, "attention", 20}; ///< whom to ask for
+    Memo rem{this, "rem"};                 ///< remarks
 
     Tag risksupn{this, "risksupn", {rsupno}};
     Tag risksupm{this, "risksupm", {rsupname}};

@@ -8,7 +8,7 @@ namespace workshop::rv {
 /// The serial numbers of repair.
 struct Serials : SerialCounters {
     using SerialCounters::SerialCounters;
-    Code quotseqno{this, "quotseqno", 10};
+    Code quotseqno{this, "quotseqno", 10}; ///< estimates
 };
 extern const Serials rvseqno;
 

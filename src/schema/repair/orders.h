@@ -11,8 +11,8 @@ namespace workshop::rv {
 /// One visit of one vehicle, from arrival to payment.
 struct RepairOrder : RepairHeader {
     using RepairHeader::RepairHeader;
-    Code qtradeno{this, "qtradeno", 10};
-    Text file1{this, "file1", 1024};
+    Code qtradeno{this, "qtradeno", 10}; ///< the estimate it was made from
+    Text file1{this, "file1", 1024};     ///< attached file
 
     Tag outrvd{this, "outrvd", {tradedate}};
     Tag outrvn{this, "outrvn", {tradeno}, Tag::Unique};
@@ -34,10 +34,10 @@ extern const OrderItem orvitem;
 /// A procedure step brought into an order; it has no price and moves no stock.
 struct OrderStep : Step {
     using Step::Step;
-    Code tradeno{this, "tradeno", 10};
-    Day tradedate{this, "tradedate"};
-    Code carno{this, "carno", 10};
-    Code ctmno{this, "ctmno", 10};
+    Code tradeno{this, "tradeno", 10}; ///< order number
+    Day tradedate{this, "tradedate"};  ///< the order's date
+    Code carno{this, "carno", 10};     ///< the order's plate
+    Code ctmno{this, "ctmno", 10};     ///< the order's owner
 
     Tag orvitemsk{this, "orvitemsk", {tradeno, pkno}};
     Tag orvitemsn{this, "orvitemsn", {tradeno}};

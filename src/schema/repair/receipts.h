@@ -9,8 +9,8 @@ namespace workshop::rv {
 /// Money received for repairs.
 struct Receipt : ReceiptHeader {
     using ReceiptHeader::ReceiptHeader;
-    Number amtcost{this, "amtcost", 14, 4};
-    Number cardpay{this, "cardpay", 14, 4};
+    Number amtcost{this, "amtcost", 14, 4}; ///< unused
+    Number cardpay{this, "cardpay", 14, 4}; ///< by card; counts in totpay
 
     Tag cashinrvn{this, "cashinrvn", {cashino}, Tag::Unique};
     Tag byDate{this, "byDate", {datadate}};

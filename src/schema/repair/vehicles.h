@@ -9,28 +9,28 @@ namespace workshop::rv {
 /// A vehicle, known by its plate.
 struct Vehicle : CustomerDetails {
     using CustomerDetails::CustomerDetails;
-    Code carno{this, "carno", 10};
-    Text ckdname{this, "ckdname", 20};
-    Text carbrand{this, "carbrand", 25};
-    Text carsize{this, "carsize", 20};
-    Code engno{this, "engno", 20};
-    Code telc{this, "telc", 20};
-    Text wayunit{this, "wayunit", 10};
-    Text carcap{this, "carcap", 20};
-    Text rsupname{this, "rsupname", 60};
-    Code carid{this, "carid", 25};
-    Text rtypename{this, "rtypename", 40};
-    Text oilname{this, "oilname", 20};
-    Number ramount{this, "ramount", 14, 4};
-    Number svmonth{this, "svmonth", 5};
-    Text colorname{this, "colorname", 20};
-    Day rexpdate{this, "rexpdate"};
-    Code yearno{this, "yearno", 10};
-    Day rchkdate{this, "rchkdate"};
-    Text cardrv{this, "cardrv", 20};
-    Day lastin{this, "lastin"};
-    Day rvlastin{this, "rvlastin"};
-    Code ocarno{this, "ocarno", 10};
+    Code carno{this, "carno", 10};          ///< plate
+    Text ckdname{this, "ckdname", 20};      ///< kind (carkind), by name
+    Text carbrand{this, "carbrand", 25};    ///< make
+    Text carsize{this, "carsize", 20};      ///< model
+    Code engno{this, "engno", 20};          ///< engine code
+    Code telc{this, "telc", 20};            ///< telephone at work
+    Text wayunit{this, "wayunit", 10};      ///< km or mi
+    Text carcap{this, "carcap", 20};        ///< displacement
+    Text rsupname{this, "rsupname", 60};    ///< insurer, by name
+    Code carid{this, "carid", 25};          ///< chassis number
+    Text rtypename{this, "rtypename", 40};  ///< kind of insurance, by name
+    Text oilname{this, "oilname", 20};      ///< oil it takes, by name
+    Number ramount{this, "ramount", 14, 4}; ///< sum insured
+    Number svmonth{this, "svmonth", 5};     ///< months between services
+    Text colorname{this, "colorname", 20};  ///< colour, by name
+    Day rexpdate{this, "rexpdate"};         ///< day the insurance ends
+    Code yearno{this, "yearno", 10};        ///< year built
+    Day rchkdate{this, "rchkdate"};         ///< next inspection
+    Text cardrv{this, "cardrv", 20};        ///< driver
+    Day lastin{this, "lastin"};             ///< last visit
+    Day rvlastin{this, "rvlastin"};         ///< last maintenance service
+    Code ocarno{this, "ocarno", 10};        ///< previous plate
 
     Tag ctmrn{this, "ctmrn", {carno}, Tag::Unique};
     Tag byOwner{this, "byOwner", {ctmno, carno}};
@@ -40,11 +40,11 @@ extern const Vehicle ctmr;
 /// A make of car.
 struct CarMake : Table {
     using Table::Table;
-    Code mtradeno{this, "mtradeno", 10};
-    Day datadate{this, "datadate"};
-    Text carbrand{this, "carbrand", 25};
-    Text ecarbrand{this, "ecarbrand", 25};
-    Int imaxno{this, "imaxno"};
+    Code mtradeno{this, "mtradeno", 10};   ///< code
+    Day datadate{this, "datadate"};        ///< day entered
+    Text carbrand{this, "carbrand", 25};   ///< name
+    Text ecarbrand{this, "ecarbrand", 25}; ///< name in English
+    Int imaxno{this, "imaxno"};            ///< last pkno given
 
     Tag carmodeln{this, "carmodeln", {mtradeno}};
 };
@@ -53,19 +53,19 @@ extern const CarMake carmodel;
 /// A model of a make.
 struct CarModel : Table {
     using Table::Table;
-    Code mtradeno{this, "mtradeno", 10};
-    Day datadate{this, "datadate"};
-    Text carbrand{this, "carbrand", 25};
-    Text ecarbrand{this, "ecarbrand", 25};
-    Number line_no{this, "line_no", 5};
-    Text cartype{this, "cartype", 20};
-    Text carsize{this, "carsize", 20};
-    Text carcap{this, "carcap", 20};
-    Text remark{this, "remark", 60};
-    Text udfrem1{this, "udfrem1", 20};
-    Text udfrem2{this, "udfrem2", 20};
-    Text udfrem3{this, "udfrem3", 20};
-    Int pkno{this, "pkno"};
+    Code mtradeno{this, "mtradeno", 10};   ///< its make
+    Day datadate{this, "datadate"};        ///< unused
+    Text carbrand{this, "carbrand", 25};   ///< the make's name
+    Text ecarbrand{this, "ecarbrand", 25}; ///< the same in English
+    Number line_no{this, "line_no", 5};    ///< place in the list
+    Text cartype{this, "cartype", 20};     ///< class of car
+    Text carsize{this, "carsize", 20};     ///< name of the model
+    Text carcap{this, "carcap", 20};       ///< displacement
+    Text remark{this, "remark", 60};       ///< note
+    Text udfrem1{this, "udfrem1", 20};     ///< unused
+    Text udfrem2{this, "udfrem2", 20};     ///< unused
+    Text udfrem3{this, "udfrem3", 20};     ///< unused
+    Int pkno{this, "pkno"};                ///< key within the make
 
     Tag caritempk{this, "caritempk", {mtradeno, pkno}, Tag::Unique};
 };

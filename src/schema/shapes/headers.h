@@ -14,9 +14,9 @@ struct GoodsHeader : Table {
         int taxDecimals = 0;
     };
     GoodsHeader(const char* name, Precision places)
-        : Table(name), amount{this, "amount", 14, places.amountDecimals},
-          tax{this, "tax", places.taxWidth, places.taxDecimals}, tamount{this, "tamount", 14,
-                                                                         places.amountDecimals}
+        : Table(name), amount(this, "amount", 14, places.amountDecimals),
+          tax(this, "tax", places.taxWidth, places.taxDecimals),
+          tamount(this, "tamount", 14, places.amountDecimals)
     {
     }
 
@@ -27,13 +27,13 @@ struct GoodsHeader : Table {
     /// ctmno or supno
     virtual const Code& partner() const = 0;
 
-    Number taxmark{this, "taxmark", 1};
-    Number amount;
-    Number tax;
-    Code salesno{this, "salesno", 10};
-    Number tamount;
-    Code curtype{this, "curtype", 3};
-    Number exrate{this, "exrate", 10, 4};
+    Number taxmark{this, "taxmark", 1};   ///< trade: 1 added, 2 included, 3 none; repair: 1 added, 0 none
+    Number amount;                        ///< sum before tax
+    Number tax;                           ///< business tax
+    Code salesno{this, "salesno", 10};    ///< salesperson
+    Number tamount;                       ///< total with tax
+    Code curtype{this, "curtype", 3};     ///< currency; blank reads as NTD
+    Number exrate{this, "exrate", 10, 4}; ///< rate to the home currency; 0 reads as 1
 };
 
 /// A document numbered by tradeno: all but quotations and purchase requests.
@@ -43,33 +43,32 @@ struct TradeHeader : GoodsHeader {
     const Code& number() const override { return tradeno; }
     const Day& date() const override { return tradedate; }
 
-    Code tradeno{this, "tradeno", 10};
-    Day tradedate{this, "tradedate"};
-    Text addresss{this, "addresss", 50};
-    Code stno{this, "stno", 10};
-    Code clsmark{this, "clsmark", 1};
-    Text remark{this, "remark", 50};
-    Text sendtype{this, "sendtype", 12};
+    Code tradeno{this, "tradeno", 10};   ///< document number
+    Day tradedate{this, "tradedate"};    ///< its date; for a repair, the day of arrival
+    Text addresss{this, "addresss", 50}; ///< where to deliver
+    Code stno{this, "stno", 10};         ///< warehouse; repairs name one on each line
+    Code clsmark{this, "clsmark", 1};    ///< Y settled, N partly, blank untouched
+    Text remark{this, "remark", 50};     ///< short note
+    Text sendtype{this, "sendtype", 12}; ///< how it is delivered
 };
 
 /// A document with an open amount, which receipts or payments settle.
 struct BilledHeader : TradeHeader {
     BilledHeader(const char* name, int decimals, int unpayWidth)
-        : TradeHeader(name, {decimals}), moneypay{this, "moneypay", 14, decimals}, discount{this, "discount",
-                                                                                            14, decimals},
-          tpay{this, "tpay", 14, decimals}, tdis{this, "tdis", 14, decimals}, unpay{this, "unpay", unpayWidth,
-                                                                                    decimals}
+        : TradeHeader(name, {decimals}), moneypay(this, "moneypay", 14, decimals),
+          discount(this, "discount", 14, decimals), tpay(this, "tpay", 14, decimals),
+          tdis(this, "tdis", 14, decimals), unpay(this, "unpay", unpayWidth, decimals)
     {
     }
 
-    Code recpno{this, "recpno", 10};
-    Number moneypay;
-    Number discount;
-    Number tpay;
-    Number tdis;
-    Number unpay;
-    Code monthsec{this, "monthsec", 10};
-    Code accno{this, "accno", 10};
+    Code recpno{this, "recpno", 10};     ///< invoice number
+    Number moneypay;                     ///< settled with money so far
+    Number discount;                     ///< waived when it was settled
+    Number tpay;                         ///< unused
+    Number tdis;                         ///< unused
+    Number unpay;                        ///< still open: tamount - moneypay - discount
+    Code monthsec{this, "monthsec", 10}; ///< billing month
+    Code accno{this, "accno", 10};       ///< voucher; blank until posted
 };
 
 /// Billed to a customer: outp, outback, outrv and quotrv.
@@ -78,47 +77,47 @@ struct CustomerHeader : BilledHeader {
 
     const Code& partner() const override { return ctmno; }
 
-    Code salcno{this, "salcno", 10};
-    Code ctmno{this, "ctmno", 10};
+    Code salcno{this, "salcno", 10}; ///< unused
+    Code ctmno{this, "ctmno", 10};   ///< customer; for a repair, the owner
 };
 
 /// Goods going out: outp, outrv and quotrv.
 struct SaleHeader : CustomerHeader {
     using CustomerHeader::CustomerHeader;
-    Code signo{this, "signo", 2};
-    Text sender{this, "sender", 10};
-    Number discrate{this, "discrate", 10, 4};
-    Code invono{this, "invono", 10};
-    Number oamount{this, "oamount", 14, 4};
-    Text payment{this, "payment", 30};
-    Code rpmonth{this, "rpmonth", 6};
+    Code signo{this, "signo", 2};             ///< footer of the slip (sig)
+    Text sender{this, "sender", 10};          ///< who delivers
+    Number discrate{this, "discrate", 10, 4}; ///< percent charged on every line of a sale
+    Code invono{this, "invono", 10};          ///< unused
+    Number oamount{this, "oamount", 14, 4};   ///< unused
+    Text payment{this, "payment", 30};        ///< terms, in words
+    Code rpmonth{this, "rpmonth", 6};         ///< unused
 };
 
 /// A visit of a vehicle, real or estimated: outrv and quotrv.
 struct RepairHeader : SaleHeader {
     using SaleHeader::SaleHeader;
-    Code carno{this, "carno", 10};
-    Code intime{this, "intime", 10};
-    Text rvdest{this, "rvdest", 60};
-    Number inmile{this, "inmile", 10};
-    Day poutdate{this, "poutdate"};
-    Memo rvsug{this, "rvsug"};
-    Number psamount{this, "psamount", 14, 4};
-    Number pwamount{this, "pwamount", 14, 4};
-    Number pdamount{this, "pdamount", 14, 4};
-    Day foutdate{this, "foutdate"};
-    Code fouttime{this, "fouttime", 10};
-    Day fdbdate{this, "fdbdate"};
-    Code fdbmark{this, "fdbmark", 1};
-    Memo rvchk{this, "rvchk"};
-    Int imaxno{this, "imaxno"};
-    Code pouttime{this, "pouttime", 10};
-    Text rvkindno{this, "rvkindno", 20};
-    Number amtcost{this, "amtcost", 14, 4};
-    Int chk5k{this, "chk5k"};
-    Int smaxno{this, "smaxno"};
-    Number taxrate{this, "taxrate", 10, 4};
-    Number tax2{this, "tax2", 14, 4};
+    Code carno{this, "carno", 10};            ///< plate
+    Code intime{this, "intime", 10};          ///< time of arrival
+    Text rvdest{this, "rvdest", 60};          ///< why it came in
+    Number inmile{this, "inmile", 10};        ///< mileage on arrival
+    Day poutdate{this, "poutdate"};           ///< day promised
+    Memo rvsug{this, "rvsug"};                ///< advice to the owner
+    Number psamount{this, "psamount", 14, 4}; ///< sum of parts
+    Number pwamount{this, "pwamount", 14, 4}; ///< sum of labour
+    Number pdamount{this, "pdamount", 14, 4}; ///< sum of discounts
+    Day foutdate{this, "foutdate"};           ///< day it left; empty while it is here
+    Code fouttime{this, "fouttime", 10};      ///< time it left
+    Day fdbdate{this, "fdbdate"};             ///< day the bill was closed
+    Code fdbmark{this, "fdbmark", 1};         ///< unused
+    Memo rvchk{this, "rvchk"};                ///< the ticked inspection items
+    Int imaxno{this, "imaxno"};               ///< last pkno given to a line
+    Code pouttime{this, "pouttime", 10};      ///< time promised
+    Text rvkindno{this, "rvkindno", 20};      ///< kind of work, in words
+    Number amtcost{this, "amtcost", 14, 4};   ///< what the parts cost us
+    Int chk5k{this, "chk5k"};                 ///< 1 for a maintenance service
+    Int smaxno{this, "smaxno"};               ///< last pkno given to a procedure step
+    Number taxrate{this, "taxrate", 10, 4};   ///< percent
+    Number tax2{this, "tax2", 14, 4};         ///< always 0
 };
 
 /// Billed by a supplier: inp and inpback.
@@ -127,10 +126,10 @@ struct SupplierHeader : BilledHeader {
 
     const Code& partner() const override { return supno; }
 
-    Code pono{this, "pono", 10};
-    Code supno{this, "supno", 10};
-    Number taxrate{this, "taxrate", 10, 4};
-    Number tax2{this, "tax2", 14, 4};
+    Code pono{this, "pono", 10};            ///< our order number; shown, never filled
+    Code supno{this, "supno", 10};          ///< supplier
+    Number taxrate{this, "taxrate", 10, 4}; ///< percent
+    Number tax2{this, "tax2", 14, 4};       ///< the tax inside a total that includes it
 };
 
 } // namespace workshop

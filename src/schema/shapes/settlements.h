@@ -12,27 +12,27 @@ struct SettlementHeader : Table {
     /// ctmno or supno
     virtual const Code& partner() const = 0;
 
-    Code cashino{this, "cashino", 10};
-    Day datadate{this, "datadate"};
-    Code monthsec{this, "monthsec", 10};
-    Number cashpay{this, "cashpay", 14, 4};
-    Number checkpay{this, "checkpay", 14, 4};
-    Number dispay{this, "dispay", 14, 4};
-    Number totpay{this, "totpay", 14, 4};
-    Code curtype{this, "curtype", 3};
-    Number prepay{this, "prepay", 14, 4};
-    Number backpay{this, "backpay", 14, 4};
-    Memo remark{this, "remark"};
-    Code accno{this, "accno", 10};
-    Number exrate{this, "exrate", 10, 4};
-    Code checkno{this, "checkno", 10};
-    Number amount{this, "amount", 14, 4};
-    Day cashdate{this, "cashdate"};
-    Text paybank{this, "paybank", 40};
-    Day paydate{this, "paydate"};
-    Logical outplace{this, "outplace"};
-    Number cashday{this, "cashday", 3};
-    Day pcashdate{this, "pcashdate"};
+    Code cashino{this, "cashino", 10};        ///< number of the receipt or payment
+    Day datadate{this, "datadate"};           ///< its date
+    Code monthsec{this, "monthsec", 10};      ///< billing month
+    Number cashpay{this, "cashpay", 14, 4};   ///< in cash
+    Number checkpay{this, "checkpay", 14, 4}; ///< by cheque
+    Number dispay{this, "dispay", 14, 4};     ///< waived
+    Number totpay{this, "totpay", 14, 4};     ///< all the ways of settling together
+    Code curtype{this, "curtype", 3};         ///< currency
+    Number prepay{this, "prepay", 14, 4};     ///< out of an advance
+    Number backpay{this, "backpay", 14, 4};   ///< offset by returns
+    Memo remark{this, "remark"};              ///< remarks
+    Code accno{this, "accno", 10};            ///< voucher; blank until posted
+    Number exrate{this, "exrate", 10, 4};     ///< rate to the home currency
+    Code checkno{this, "checkno", 10};        ///< cheque number
+    Number amount{this, "amount", 14, 4};     ///< unused
+    Day cashdate{this, "cashdate"};           ///< day the cheque is due
+    Text paybank{this, "paybank", 40};        ///< its bank
+    Day paydate{this, "paydate"};             ///< day it changed hands
+    Logical outplace{this, "outplace"};       ///< the bank is out of town
+    Number cashday{this, "cashday", 3};       ///< days it takes to clear
+    Day pcashdate{this, "pcashdate"};         ///< cashdate + cashday
 };
 
 /// Money from a customer: cashin and cashinrv.
@@ -41,27 +41,27 @@ struct ReceiptHeader : SettlementHeader {
 
     const Code& partner() const override { return ctmno; }
 
-    Code ctmno{this, "ctmno", 10};
+    Code ctmno{this, "ctmno", 10}; ///< who paid
 };
 
 /// Ties a receipt or payment to one document.
 struct SettlementLine : Table {
     using Table::Table;
-    Code cashino{this, "cashino", 10};
-    Code tradeno{this, "tradeno", 10};
+    Code cashino{this, "cashino", 10}; ///< the receipt or payment
+    Code tradeno{this, "tradeno", 10}; ///< the document
 };
 
 /// An amount settled on a document: cashtra, cashotra and cashvtra.
 struct AllocationLine : SettlementLine {
     using SettlementLine::SettlementLine;
-    Number tpay{this, "tpay", 14, 4};
-    Number tdis{this, "tdis", 14, 4};
+    Number tpay{this, "tpay", 14, 4}; ///< settled, tdis included
+    Number tdis{this, "tdis", 14, 4}; ///< of that, waived
 };
 
 /// A return counted against what is owed: cashtrb and cashotrb.
 struct OffsetLine : SettlementLine {
     using SettlementLine::SettlementLine;
-    Logical cashmark{this, "cashmark"};
+    Logical cashmark{this, "cashmark"}; ///< ticked; only ticked rows are stored
 };
 
 } // namespace workshop

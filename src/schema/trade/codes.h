@@ -8,8 +8,8 @@ namespace workshop::st {
 /// A salesperson, adviser or technician.
 struct Staff : Table {
     using Table::Table;
-    Code salesno{this, "salesno", 10};
-    Text salesname{this, "salesname", 10};
+    Code salesno{this, "salesno", 10};     ///< code
+    Text salesname{this, "salesname", 10}; ///< name
 
     Tag salesn{this, "salesn", {salesno}};
 };
@@ -18,12 +18,12 @@ extern const Staff sales;
 /// A county, district or street of the address tree.
 struct AddressNode : Table {
     using Table::Table;
-    Code serno{this, "serno", 6};
-    Code fatherno{this, "fatherno", 6};
-    Text name{this, "name", 16};
-    Code areano{this, "areano", 5};
-    Text type{this, "type", 4};
-    Text scoop{this, "scoop", 100};
+    Code serno{this, "serno", 6};       ///< key
+    Code fatherno{this, "fatherno", 6}; ///< its parent's serno; blank at the top
+    Text name{this, "name", 16};        ///< place or street
+    Code areano{this, "areano", 5};     ///< postcode
+    Text type{this, "type", 4};         ///< 0 a place, 1 a street
+    Text scoop{this, "scoop", 100};     ///< note, such as the house numbers covered
 
     Tag byKey{this, "byKey", {serno}};
     Tag byParent{this, "byParent", {fatherno, serno}};
@@ -33,10 +33,10 @@ extern const AddressNode addr;
 /// A foreign currency.
 struct Currency : Table {
     using Table::Table;
-    Code curtype{this, "curtype", 3};
-    Number exrate{this, "exrate", 10, 4};
-    Day datadate{this, "datadate"};
-    Text curname{this, "curname", 10};
+    Code curtype{this, "curtype", 3};     ///< code
+    Number exrate{this, "exrate", 10, 4}; ///< worth in the home currency
+    Day datadate{this, "datadate"};       ///< day of that rate
+    Text curname{this, "curname", 10};    ///< name
 
     Tag curtypen{this, "curtypen", {curtype}};
 };
@@ -45,15 +45,15 @@ extern const Currency currency;
 /// A closing text for sales slips.
 struct Footer : Table {
     using Table::Table;
-    Code signo{this, "signo", 2};
-    Text line_1{this, "line_1", 101};
-    Text line_2{this, "line_2", 101};
-    Text line_3{this, "line_3", 101};
-    Text line_4{this, "line_4", 101};
-    Text line_5{this, "line_5", 101};
-    Text line_6{this, "line_6", 101};
-    Text line_7{this, "line_7", 101};
-    Text line_8{this, "line_8", 101};
+    Code signo{this, "signo", 2};     ///< code
+    Text line_1{this, "line_1", 101}; ///< line 1
+    Text line_2{this, "line_2", 101}; ///< line 2
+    Text line_3{this, "line_3", 101}; ///< line 3
+    Text line_4{this, "line_4", 101}; ///< line 4
+    Text line_5{this, "line_5", 101}; ///< line 5
+    Text line_6{this, "line_6", 101}; ///< line 6
+    Text line_7{this, "line_7", 101}; ///< line 7
+    Text line_8{this, "line_8", 101}; ///< line 8
 
     Tag sign{this, "sign", {signo}};
 };
@@ -62,9 +62,9 @@ extern const Footer sig;
 /// A title under which phrases are filed.
 struct PhraseGroup : Table {
     using Table::Table;
-    Text phmstno{this, "phmstno", 40};
-    Int imaxno{this, "imaxno"};
-    Day datadate{this, "datadate"};
+    Text phmstno{this, "phmstno", 40}; ///< title; a field of that caption offers the group
+    Int imaxno{this, "imaxno"};        ///< last pkno given
+    Day datadate{this, "datadate"};    ///< day entered
 
     Tag phmstn{this, "phmstn", {phmstno}, Tag::Unique};
 };
@@ -73,10 +73,10 @@ extern const PhraseGroup phmst;
 /// A ready-made text to pick.
 struct Phrase : Table {
     using Table::Table;
-    Code phraseno{this, "phraseno", 20};
-    Text phrasename{this, "phrasename", 60};
-    Text phmstno{this, "phmstno", 40};
-    Int pkno{this, "pkno"};
+    Code phraseno{this, "phraseno", 20};     ///< short code or hint
+    Text phrasename{this, "phrasename", 60}; ///< the text
+    Text phmstno{this, "phmstno", 40};       ///< its group
+    Int pkno{this, "pkno"};                  ///< key within the group
 
     Tag phrasen{this, "phrasen", {phmstno, pkno}};
 };

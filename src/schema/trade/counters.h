@@ -8,7 +8,7 @@ namespace workshop::st {
 /// The serial numbers of trade.
 struct Serials : SerialCounters {
     using SerialCounters::SerialCounters;
-    Code goodseqno{this, "goodseqno", 10};
+    Code goodseqno{this, "goodseqno", 10}; ///< part numbers
 };
 extern const Serials stseqno;
 

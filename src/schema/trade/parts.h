@@ -8,91 +8,91 @@ namespace workshop::st {
 /// A part, consumable or labour item.
 struct Part : Table {
     using Table::Table;
-    Code goodno{this, "goodno", 20};
-    Text goodname{this, "goodname", 40};
-    Text spec{this, "spec", 40};
-    Number quantity{this, "quantity", 13, 3};
-    Number safeqty{this, "safeqty", 13, 3};
-    Text stocks{this, "stocks", 15};
-    Number listprice{this, "listprice", 14, 4};
-    Code cur_c{this, "cur_c", 3};
-    Number cost{this, "cost", 14, 4};
-    Code cur_s{this, "cur_s", 3};
-    Text unit{this, "unit", 4};
-    Text unitf{this, "unitf", 4};
-    Code supno{this, "supno", 10};
-    Text kindno{this, "kindno", 10};
-    Number initqty{this, "initqty", 13, 3};
-    Number pquan{this, "pquan", 10, 4};
-    Number pquan1{this, "pquan1", 10, 4};
-    Text punit1{this, "punit1", 4};
-    Number pquan2{this, "pquan2", 10, 4};
-    Text punit2{this, "punit2", 4};
-    Memo desc1{this, "desc1"};
-    Memo desc2{this, "desc2"};
-    Day lastout{this, "lastout"};
-    Day lastin{this, "lastin"};
-    Memo rem{this, "rem"};
-    Number nw{this, "nw", 8, 3};
-    Number gw{this, "gw", 8, 3};
-    Text gwunit{this, "gwunit", 4};
-    Number gweight{this, "gweight", 8, 3};
-    Number meas{this, "meas", 8, 3};
-    Text photopath{this, "photopath", 1024};
-    Number discrate{this, "discrate", 10, 4};
-    Number listprice1{this, "listprice1", 14, 4};
-    Number listprice2{this, "listprice2", 14, 4};
-    Number listprice3{this, "listprice3", 14, 4};
-    Number listprice4{this, "listprice4", 14, 4};
-    Number listprice5{this, "listprice5", 14, 4};
-    Code sgoodno{this, "sgoodno", 30};
-    Code gbarcode{this, "gbarcode", 25};
-    Number poday{this, "poday", 10};
-    Number poqty{this, "poqty", 13, 3};
-    Number lowqty{this, "lowqty", 13, 3};
-    Number upqty{this, "upqty", 13, 3};
-    Number lastpri{this, "lastpri", 14, 4};
-    Number lastcost{this, "lastcost", 14, 4};
-    Number artcost{this, "artcost", 14, 4};
-    Number mancost{this, "mancost", 14, 4};
-    Number manucost{this, "manucost", 14, 4};
-    Number oemcost{this, "oemcost", 14, 4};
-    Number levelman{this, "levelman", 14, 4};
-    Number levelmau{this, "levelmau", 14, 4};
-    Number leveloem{this, "leveloem", 14, 4};
-    Text model{this, "model", 10};
-    Text size1{this, "size1", 10};
-    Text mark1{this, "mark1", 10};
-    Code cur_li{this, "cur_li", 3};
-    Code cur_lc{this, "cur_lc", 3};
-    Number totcost{this, "totcost", 14, 4};
-    Number totlevel{this, "totlevel", 14, 4};
-    Number grate{this, "grate", 10, 4};
-    Text packing{this, "packing", 40};
-    Code dts{this, "dts", 12};
-    Day datadate{this, "datadate"};
-    Number measunit{this, "measunit", 10, 4};
-    Number scost{this, "scost", 14, 4};
-    Number pkqty{this, "pkqty", 13, 4};
-    Number stopmark{this, "stopmark", 1};
-    Memo desc11{this, "desc11"};
-    Memo desc12{this, "desc12"};
-    Text packing2{this, "packing2", 40};
-    Text udcname1{this, "udcname1", 20};
-    Text udcname2{this, "udcname2", 20};
-    Text udcname3{this, "udcname3", 20};
-    Text udcname4{this, "udcname4", 20};
-    Text udcname5{this, "udcname5", 20};
-    Text rvdeptname{this, "rvdeptname", 20};
-    Text carbrand{this, "carbrand", 25};
-    Code yearno{this, "yearno", 10};
-    Memo carrem{this, "carrem"};
-    Text sstname{this, "sstname", 20};
-    Text rvkindno{this, "rvkindno", 20};
-    Number riskprice{this, "riskprice", 14, 4};
-    Number unitpay{this, "unitpay", 14, 4};
-    Number supdays{this, "supdays", 10};
-    Number inprice{this, "inprice", 14, 4};
+    Code goodno{this, "goodno", 20};              ///< part number
+    Text goodname{this, "goodname", 40};          ///< name
+    Text spec{this, "spec", 40};                  ///< specification
+    Number quantity{this, "quantity", 13, 3};     ///< stock in all warehouses; can be negative
+    Number safeqty{this, "safeqty", 13, 3};       ///< stock to keep at least
+    Text stocks{this, "stocks", 15};              ///< where it lies, in words
+    Number listprice{this, "listprice", 14, 4};   ///< standard price
+    Code cur_c{this, "cur_c", 3};                 ///< unused
+    Number cost{this, "cost", 14, 4};             ///< moving average cost
+    Code cur_s{this, "cur_s", 3};                 ///< unused
+    Text unit{this, "unit", 4};                   ///< base unit, of all quantities and prices
+    Text unitf{this, "unitf", 4};                 ///< the same in English
+    Code supno{this, "supno", 10};                ///< usual supplier
+    Text kindno{this, "kindno", 10};              ///< kind (gkind)
+    Number initqty{this, "initqty", 13, 3};       ///< unused
+    Number pquan{this, "pquan", 10, 4};           ///< pieces to a package
+    Number pquan1{this, "pquan1", 10, 4};         ///< base units in punit1; 0 without one
+    Text punit1{this, "punit1", 4};               ///< large pack
+    Number pquan2{this, "pquan2", 10, 4};         ///< base units in punit2; 0 without one
+    Text punit2{this, "punit2", 4};               ///< middle pack
+    Memo desc1{this, "desc1"};                    ///< English description
+    Memo desc2{this, "desc2"};                    ///< description
+    Day lastout{this, "lastout"};                 ///< last sold or fitted
+    Day lastin{this, "lastin"};                   ///< last bought
+    Memo rem{this, "rem"};                        ///< remarks
+    Number nw{this, "nw", 8, 3};                  ///< net weight
+    Number gw{this, "gw", 8, 3};                  ///< gross weight
+    Text gwunit{this, "gwunit", 4};               ///< unit of both weights
+    Number gweight{this, "gweight", 8, 3};        ///< unused
+    Number meas{this, "meas", 8, 3};              ///< volume
+    Text photopath{this, "photopath", 1024};      ///< picture file
+    Number discrate{this, "discrate", 10, 4};     ///< discount percent, for information
+    Number listprice1{this, "listprice1", 14, 4}; ///< price at level 1
+    Number listprice2{this, "listprice2", 14, 4}; ///< price at level 2
+    Number listprice3{this, "listprice3", 14, 4}; ///< price at level 3
+    Number listprice4{this, "listprice4", 14, 4}; ///< price at level 4
+    Number listprice5{this, "listprice5", 14, 4}; ///< price at level 5
+    Code sgoodno{this, "sgoodno", 30};            ///< the maker's number
+    Code gbarcode{this, "gbarcode", 25};          ///< barcode
+    Number poday{this, "poday", 10};              ///< unused
+    Number poqty{this, "poqty", 13, 3};           ///< unused
+    Number lowqty{this, "lowqty", 13, 3};         ///< unused
+    Number upqty{this, "upqty", 13, 3};           ///< unused
+    Number lastpri{this, "lastpri", 14, 4};       ///< unused
+    Number lastcost{this, "lastcost", 14, 4};     ///< unused
+    Number artcost{this, "artcost", 14, 4};       ///< unused
+    Number mancost{this, "mancost", 14, 4};       ///< unused
+    Number manucost{this, "manucost", 14, 4};     ///< unused
+    Number oemcost{this, "oemcost", 14, 4};       ///< unused
+    Number levelman{this, "levelman", 14, 4};     ///< unused
+    Number levelmau{this, "levelmau", 14, 4};     ///< unused
+    Number leveloem{this, "leveloem", 14, 4};     ///< unused
+    Text model{this, "model", 10};                ///< brand
+    Text size1{this, "size1", 10};                ///< type
+    Text mark1{this, "mark1", 10};                ///< trademark
+    Code cur_li{this, "cur_li", 3};               ///< unused
+    Code cur_lc{this, "cur_lc", 3};               ///< unused
+    Number totcost{this, "totcost", 14, 4};       ///< unused
+    Number totlevel{this, "totlevel", 14, 4};     ///< unused
+    Number grate{this, "grate", 10, 4};           ///< customs duty, percent
+    Text packing{this, "packing", 40};            ///< how it is packed
+    Code dts{this, "dts", 12};                    ///< where the row came from
+    Day datadate{this, "datadate"};               ///< day entered
+    Number measunit{this, "measunit", 10, 4};     ///< cubic metres each
+    Number scost{this, "scost", 14, 4};           ///< standard cost, typed in
+    Number pkqty{this, "pkqty", 13, 4};           ///< unused
+    Number stopmark{this, "stopmark", 1};         ///< 1 discontinued
+    Memo desc11{this, "desc11"};                  ///< specification at length
+    Memo desc12{this, "desc12"};                  ///< unused
+    Text packing2{this, "packing2", 40};          ///< unused
+    Text udcname1{this, "udcname1", 20};          ///< the workshop's own field 1
+    Text udcname2{this, "udcname2", 20};          ///< the workshop's own field 2
+    Text udcname3{this, "udcname3", 20};          ///< the workshop's own field 3
+    Text udcname4{this, "udcname4", 20};          ///< the workshop's own field 4
+    Text udcname5{this, "udcname5", 20};          ///< the workshop's own field 5
+    Text rvdeptname{this, "rvdeptname", 20};      ///< department that fits it
+    Text carbrand{this, "carbrand", 25};          ///< make it fits
+    Code yearno{this, "yearno", 10};              ///< year it fits
+    Memo carrem{this, "carrem"};                  ///< models it fits, each ended by a comma
+    Text sstname{this, "sstname", 20};            ///< unused
+    Text rvkindno{this, "rvkindno", 20};          ///< kind of work
+    Number riskprice{this, "riskprice", 14, 4};   ///< price to insurers
+    Number unitpay{this, "unitpay", 14, 4};       ///< labour for each unit fitted
+    Number supdays{this, "supdays", 10};          ///< days of supplier's warranty
+    Number inprice{this, "inprice", 14, 4};       ///< last price paid, in that purchase's currency
 
     Tag goodn{this, "goodn", {goodno}};
     Tag goodna{this, "goodna", {goodname}};
@@ -103,16 +103,16 @@ extern const Part goods;
 /// A class of parts.
 struct PartKind : Table {
     using Table::Table;
-    Text kindno{this, "kindno", 10};
-    Code line_no{this, "line_no", 2};
+    Text kindno{this, "kindno", 10};  ///< name, which parts store
+    Code line_no{this, "line_no", 2}; ///< place in the list, ordered as text
 };
 extern const PartKind gkind;
 
 /// A warehouse.
 struct Warehouse : Table {
     using Table::Table;
-    Code stno{this, "stno", 10};
-    Text stname{this, "stname", 20};
+    Code stno{this, "stno", 10};     ///< code
+    Text stname{this, "stname", 20}; ///< name
 
     Tag stockn{this, "stockn", {stno}};
 };
@@ -121,9 +121,9 @@ extern const Warehouse stock;
 /// How much of one part one warehouse holds.
 struct WarehouseStock : Table {
     using Table::Table;
-    Code stno{this, "stno", 10};
-    Code goodno{this, "goodno", 20};
-    Number quantity{this, "quantity", 13, 3};
+    Code stno{this, "stno", 10};              ///< warehouse
+    Code goodno{this, "goodno", 20};          ///< part
+    Number quantity{this, "quantity", 13, 3}; ///< base units; can be negative
 
     Tag dgoodsg{this, "dgoodsg", {stno, goodno}};
     Tag dgoodsn{this, "dgoodsn", {goodno}};
@@ -133,8 +133,8 @@ extern const WarehouseStock dgoods;
 /// A shelf or bin.
 struct StorageLocation : Table {
     using Table::Table;
-    Code sstno{this, "sstno", 10};
-    Text sstname{this, "sstname", 20};
+    Code sstno{this, "sstno", 10};     ///< code
+    Text sstname{this, "sstname", 20}; ///< name
 
     Tag sstockn{this, "sstockn", {sstno}};
 };
@@ -143,8 +143,8 @@ extern const StorageLocation sstock;
 /// A unit of measure.
 struct Unit : Table {
     using Table::Table;
-    Number line_no{this, "line_no", 5, 1};
-    Text unit{this, "unit", 4};
+    Number line_no{this, "line_no", 5, 1}; ///< place in the list
+    Text unit{this, "unit", 4};            ///< name
 
     Tag gunitn{this, "gunitn", {line_no}};
     Tag gunitu{this, "gunitu", {unit}};
@@ -154,11 +154,11 @@ extern const Unit gunit;
 /// How one unit converts to another.
 struct UnitConversion : Table {
     using Table::Table;
-    Number line_no{this, "line_no", 5, 1};
-    Text punit1{this, "punit1", 4};
-    Text unit{this, "unit", 4};
-    Number pquan1{this, "pquan1", 10, 4};
-    Number pquan2{this, "pquan2", 10, 4};
+    Number line_no{this, "line_no", 5, 1}; ///< place in the list
+    Text punit1{this, "punit1", 4};        ///< unit sold in
+    Text unit{this, "unit", 4};            ///< unit stocked in
+    Number pquan1{this, "pquan1", 10, 4};  ///< so many stock units...
+    Number pquan2{this, "pquan2", 10, 4};  ///< ...make so many sales units
 
     Tag unitcp{this, "unitcp", {punit1}};
     Tag unitcn{this, "unitcn", {line_no}};

@@ -15,37 +15,37 @@ struct PurchaseRequest : GoodsHeader {
     const Day& date() const override { return datadate; }
     const Code& partner() const override { return supno; }
 
-    Code prepono{this, "prepono", 10};
-    Day datadate{this, "datadate"};
-    Code supno{this, "supno", 10};
-    Memo rem{this, "rem"};
-    Text payment{this, "payment", 60};
-    Text term{this, "term", 60};
-    Code dts{this, "dts", 12};
-    Text for1{this, "for1", 60};
-    Code salcno{this, "salcno", 10};
-    Code ctmno{this, "ctmno", 10};
-    Day cfmdate{this, "cfmdate"};
-    Number commission{this, "commission", 10, 4};
-    Number discrate{this, "discrate", 10, 4};
-    Number prepay{this, "prepay", 14, 4};
-    Memo remark{this, "remark"};
-    Day shipdate{this, "shipdate"};
-    Text dstn{this, "dstn", 60};
-    Text loaddstn{this, "loaddstn", 60};
-    Text pline1{this, "pline1", 60};
-    Text pline2{this, "pline2", 60};
-    Text pline3{this, "pline3", 60};
-    Text pline4{this, "pline4", 60};
-    Text pline5{this, "pline5", 60};
-    Text shipmark{this, "shipmark", 250};
-    Text installer{this, "installer", 20};
-    Day indate{this, "indate"};
-    Text checker{this, "checker", 20};
-    Text shipment{this, "shipment", 60};
-    Number clsmark{this, "clsmark", 1};
-    Number workcost{this, "workcost", 14, 4};
-    Code titleno{this, "titleno", 10};
+    Code prepono{this, "prepono", 10};            ///< request number
+    Day datadate{this, "datadate"};               ///< day ordered
+    Code supno{this, "supno", 10};                ///< supplier
+    Memo rem{this, "rem"};                        ///< remarks
+    Text payment{this, "payment", 60};            ///< terms, in words
+    Text term{this, "term", 60};                  ///< unused
+    Code dts{this, "dts", 12};                    ///< unused
+    Text for1{this, "for1", 60};                  ///< unused
+    Code salcno{this, "salcno", 10};              ///< unused
+    Code ctmno{this, "ctmno", 10};                ///< unused
+    Day cfmdate{this, "cfmdate"};                 ///< unused
+    Number commission{this, "commission", 10, 4}; ///< unused
+    Number discrate{this, "discrate", 10, 4};     ///< unused
+    Number prepay{this, "prepay", 14, 4};         ///< unused
+    Memo remark{this, "remark"};                  ///< unused
+    Day shipdate{this, "shipdate"};               ///< unused
+    Text dstn{this, "dstn", 60};                  ///< unused
+    Text loaddstn{this, "loaddstn", 60};          ///< unused
+    Text pline1{this, "pline1", 60};              ///< unused
+    Text pline2{this, "pline2", 60};              ///< unused
+    Text pline3{this, "pline3", 60};              ///< unused
+    Text pline4{this, "pline4", 60};              ///< unused
+    Text pline5{this, "pline5", 60};              ///< unused
+    Text shipmark{this, "shipmark", 250};         ///< unused
+    Text installer{this, "installer", 20};        ///< unused
+    Day indate{this, "indate"};                   ///< unused
+    Text checker{this, "checker", 20};            ///< unused
+    Text shipment{this, "shipment", 60};          ///< unused
+    Number clsmark{this, "clsmark", 1};           ///< unused
+    Number workcost{this, "workcost", 14, 4};     ///< unused
+    Code titleno{this, "titleno", 10};            ///< unused
 
     Tag prepon{this, "prepon", {prepono}};
     Tag prepod{this, "prepod", {datadate}};
@@ -61,18 +61,18 @@ struct PurchaseRequestItem : PricedLine {
     const Day& date() const override { return datadate; }
     const Code& partner() const override { return supno; }
 
-    Code prepono{this, "prepono", 10};
-    Day datadate{this, "datadate"};
-    Code supno{this, "supno", 10};
-    Day shipdate{this, "shipdate"};
-    Number shipqty{this, "shipqty", 13, 3};
-    Code clsmark{this, "clsmark", 1};
-    Memo desc2{this, "desc2"};
-    Text packing{this, "packing", 40};
-    Code salcno{this, "salcno", 10};
-    Code prodno{this, "prodno", 20};
-    Text mark{this, "mark", 101};
-    Day lastin{this, "lastin"};
+    Code prepono{this, "prepono", 10};      ///< request number
+    Day datadate{this, "datadate"};         ///< the header's date
+    Code supno{this, "supno", 10};          ///< the header's supplier
+    Day shipdate{this, "shipdate"};         ///< day expected
+    Number shipqty{this, "shipqty", 13, 3}; ///< unused
+    Code clsmark{this, "clsmark", 1};       ///< unused
+    Memo desc2{this, "desc2"};              ///< unused
+    Text packing{this, "packing", 40};      ///< unused
+    Code salcno{this, "salcno", 10};        ///< unused
+    Code prodno{this, "prodno", 20};        ///< unused
+    Text mark{this, "mark", 101};           ///< unused
+    Day lastin{this, "lastin"};             ///< unused
 
     Tag poitemn{this, "poitemn", {prepono}};
     Tag poitemng{this, "poitemng", {prepono, goodno}};
@@ -83,19 +83,19 @@ extern const PurchaseRequestItem poitem;
 /// Goods that a supplier delivered.
 struct Purchase : SupplierHeader {
     using SupplierHeader::SupplierHeader;
-    Number carcost{this, "carcost", 12, 2};
-    Number toolcost{this, "toolcost", 12, 2};
-    Number elsecost{this, "elsecost", 12, 2};
-    Number payamo{this, "payamo", 14, 4};
-    Text payment{this, "payment", 60};
-    Code invono{this, "invono", 10};
-    Number discrate{this, "discrate", 10, 4};
-    Number postage{this, "postage", 10, 2};
-    Number commission{this, "commission", 14, 4};
-    Number profit{this, "profit", 14, 4};
-    Code sgateno{this, "sgateno", 10};
-    Code billno{this, "billno", 15};
-    Code ctmno{this, "ctmno", 10};
+    Number carcost{this, "carcost", 12, 2};       ///< unused
+    Number toolcost{this, "toolcost", 12, 2};     ///< unused
+    Number elsecost{this, "elsecost", 12, 2};     ///< unused
+    Number payamo{this, "payamo", 14, 4};         ///< unused
+    Text payment{this, "payment", 60};            ///< how it is paid, in words
+    Code invono{this, "invono", 10};              ///< unused
+    Number discrate{this, "discrate", 10, 4};     ///< unused
+    Number postage{this, "postage", 10, 2};       ///< unused
+    Number commission{this, "commission", 14, 4}; ///< unused
+    Number profit{this, "profit", 14, 4};         ///< unused
+    Code sgateno{this, "sgateno", 10};            ///< unused
+    Code billno{this, "billno", 15};              ///< unused
+    Code ctmno{this, "ctmno", 10};                ///< unused
 
     Tag inpd{this, "inpd", {tradedate}};
     Tag inpn{this, "inpn", {tradeno}};
@@ -106,9 +106,9 @@ extern const Purchase inp;
 /// A line of a purchase.
 struct PurchaseItem : SupplierLine {
     using SupplierLine::SupplierLine;
-    Day shipdate{this, "shipdate"};
-    Number shipqty{this, "shipqty", 13, 3};
-    Code sgateno{this, "sgateno", 10};
+    Day shipdate{this, "shipdate"};         ///< day expected, from the request
+    Number shipqty{this, "shipqty", 13, 3}; ///< unused
+    Code sgateno{this, "sgateno", 10};      ///< unused
 
     Tag ipitemn{this, "ipitemn", {tradeno}};
     Tag ipitemng{this, "ipitemng", {tradeno, line_no}};
@@ -120,8 +120,8 @@ extern const PurchaseItem ipitem;
 /// Goods sent back to a supplier.
 struct PurchaseReturn : SupplierHeader {
     using SupplierHeader::SupplierHeader;
-    Code otradeno{this, "otradeno", 10};
-    Number paymark{this, "paymark", 1};
+    Code otradeno{this, "otradeno", 10}; ///< the purchase it comes from, if known
+    Number paymark{this, "paymark", 1};  ///< 1 open, 2 offset by a payment
 
     Tag inpbd{this, "inpbd", {tradedate}};
     Tag inpbn{this, "inpbn", {tradeno}};

@@ -29,8 +29,8 @@ extern const SaleItem opitem;
 /// Goods that a customer brought back.
 struct SalesReturn : CustomerHeader {
     using CustomerHeader::CustomerHeader;
-    Code otradeno{this, "otradeno", 10};
-    Number paymark{this, "paymark", 1};
+    Code otradeno{this, "otradeno", 10}; ///< the sale it comes from
+    Number paymark{this, "paymark", 1};  ///< 1 open, 2 offset by a receipt
 
     Tag outbd{this, "outbd", {tradedate}};
     Tag outbn{this, "outbn", {tradeno}};

@@ -37,7 +37,7 @@ struct Payment : SettlementHeader {
 
     const Code& partner() const override { return supno; }
 
-    Code supno{this, "supno", 10};
+    Code supno{this, "supno", 10}; ///< who was paid
 
     Tag cashoutd{this, "cashoutd", {datadate}};
     Tag cashoutn{this, "cashoutn", {cashino}};
