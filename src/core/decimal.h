@@ -61,6 +61,10 @@ public:
     bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
 
 private:
+    static Decimal fromUnits(__int128 units, int scale);
+    /// Without zeros at the end of its decimals.
+    Decimal reduced() const;
+
     __int128 m_units = 0;
     int m_scale = 0;
 };

@@ -9,6 +9,7 @@
 namespace workshop {
 
 class Query;
+class Row;
 
 /// A test of a row. The default one holds for every row, so conditions can be gathered with &&.
 class Condition {
@@ -21,6 +22,8 @@ public:
     Condition(const Column& column, Test test, const Column& other);
     explicit Condition(std::shared_ptr<const Node> node) : m_node(std::move(node)) {}
 
+    /// Tests a row in memory, as a query would test it. `isAmong` needs the file, and throws Error here.
+    bool holdsFor(const Row& row) const;
     /// Null for the condition that always holds.
     const Node* node() const { return m_node.get(); }
 
@@ -55,6 +58,7 @@ Condition contains(const Column& column, const QString& text);
 /// The column holds one of the values that `query` finds in the one column that it selects.
 Condition isAmong(const Column& column, const Query& query);
 Condition hasId(const Table& table, qint64 rowId);
+Condition hasId(const Table& table, std::vector<qint64> rowIds);
 
 struct Order {
     Order(const Column& column, bool descending = false) : column(column), descending(descending) {}
@@ -92,6 +96,9 @@ public:
     /// Each combination of the selected columns once. Such rows have no id.
     Query distinct() const;
     Query limit(int rows) const;
+
+    /// The columns that its rows have.
+    Columns resultColumns() const;
 
     const Table* table;
     Columns columns;

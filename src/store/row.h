@@ -52,12 +52,14 @@ public:
     Row asNew() const;
 
 private:
+    std::optional<size_t> find(const Column& column) const;
     size_t placeOf(const Column& column) const;
+    const Column* columnNamed(std::string_view name) const;
 
     const Table* m_table;
     std::shared_ptr<const Columns> m_columns; ///< null: exactly the table's
     RowId m_id = 0;
-    std::shared_ptr<const std::vector<Value>> m_stored;
+    std::shared_ptr<std::vector<Value>> m_stored;
     std::shared_ptr<std::vector<Value>> m_values; ///< copied on the first write
 };
 

@@ -25,7 +25,10 @@ public:
     int indexOf(const Condition& condition);
 
 private:
-    const Reader* m_reader = nullptr;
+    void hold(const RowSet& rows);
+    void fetchPageOf(int index) const;
+
+    std::optional<Reader> m_reader; ///< none: every row is in `m_rows`
     Query m_query;
     std::vector<RowId> m_ids;
     bool m_complete = true;

@@ -49,6 +49,9 @@ public:
         return Field<T>::from(lookUpValue(wanted, key, value));
     }
 
+    /// How SQLite would run the query, a step to a line: for tests that an index serves it.
+    QString plan(const Query& query) const;
+
 protected:
     explicit Reader(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
     std::shared_ptr<Connection> m_connection;
@@ -57,7 +60,8 @@ protected:
 /// One workstation's connection to the file.
 class Store : public Reader {
 public:
-    /// Creates the file when there is none. One that cannot be used throws StoreError and is left as it is.
+    /// Creates the file, without tables, when there is none. One that cannot be used (a file of no length
+    /// is one) throws StoreError and is left as it is.
     explicit Store(const QString& path);
     Store(const Store&) = delete;
 
@@ -66,6 +70,9 @@ public:
     void onWait(std::function<void()> keepAlive);
     bool inTransaction() const;
     bool hasTable(const Table& table) const;
+    /// True until the first table is made. Ask again inside the transaction that makes the tables: another
+    /// workstation may be starting at the same moment.
+    bool isEmpty() const;
 
 private:
     friend class Transaction;
@@ -100,7 +107,7 @@ public:
     RowId insert(const Row& row);
     /// Inserts a new row; of a stored one, writes the changed columns. A row that is gone is a conflict.
     RowId write(const Row& row, Write how = Write::Forced);
-    /// Deletions first, then changes and additions in order.
+    /// Deletions first, then changes, then additions in order.
     void write(const RowSet& rows, Write how = Write::Forced);
     /// False when it was gone already.
     bool remove(const Row& row);
@@ -115,6 +122,10 @@ public:
     void create(const Table& table);
 
 private:
+    /// The connection, once it is certain that a write would still be part of this transaction.
+    Connection& writer() const;
+
+    int m_level; ///< 1 for the outermost
     bool m_open = true;
 };
 

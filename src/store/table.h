@@ -3,6 +3,8 @@
 
 #include "core/value.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace workshop {
@@ -28,10 +30,16 @@ public:
     bool isText() const { return m_type <= ColumnType::Memo; }
     bool isNumeric() const { return m_type == ColumnType::Number || m_type == ColumnType::Int; }
     Value blank() const;
+    /// A blank of any type becomes this field's blank; any other value of the wrong type throws Error.
+    Value typed(Value value) const;
     /// The value as the field keeps it: text cut and without trailing blanks, a number rounded.
     Value normalised(Value value) const;
     /// False for a number that is too wide.
     bool holds(const Value& value) const;
+    /// The least and the greatest number that it holds, counted in its last decimal.
+    std::pair<qint64, qint64> range() const;
+    /// "orvitem.price", for messages.
+    QString fullName() const;
 
 protected:
     Column(Table* table, const char* name, ColumnType type, int width = 0, int decimals = 0);
@@ -140,10 +148,14 @@ public:
 
 private:
     friend class Column;
+    friend class Row;
     friend class Tag;
     const char* m_name;
     Columns m_columns;
     std::vector<const Tag*> m_tags;
+    std::unordered_map<std::string_view, const Column*> m_columnsByName;
+    /// Shared by every new row until it is written to.
+    std::shared_ptr<std::vector<Value>> m_blanks = std::make_shared<std::vector<Value>>();
 };
 
 } // namespace workshop

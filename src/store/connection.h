@@ -1,0 +1,72 @@
+// The open SQLite file: prepared statements, waiting for other workstations, and errors. Private to the
+// store.
+#pragma once
+
+#include "store/sql.h"
+
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace workshop {
+
+class Connection {
+public:
+    /// Makes the file first when there is none.
+    static std::shared_ptr<Connection> open(const QString& path);
+    Connection(const QString& path, int openFlags);
+
+    const QString& path() const { return m_path; }
+    /// Runs a statement to its end, and returns the number of rows that it changed.
+    int execute(const Sql& sql);
+    qint64 lastId() const;
+    /// False also after SQLite has rolled back on its own, as it does when the disk is full.
+    bool inTransaction() const;
+    [[noreturn]] void throwFileError(const QString& cause) const;
+
+    std::function<void()> keepAlive;
+    /// The transactions that are open, one inside the other.
+    int depth = 0;
+
+private:
+    friend class Statement;
+    struct Release {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Cache = std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Release>>;
+
+    /// A statement is out of the cache while it runs, so a query can be run again from inside itself.
+    Cache::node_type take(const std::string& text);
+    void wait(int attempt);
+    [[noreturn]] void fail(int code) const;
+
+    QString m_path;
+    std::unique_ptr<sqlite3, Release> m_database;
+    Cache m_statements;
+    bool m_isKeepingAlive = false;
+};
+
+/// One run of a statement. `sql` must outlive it.
+class Statement {
+public:
+    Statement(Connection& connection, const Sql& sql);
+    Statement(Connection&, Sql&&) = delete;
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    /// Steps to the next row; false at the end.
+    bool next();
+    qint64 integer(int place) const;
+    QString text(int place) const;
+    Value value(int place, const Column& column) const;
+
+private:
+    Connection& m_connection;
+    Connection::Cache::node_type m_entry;
+    sqlite3_stmt* m_statement;
+    bool m_hasRows = false;
+};
+
+} // namespace workshop

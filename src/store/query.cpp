@@ -1,0 +1,64 @@
+#include "store/query.h"
+
+namespace workshop {
+
+Query Query::select(Columns wanted) const
+{
+    Query result = *this;
+    result.columns = std::move(wanted);
+    return result;
+}
+
+Query Query::where(const Condition& further) const
+{
+    Query result = *this;
+    result.condition = condition && further;
+    return result;
+}
+
+Query Query::orderBy(std::vector<Order> wanted) const
+{
+    Query result = *this;
+    result.order = std::move(wanted);
+    return result;
+}
+
+Query Query::lookUp(const Column& partnerKey, const Column& ownKey) const
+{
+    Query result = *this;
+    result.joins.push_back({partnerKey, ownKey, false});
+    return result;
+}
+
+Query Query::join(const Column& partnerKey, const Column& ownKey) const
+{
+    Query result = *this;
+    result.joins.push_back({partnerKey, ownKey, true});
+    return result;
+}
+
+Query Query::distinct() const
+{
+    Query result = *this;
+    result.isDistinct = true;
+    return result;
+}
+
+Query Query::limit(int rows) const
+{
+    Query result = *this;
+    result.rowLimit = std::max(rows, 0);
+    return result;
+}
+
+Columns Query::resultColumns() const
+{
+    if (!columns.empty())
+        return columns;
+    Columns all = table->columns();
+    for (const Join& partner : joins)
+        std::ranges::copy(partner.partnerKey->table().columns(), std::back_inserter(all));
+    return all;
+}
+
+} // namespace workshop

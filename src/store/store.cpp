@@ -1,0 +1,169 @@
+#include "store/store.h"
+
+#include "store/connection.h"
+
+namespace workshop {
+namespace {
+
+/// The one number that the statement yields; 0 when it yields none.
+qint64 numberFrom(Connection& connection, const Sql& sql)
+{
+    Statement statement(connection, sql);
+    return statement.next() ? statement.integer(0) : 0;
+}
+
+Value extreme(Connection& connection, std::string_view function, const Column& column,
+              const Condition& condition)
+{
+    const Query query = from(column.table()).where(condition);
+    Sql sql("SELECT ");
+    ((sql << function << "(").orderOf(column, query) << ")").source(query);
+    Statement statement(connection, sql);
+    return statement.next() ? statement.value(0, column) : column.blank();
+}
+
+} // namespace
+
+void Reader::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
+{
+    const bool isWholeRow = query.columns.empty() && query.joins.empty();
+    const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
+    const Columns& columns = isWholeRow ? query.table->columns() : *selection;
+    Sql sql;
+    Statement statement(*m_connection, sql.select(query, columns, true));
+    while (statement.next()) {
+        int place = 0;
+        const RowId id = query.isDistinct ? 0 : statement.integer(place++);
+        std::vector<Value> values;
+        values.reserve(columns.size());
+        for (const Column& column : columns)
+            values.push_back(statement.value(place++, column));
+        visit(Row(*query.table, selection, id, std::move(values)));
+    }
+}
+
+RowSet Reader::rows(const Query& query) const
+{
+    std::vector<Row> found;
+    forEach(query, [&](const Row& row) { found.push_back(row); });
+    return RowSet(*query.table, std::move(found));
+}
+
+std::optional<Row> Reader::first(const Query& query) const
+{
+    std::optional<Row> found;
+    forEach(query.limit(std::min(query.rowLimit.value_or(1), 1)), [&](const Row& row) { found = row; });
+    return found;
+}
+
+std::vector<RowId> Reader::ids(const Query& query) const
+{
+    if (query.isDistinct)
+        return std::vector<RowId>(count(query));
+    std::vector<RowId> found;
+    Sql sql;
+    Statement statement(*m_connection, sql.select(query, {}, true));
+    while (statement.next())
+        found.push_back(statement.integer(0));
+    return found;
+}
+
+int Reader::count(const Query& query) const
+{
+    Sql sql("SELECT count(*)");
+    if (query.isDistinct)
+        (sql << " FROM (").select(query, query.resultColumns(), false) << ")";
+    else
+        sql.source(query);
+    const int all = static_cast<int>(numberFrom(*m_connection, sql));
+    return std::min(all, query.rowLimit.value_or(all));
+}
+
+bool Reader::exists(const Query& query) const
+{
+    return query.rowLimit != 0 && numberFrom(*m_connection, Sql("SELECT 1").source(query) << " LIMIT 1") != 0;
+}
+
+Decimal Reader::sum(const Field<Decimal>& field, const Query& query) const
+{
+    if (query.isDistinct || query.rowLimit)
+        return rows(query.isDistinct ? query : query.select({field})).sum(field);
+    Sql sql("SELECT sum(");
+    (sql.valueOf(field, query) << ")").source(query);
+    return Decimal::fromScaled(numberFrom(*m_connection, sql), field.decimals());
+}
+
+Value Reader::lowest(const Column& column, const Condition& condition) const
+{
+    return extreme(*m_connection, "min", column, condition);
+}
+
+Value Reader::highest(const Column& column, const Condition& condition) const
+{
+    return extreme(*m_connection, "max", column, condition);
+}
+
+std::optional<Row> Reader::find(const Column& key, const Value& value) const
+{
+    return first(from(key.table()).where(equals(key, value)));
+}
+
+bool Reader::has(const Column& key, const Value& value) const
+{
+    return exists(from(key.table()).where(equals(key, value)));
+}
+
+std::optional<Row> Reader::reread(const Row& row) const
+{
+    return row.isNew() ? std::nullopt : first(from(row.table()).where(hasId(row.table(), row.id())));
+}
+
+Value Reader::lookUpValue(const Column& wanted, const Column& key, const Value& value) const
+{
+    const auto row = first(from(key.table()).select({wanted}).where(equals(key, value)));
+    return row ? row->value(wanted) : wanted.blank();
+}
+
+QString Reader::plan(const Query& query) const
+{
+    constexpr int detail = 3;
+    Sql sql("EXPLAIN QUERY PLAN ");
+    Statement statement(*m_connection, sql.select(query, query.resultColumns(), true));
+    QStringList steps;
+    while (statement.next())
+        steps << statement.text(detail);
+    return steps.join(u'\n');
+}
+
+Store::Store(const QString& path) : Reader(Connection::open(path))
+{
+    isEmpty(); // reads the list of tables, so that a damaged one is reported now
+}
+
+QString Store::path() const
+{
+    return m_connection->path();
+}
+
+void Store::onWait(std::function<void()> keepAlive)
+{
+    m_connection->keepAlive = std::move(keepAlive);
+}
+
+bool Store::inTransaction() const
+{
+    return m_connection->depth > 0;
+}
+
+bool Store::hasTable(const Table& table) const
+{
+    Sql sql("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=");
+    return numberFrom(*m_connection, sql.bind(QByteArray(table.tableName())) << " COLLATE NOCASE") != 0;
+}
+
+bool Store::isEmpty() const
+{
+    return numberFrom(*m_connection, Sql("SELECT 1 FROM sqlite_schema LIMIT 1")) == 0;
+}
+
+} // namespace workshop

@@ -1,0 +1,214 @@
+#include "store/connection.h"
+#include "store/store.h"
+
+namespace workshop {
+namespace {
+
+/// A write after SQLite has rolled back on its own would be stored alone, without the rest of its save.
+void requireTransaction(const Connection& connection)
+{
+    if (!connection.inTransaction())
+        connection.throwFileError("先前的寫入失敗,這次的異動已全部取消");
+}
+
+[[noreturn]] void throwConflict(const Row& row, const char* what)
+{
+    throw StoreError(StoreError::Conflict,
+                     QString("%1 的這筆資料已被其他使用者%2").arg(row.table().tableName(), what));
+}
+
+/// Leaves out the columns that a joined row has from its partners.
+Columns ownColumns(const Row& row)
+{
+    Columns own = row.columns();
+    std::erase_if(own, [&](const Column& column) { return &column.table() != &row.table(); });
+    return own;
+}
+
+Sql tableDefinition(const Table& table)
+{
+    Sql sql("CREATE TABLE ");
+    sql << table << "(" << Sql::id << " INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const Column& column : table.columns()) {
+        const bool isStoredAsText = column.isText() || column.type() == ColumnType::Date;
+        sql << "," << column
+            << (isStoredAsText ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+    }
+    return sql << ")";
+}
+
+Sql tagDefinition(const Table& table, const Tag& tag)
+{
+    Sql sql(tag.kind == Tag::Unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ");
+    sql << "[" << table.tableName() << "_" << tag.name << "] ON " << table << "(";
+    return sql.list(tag.columns, [&](const Column& column) { sql << column; }) << ")";
+}
+
+/// The highest row id that the table has ever given out.
+qint64 lastIdOf(Connection& connection, const Table& table)
+{
+    const Sql counters("SELECT 1 FROM sqlite_schema WHERE name='sqlite_sequence'");
+    if (!Statement(connection, counters).next())
+        return 0;
+    Sql sql("SELECT seq FROM sqlite_sequence WHERE name=");
+    Statement statement(connection, sql.bind(QByteArray(table.tableName())));
+    return statement.next() ? statement.integer(0) : 0;
+}
+
+} // namespace
+
+Transaction::Transaction(Store& store) : Reader(store.m_connection), m_level(m_connection->depth + 1)
+{
+    if (m_level > 1)
+        requireTransaction(*m_connection);
+    m_connection->execute(Sql(m_level > 1 ? "SAVEPOINT nested" : "BEGIN IMMEDIATE"));
+    m_connection->depth = m_level;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    m_connection->depth = std::min(m_connection->depth, m_level - 1);
+    const auto attempt = [this](const char* statement) {
+        try {
+            if (m_connection->inTransaction())
+                m_connection->execute(Sql(statement));
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    // A savepoint that cannot be undone takes the whole transaction with it, whose next write says so.
+    if (m_level == 1 || !attempt("ROLLBACK TO nested") || !attempt("RELEASE nested"))
+        attempt("ROLLBACK");
+}
+
+Connection& Transaction::writer() const
+{
+    if (!m_open)
+        throw Error("異動已經結束,不能再寫入");
+    requireTransaction(*m_connection);
+    return *m_connection;
+}
+
+void Transaction::commit()
+{
+    Connection& connection = writer();
+    if (connection.depth != m_level)
+        throw Error("內層的異動尚未結束");
+    connection.execute(Sql(m_level > 1 ? "RELEASE nested" : "COMMIT"));
+    connection.depth = m_level - 1;
+    m_open = false;
+}
+
+RowId Transaction::insert(const Row& row)
+{
+    const Columns columns = ownColumns(row);
+    Sql sql("INSERT INTO ");
+    sql << row.table() << "(";
+    sql.list(columns, [&](const Column& column) { sql << column; }) << ")VALUES(";
+    sql.list(columns, [&](const Column& column) { sql.bind(toStored(column, row.value(column))); }) << ")";
+    writer().execute(sql);
+    return m_connection->lastId();
+}
+
+RowId Transaction::write(const Row& row, Write how)
+{
+    if (row.isNew())
+        return insert(row);
+    Columns changed = ownColumns(row);
+    std::erase_if(changed, [&](const Column& column) { return !row.isChanged(column); });
+
+    const Query sameRow = from(row.table()).where(hasId(row.table(), row.id()));
+    Query target = sameRow;
+    if (how == Write::Checked)
+        for (const Column& column : changed)
+            target = target.where(equals(column, row.storedValue(column)));
+    if (!changed.empty()) {
+        Sql sql("UPDATE ");
+        (sql << row.table() << " SET ").list(changed, [&](const Column& column) {
+            (sql << column << "=").bind(toStored(column, row.value(column)));
+        });
+        if (writer().execute(sql.where(target)) > 0)
+            return row.id();
+    }
+    if (!exists(sameRow))
+        throwConflict(row, "刪除");
+    if (!changed.empty())
+        throwConflict(row, "修改");
+    return row.id();
+}
+
+void Transaction::write(const RowSet& rows, Write how)
+{
+    for (const Row& row : rows.removed())
+        remove(row);
+    for (const Row& row : rows)
+        if (!row.isNew() && row.isChanged())
+            write(row, how);
+    for (const Row& row : rows)
+        if (row.isNew())
+            insert(row);
+}
+
+bool Transaction::remove(const Row& row)
+{
+    return removeWhere(row.table(), hasId(row.table(), row.id())) > 0;
+}
+
+int Transaction::removeWhere(const Table& table, const Condition& condition)
+{
+    return writer().execute((Sql("DELETE FROM ") << table).where(from(table).where(condition)));
+}
+
+int Transaction::update(const std::vector<Assignment>& values, const Condition& condition)
+{
+    if (values.empty())
+        return 0;
+    const Table& table = values.front().column->table();
+    Sql sql("UPDATE ");
+    (sql << table << " SET ").list(values, [&](const Assignment& assignment) {
+        const Column& column = assignment.column;
+        if (&column.table() != &table)
+            throw Error(QString("欄位 %1 不屬於 %2").arg(column.fullName(), table.tableName()));
+        (sql << column << "=").bind(toStored(column, column.normalised(assignment.value)));
+    });
+    return writer().execute(sql.where(from(table).where(condition)));
+}
+
+int Transaction::increase(const Field<Decimal>& field, const Decimal& amount, const Condition& condition)
+{
+    const auto [least, greatest] = field.range();
+    const Decimal step = amount.rounded(field.decimals());
+    if (step.abs() > Decimal::fromScaled(greatest - least, field.decimals()))
+        throwTooWide(field, step);
+    Sql sql("UPDATE ");
+    sql << field.table() << " SET " << field << "=within(" << field << "+";
+    ((sql.bind(step.toScaled(field.decimals())) << ",").bind(least) << ",").bind(greatest) << ")";
+    try {
+        return writer().execute(sql.where(from(field.table()).where(condition)));
+    } catch (const StoreError& error) {
+        if (error.kind != StoreError::TooWide)
+            throw;
+        const Value utmost = step.isNegative() ? lowest(field, condition) : highest(field, condition);
+        throwTooWide(field, std::get<Decimal>(utmost) + step);
+    }
+}
+
+void Transaction::create(const Table& table)
+{
+    Connection& connection = writer();
+    const qint64 lastId = lastIdOf(connection, table);
+    connection.execute(Sql("DROP TABLE IF EXISTS ") << table);
+    connection.execute(tableDefinition(table));
+    for (const Tag* tag : table.tags())
+        connection.execute(tagDefinition(table, *tag));
+    // The ids go on from where they were, so that a row read before never stands for a newer one.
+    if (lastId > 0) {
+        Sql sql("INSERT INTO sqlite_sequence VALUES(");
+        connection.execute((sql.bind(QByteArray(table.tableName())) << ",").bind(lastId) << ")");
+    }
+}
+
+} // namespace workshop

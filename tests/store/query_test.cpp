@@ -1,0 +1,149 @@
+#include "store/row_list.h"
+#include "store/sample_store.h"
+
+namespace workshop {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Queries : public SampleStore {
+protected:
+    Queries()
+    {
+        // In Big5 乙 comes before 丁 and 三; in Unicode it comes after both.
+        save({partRow("A10", 1.25_d).set(part.name, "三").set(part.kind, "K").set(part.minimum, 2),
+              partRow("A1", -1.25_d).set(part.name, "乙").set(part.kind, "X").set(part.bought, {2024, 5, 1}),
+              partRow("a%_", 3).set(part.name, "堃").set(part.kind, "K").set(part.minimum, 3),
+              partRow("B23456").set(part.name, "丁'--").set(part.stopped, true),
+              Row(kinds).set(kinds.kind, "K").set(kinds.name, "油"),
+              Row(kinds).set(kinds.kind, "K").set(kinds.name, "水")});
+    }
+};
+
+TEST_F(Queries, ConditionsFindTheSameRowsInTheFileAndInMemory)
+{
+    const std::pair<Condition, QString> cases[] = {
+        {part.no == "A1  ", "A1"},
+        {part.no == " A1", ""},
+        {part.no == "", ""},
+        {part.no == "B234567", ""},
+        {part.no >= "A10", "A10 a%_ B23456"},
+        {beginsWith(part.no, "A1"), "A10 A1"},
+        {beginsWith(part.no, "a%"), "a%_"},
+        {beginsWith(part.name, "丁"), "B23456"},
+        {beginsWith(part.no, ""), "A10 A1 a%_ B23456"},
+        {contains(part.no, "_"), "a%_"},
+        {contains(part.name, "'--"), "B23456"},
+        {part.name > "丁", "A10 a%_ B23456"},
+        {part.stock == 1.251_d, ""},
+        {part.stock != 1.251_d, "A10 A1 a%_ B23456"},
+        {part.stock >= 1.251_d, "a%_"},
+        {part.stock < 1.251_d, "A10 A1 B23456"},
+        {part.stock <= -1.251_d, ""},
+        {part.stock > -1.251_d, "A10 A1 a%_ B23456"},
+        {part.stock < 99999999999999999999999_d, "A10 A1 a%_ B23456"},
+        {Condition(part.stock, Condition::Test::Less, part.minimum), "A10 A1"},
+        {part.bought < Date(2024, 5, 1), "A10 a%_ B23456"},
+        {between(part.bought, Date(2024, 5, 1), Date(2024, 5, 1)), "A1"},
+        {(part.kind == "K" || part.stopped == true) && part.stock < 2, "A10 B23456"},
+        {!(part.kind == "K" && part.stock > 2), "A10 A1 B23456"},
+        {!Condition(), ""},
+    };
+    for (int number = 0; const auto& [condition, expected] : cases) {
+        SCOPED_TRACE(number++);
+        EXPECT_EQ(numbers(from(part).where(condition)), expected);
+        RowSet rows = store.rows(from(part));
+        rows.removeIf([&](const Row& row) { return !condition.holdsFor(row); });
+        EXPECT_EQ(numbersIn(rows), expected);
+    }
+}
+
+TEST_F(Queries, TextIsInBig5OrderAndTiesInStoredOrder)
+{
+    EXPECT_EQ(numbers(from(part).orderBy({part.name})), "A1 B23456 A10 a%_");
+    EXPECT_EQ(numbers(from(part).orderBy({part.kind})), "B23456 A10 a%_ A1");
+    EXPECT_EQ(numbers(from(part).orderBy({descending(part.kind)}).limit(3)), "A1 a%_ A10");
+    EXPECT_EQ(toText(store.lowest(part.name)), "乙");
+    EXPECT_EQ(toText(store.highest(part.no, part.stock > 99)), "");
+}
+
+TEST_F(Queries, TotalsRespectLimitAndDistinct)
+{
+    EXPECT_EQ(store.sum(part.stock, from(part)), 3_d);
+    EXPECT_EQ(store.sum(part.stock, from(part).limit(1)), 1.25_d);
+    EXPECT_EQ(store.count(from(part).limit(3)), 3);
+    EXPECT_EQ(store.count(from(part).select({part.kind}).distinct()), 3);
+    EXPECT_EQ(numbers(from(part).where(!isAmong(part.kind, from(kinds).select({kinds.kind})))), "A1 B23456");
+}
+
+TEST_F(Queries, ALookUpAddsTheFirstPartnerOrBlanksAndIsNeverWritten)
+{
+    const Query query = from(part).lookUp(kinds.kind, part.kind);
+    EXPECT_EQ(numbers(query), "A10 A1 a%_ B23456");
+    EXPECT_EQ(numbers(query.where(kinds.name == "")), "A1 B23456");
+    EXPECT_EQ(numbers(from(part).join(kinds.kind, part.kind).where(kinds.name == "水")), "A10 a%_");
+
+    Row row = *store.first(query);
+    EXPECT_EQ(row[kinds.name], "油");
+    save({row.set(part.name, "新").set(kinds.name, "改")});
+    EXPECT_EQ(stored("A10")[part.name], "新");
+    EXPECT_EQ(store.lookUp(kinds.name, kinds.kind, "K"), "油");
+}
+
+TEST_F(Queries, AViewSelectsByItsParameter)
+{
+    const auto through = [&](View::Match match, const QString& parameter) {
+        return numbers(
+            View{"v", View::ReadOnly, from(part).orderBy({part.no}), &part.no, match}.query(parameter));
+    };
+    EXPECT_EQ(through(View::Exactly, "A1"), "A1");
+    EXPECT_EQ(through(View::Exactly, ""), "");
+    EXPECT_EQ(through(View::BeginningWith, "A"), "A1 A10");
+    EXPECT_EQ(through(View::FromHereOn, "B"), "B23456 a%_");
+}
+
+TEST_F(Queries, IndexesServeSeekingAndOrder)
+{
+    for (const Query& query :
+         {from(part).where(part.no >= "A").orderBy({part.no}).lookUp(kinds.kind, part.kind),
+          from(part).where(part.bought < Date(2024, 1, 1)).orderBy({descending(part.bought)}).limit(1),
+          from(part).where(beginsWith(part.no, "A")).orderBy({part.no}),
+          from(kinds).where(kinds.kind == "K")})
+        EXPECT_THAT(store.plan(query).toStdString(), AllOf(Not(HasSubstr("SCAN")), Not(HasSubstr("B-TREE"))));
+    EXPECT_THAT(store.plan(from(part).where(part.bought > Date(2024, 1, 1)).limit(1)).toStdString(),
+                Not(HasSubstr("SCAN")));
+}
+
+TEST_F(Queries, AQueryCanBeRunFromInsideItself)
+{
+    int pairs = 0;
+    store.forEach(from(part), [&](const Row&) { pairs += store.rows(from(part)).size(); });
+    EXPECT_EQ(pairs, 16);
+}
+
+TEST_F(SampleStore, AListGrowsWithoutMovingTheRowsThatItShows)
+{
+    std::vector<Row> rows;
+    for (int number = 1000; number < 1500; ++number)
+        rows.push_back(partRow(QString::number(number)));
+    save(rows);
+    RowList list(store, from(part).select({part.no}).orderBy({part.no}));
+    EXPECT_FALSE(list.isComplete());
+    EXPECT_EQ(list.indexOf(part.no >= "1003"), 3);
+    EXPECT_FALSE(list.isComplete());
+
+    Transaction tx(store);
+    tx.removeWhere(part, part.no == "1100");
+    tx.insert(partRow("0"));
+    tx.commit();
+    EXPECT_EQ(list.indexOf(part.no == "1499"), 499);
+    EXPECT_EQ(list.size(), 500);
+    EXPECT_EQ(list.at(100)[part.no], "");
+    EXPECT_EQ(list.at(321)[part.no], "1321");
+    EXPECT_EQ(list.indexOf(part.no == "none"), -1);
+    EXPECT_EQ(RowList(RowSet(part, rows)).indexOf(part.no > "1010"), 11);
+}
+
+} // namespace
+} // namespace workshop
