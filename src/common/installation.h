@@ -10,6 +10,7 @@
 namespace workshop {
 
 class ChangeLog;
+class Server;
 
 class Installation {
 public:
@@ -24,10 +25,17 @@ public:
     User user;
     /// `_xToday`: the working date.
     Date today;
+    /// Fresh names for this run: one ends each row of the change log, the other keys its start and end rows.
+    const QString _xsysrunid;
+    const QString _xsysidkey;
+    /// This workstation's extension for caller identification.
+    QString _xTelidno;
 
     /// The file or folder that a stored path means: relative to the program folder, with either slash and in
     /// any letter case.
     QString path(const QString& stored) const;
+    /// Whether a marker file asks for the installation's own pictures in place of the maker's.
+    bool hasOwnBranding() const;
     /// Takes the working date from the clock again.
     void renewToday();
     DateFormat dateFormat() const;
@@ -42,6 +50,8 @@ public:
 
     /// Everything, while rights are off or the user has no row for the function.
     Rights rights(RightsKey key) const;
+    /// True when the user may NOT open the function.
+    bool isgetright(RightsKey key) const { return !rights(key).allows(Right::Open); }
     /// False when rights are on and the user's `costmark` is 0.
     bool maySeeCosts() const;
 
@@ -49,10 +59,13 @@ public:
     void insertlog(const QString& sysname, const QString& tradeno, const QString& cmdname,
                    const QString& okmark = {}, const QString& note = {});
     ChangeLog& log();
+    /// `_xConnectionid`: the database server. It is not connected until somebody connects it.
+    Server& server();
 
 private:
     QString m_folder;
     std::unique_ptr<ChangeLog> m_log;
+    std::shared_ptr<Server> m_server;
 };
 
 } // namespace workshop

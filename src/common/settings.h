@@ -8,8 +8,21 @@
 
 namespace workshop {
 
+/// The version of the program.
+inline constexpr char _xVerno[] = "07.00.0134";
+
 class Settings {
 public:
+    static constexpr char fileName[] = "sysinit.ovl";
+    static constexpr int stringLength = 500;
+    static constexpr int defaultFormColour = 14215660;
+
+    /// Those of a first start, in memory only.
+    Settings();
+    /// Reads the file, or writes that of a first start when there is none. One that cannot be read throws
+    /// Error and is left as it is: going on with the defaults would switch the login off.
+    static Settings open(const QString& path);
+
     bool operator[](Flag option) const;
     bool operator[](FlagUnless option) const;
     QString operator[](TextOption option) const;
@@ -30,15 +43,57 @@ public:
         set(NumberOption{option.string, option.position}, static_cast<int>(value));
     }
 
+    /// The code of the currency that the books are kept in.
+    QString homeCurrency() const;
+
+    /// Positions as they stand, for scripts and the service console; the program reads options by name.
+    /// The text is shorter where the string ends first, and empty for a key that names no string.
+    QString getmark(int position, int length) const;
+    QString get2mark(int position, int length) const;
+    QString getNmark(const QString& key, int position, int length) const;
+
+    /// "_xSysmark", "_xSysmark2" and so on.
+    static QString nameOf(Sysmark which);
+    /// A whole parameter string. Setting one fills, cuts and pads it as reading the file does.
+    QString string(Sysmark which) const;
+    void setString(Sysmark which, const QString& text);
+
     /// Replaces the file, whole or not at all. Throws Error when it cannot.
     void save() const;
 
-    QString _xTitle;          ///< company name
-    QString _xTouchmode;      ///< "!": a refused key is also emptied
-    int _xformrgb = 14215660; ///< form colour: red + 256 * green + 65536 * blue
+    QString _xTitle;                               ///< company name
+    QString _xAddress;                             ///< company address
+    QString _xTel;                                 ///< company telephone
+    QString _xFax;                                 ///< company fax
+    QString _xMail;                                ///< company e-mail address
+    QString _xIp;                                  ///< company web address
+    QString _xEtitle;                              ///< company name in English
+    QString _xEaddress1;                           ///< company address in English
+    QString _xEaddress2;                           ///< its second line
+    QString _xTemppath;                            ///< scratch folder, with a trailing backslash
+    QString _xsyspath;                             ///< application folders, between commas or semicolons
+    QString _xBkdisk;                              ///< backup drive
+    QString _xBkdir = "VA_ZURU";                   ///< backup folder on that drive
+    QString _xOldVerno;                            ///< the version that the data was last brought up to
+    QString _xPrgver;                              ///< "DBF": local tables; "SQL": a database server
+    QString _xLog_Head;                            ///< suffix of the change log's table on the server
+    QString _xTouchmode;                           ///< "!": a refused key is also emptied
+    QString _xPwdhash;                             ///< hash of the single password; empty: it is blank
+    QString makerTelephone;                        ///< shown on the desktop
+    QString makerAddress;                          ///< the maker's web page
+    QString vehicleOfficeAddress = "https://www.mvdis.gov.tw/"; ///< the portal behind "監理站"
+    int _xformrgb = defaultFormColour; ///< form colour: red + 256 * green + 65536 * blue
 
 private:
+    void read(const QByteArray& file);
+    void fillEmptySettings();
     int digitAt(Sysmark string, int position) const;
+    QChar markAt(Sysmark string, int position) const;
+    QString run(Sysmark string, int position, int length) const;
+
+    QString m_path;
+    /// One UTF-16 unit for each position, so that an option is found without counting widths.
+    std::map<Sysmark, QString> m_places;
 };
 
 } // namespace workshop

@@ -1,0 +1,127 @@
+#include "common/change_log.h"
+
+#include "common/files.h"
+#include "common/installation.h"
+#include "common/options/general.h"
+
+#include <QFile>
+
+namespace workshop {
+namespace {
+
+struct ButtonWord {
+    const char* button;
+    const char* chinese;
+    const char* english;
+};
+
+constexpr ButtonWord buttonWords[] = {
+    {"NEWBTN", "新增", "New"},     {"SEABTN", "查詢", "Inquiry"},    {"EDITBTN", "修改", "Modify"},
+    {"DELBTN", "刪除", "Delete"},  {"SAVEBTN", "存檔", "Save"},      {"ABORTBTN", "放棄", "Abort"},
+    {"PRNBTN", "列印", "Print"},   {"SHOWBTN", "調整", "Adjustment"},
+};
+
+QString commandWord(const Installation& installation, const QString& cmdname)
+{
+    const QString button = cmdname.trimmed().toUpper();
+    for (const ButtonWord& word : buttonWords)
+        if (button == word.button)
+            return installation.wording(word.chinese, word.english);
+    return cmdname;
+}
+
+QByteArray csvLine(const std::function<QString(const Column&)>& cell)
+{
+    QStringList cells;
+    for (const Column& column : sysvxlog.columns())
+        if (column.type() != ColumnType::Memo)
+            cells << cell(column);
+    return cells.join(',').toUtf8() + "\r\n";
+}
+
+QByteArray toCsv(const Reader& log)
+{
+    // Without the byte order mark, spreadsheet programs take the file for Big5.
+    QByteArray csv = "\xEF\xBB\xBF" + csvLine(&Column::name);
+    log.forEach(from(sysvxlog), [&](const Row& row) {
+        csv += csvLine([&](const Column& column) -> QString {
+            return '"' + toText(row.value(column)).replace('"', "\"\"") + '"';
+        });
+    });
+    return csv;
+}
+
+} // namespace
+
+Store& ChangeLog::Crtvxlog()
+{
+    const QString path = m_installation.path("sysvxlog.db");
+    if (!m_store || !QFile::exists(path))
+        m_store = std::make_unique<Store>(path);
+    if (!m_store->hasTable(sysvxlog)) {
+        Transaction tx(*m_store);
+        if (!m_store->hasTable(sysvxlog)) // another workstation may have been quicker
+            tx.create(sysvxlog);
+        tx.commit();
+    }
+    return *m_store;
+}
+
+Row ChangeLog::rowFor(const LogEntry& entry) const
+{
+    const Platform& platform = m_installation.platform;
+    const QDateTime now = platform.now();
+    Row row(sysvxlog);
+    row.set(sysvxlog.datadate, Date(now.date()))
+        .set(sysvxlog.sysname, entry.sysname)
+        .set(sysvxlog.tradeno, entry.tradeno)
+        .set(sysvxlog.starttime, now.time().toString("HH:mm:ss"))
+        .set(sysvxlog.cmdname, commandWord(m_installation, entry.cmdname))
+        .set(sysvxlog.hostid, platform.hostName())
+        .set(sysvxlog.osuser, platform.userName())
+        .set(sysvxlog.dbuser, m_installation.user.id)
+        .set(sysvxlog.okmark, entry.okmark)
+        .set(sysvxlog.rem, entry.rem)
+        .set(sysvxlog.transnote, m_installation.today.toDigits() + '/' + entry.note + m_installation._xsysrunid);
+    return row;
+}
+
+void ChangeLog::insertlog(const LogEntry& entry)
+{
+    if (!m_installation.settings[option::logWritten])
+        return;
+    try {
+        Transaction tx(Crtvxlog());
+        tx.insert(rowFor(entry));
+        tx.commit();
+    } catch (const StoreError& error) {
+        m_store.reset();
+        m_installation.msgbox("C異動記錄無法寫入: " + error.message());
+    }
+}
+
+QString ChangeLog::freeArchivePath() const
+{
+    const QString stem = m_installation.path("upd") + "/vxlog" + m_installation.today.toDigits() + '_' +
+                         m_installation.platform.now().time().toString("HH");
+    QString path = stem + ".csv";
+    for (int number = 2; QFile::exists(path); ++number)
+        path = stem + QString("_%1.csv").arg(number);
+    return path;
+}
+
+void ChangeLog::archiveIfFull()
+{
+    const auto isFull = [](const Reader& log) { return log.count(from(sysvxlog)) > rowsKept; };
+    if (!m_installation.settings[option::logOn] || !isFull(Crtvxlog()))
+        return;
+    m_installation.msgbox("C封存異動記錄檔中,請稍後.........");
+    Transaction tx(*m_store);
+    if (!isFull(tx)) // another workstation has just done it
+        return;
+    replaceFile(freeArchivePath(), toCsv(tx));
+    tx.removeWhere(sysvxlog, {});
+    tx.commit();
+}
+
+} // namespace workshop

@@ -1,0 +1,60 @@
+// The change log: who did what, and when. It is a file of its own, so that its rows outlive a rollback.
+#pragma once
+
+#include "store/store.h"
+
+namespace workshop {
+
+class Installation;
+
+struct ChangeLogTable : Table {
+    using Table::Table;
+    Day datadate{this, "datadate"};
+    Text sysname{this, "sysname", 20};     // the screen's caption
+    Code tradeno{this, "tradeno", 20};     // the key of the record, or a word on what happened
+    Code starttime{this, "starttime", 15}; // 13:05:09
+    Text cmdname{this, "cmdname", 15};     // the button
+    Text hostid{this, "hostid", 20};
+    Text osuser{this, "osuser", 20};
+    Text dbuser{this, "dbuser", 20}; // who is logged in
+    Code okmark{this, "okmark", 15}; // START, then COMMIT, REVERT or ABORT
+    Memo rem{this, "rem"};
+    Text transnote{this, "transnote", 20}; // working date, "/", the caller's note and the run id
+};
+inline const ChangeLogTable sysvxlog{"sysvxlog"};
+
+struct LogEntry {
+    QString sysname;
+    QString tradeno;
+    QString cmdname; ///< the standard buttons ("savebtn") are stored as words ("存檔")
+    QString okmark;
+    QString note;
+    QString rem;
+};
+
+class ChangeLog {
+public:
+    static constexpr int rowsKept = 10000;
+
+    explicit ChangeLog(Installation& installation) : m_installation(installation) {}
+
+    /// Appends a row, unless the log is off. A log that cannot be written says so in a passing note and does
+    /// not hold up the work.
+    void insertlog(const LogEntry& entry);
+    /// For the start: moves a log of more than `rowsKept` rows into a file in `upd`. Throws Error when it
+    /// cannot, and the rows stay.
+    void archiveIfFull();
+    /// Opens the file, and makes it and its table when they are missing.
+    Store& Crtvxlog();
+    /// Every row, oldest first.
+    RowSet rows() { return Crtvxlog().rows(from(sysvxlog)); }
+
+private:
+    Row rowFor(const LogEntry& entry) const;
+    QString freeArchivePath() const;
+
+    Installation& m_installation;
+    std::unique_ptr<Store> m_store;
+};
+
+} // namespace workshop

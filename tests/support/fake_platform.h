@@ -1,0 +1,44 @@
+// A machine for tests: its clock stands still, and it only records what it is asked to open or start.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace workshop {
+
+class FakePlatform : public Platform {
+public:
+    QDateTime clock{QDate(2024, 5, 1), QTime(9, 30, 15)};
+    QString host = "DESK1";
+    /// While set, nothing can be opened, started or played.
+    bool failing = false;
+
+    QStringList openedFiles;
+    QStringList openedAddresses;
+    /// Each is the program followed by its arguments; the calculator is {"calculator"}.
+    QList<QStringList> startedPrograms;
+    QStringList playedSounds;
+
+    QDateTime now() const override { return clock; }
+    QString hostName() const override { return host; }
+    QString userName() const override { return "clerk"; }
+
+    bool openFile(const QString& path) override { return record(openedFiles, path); }
+    bool openAddress(const QString& url) override { return record(openedAddresses, url); }
+    bool startProgram(const QString& program, const QStringList& arguments) override
+    {
+        return record(startedPrograms, QStringList{program} + arguments);
+    }
+    bool startCalculator() override { return startProgram("calculator", {}); }
+    bool playSound(const QString& path) override { return record(playedSounds, path); }
+
+private:
+    template <class T>
+    bool record(QList<T>& done, const T& deed)
+    {
+        if (!failing)
+            done.append(deed);
+        return !failing;
+    }
+};
+
+} // namespace workshop
