@@ -16,9 +16,9 @@ struct ButtonWord {
 };
 
 constexpr ButtonWord buttonWords[] = {
-    {"NEWBTN", "新增", "New"},     {"SEABTN", "查詢", "Inquiry"},    {"EDITBTN", "修改", "Modify"},
-    {"DELBTN", "刪除", "Delete"},  {"SAVEBTN", "存檔", "Save"},      {"ABORTBTN", "放棄", "Abort"},
-    {"PRNBTN", "列印", "Print"},   {"SHOWBTN", "調整", "Adjustment"},
+    {"NEWBTN", "新增", "New"},    {"SEABTN", "查詢", "Inquiry"},     {"EDITBTN", "修改", "Modify"},
+    {"DELBTN", "刪除", "Delete"}, {"SAVEBTN", "存檔", "Save"},       {"ABORTBTN", "放棄", "Abort"},
+    {"PRNBTN", "列印", "Print"},  {"SHOWBTN", "調整", "Adjustment"},
 };
 
 QString commandWord(const Installation& installation, const QString& cmdname)
@@ -82,7 +82,8 @@ Row ChangeLog::rowFor(const LogEntry& entry) const
         .set(sysvxlog.dbuser, m_installation.user.id)
         .set(sysvxlog.okmark, entry.okmark)
         .set(sysvxlog.rem, entry.rem)
-        .set(sysvxlog.transnote, m_installation.today.toDigits() + '/' + entry.note + m_installation._xsysrunid);
+        .set(sysvxlog.transnote,
+             m_installation.today.toDigits() + '/' + entry.note + m_installation._xsysrunid);
     return row;
 }
 

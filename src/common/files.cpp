@@ -66,7 +66,8 @@ void makeFolder(const QString& path)
 
 QString resolvePath(const QString& folder, const QString& stored)
 {
-    const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(stored.trimmed().replace('\\', '/')));
+    const QString written =
+        QDir::cleanPath(QDir(folder).absoluteFilePath(stored.trimmed().replace('\\', '/')));
     if (QFileInfo::exists(written))
         return written;
     const QFileInfo entry(written);

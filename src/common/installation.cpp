@@ -40,7 +40,8 @@ constexpr BoxKind boxKinds[] = {
 } // namespace
 
 Installation::Installation(const QString& folder, Platform& platform, Prompter& prompter)
-    : platform(platform), prompter(prompter), settings(Settings::open(preparedPath(folder, Settings::fileName))),
+    : platform(platform), prompter(prompter),
+      settings(Settings::open(preparedPath(folder, Settings::fileName))),
       store(preparedPath(folder, "data/workshop.db")), today(platform.now().date()), _xsysrunid(tempfile()),
       _xsysidkey(tempfile()), _xTelidno(settings[option::callerExtension].trimmed()),
       m_folder(QDir(folder).absolutePath()), m_log(std::make_unique<ChangeLog>(*this))
@@ -106,7 +107,7 @@ bool Installation::maySeeCosts() const
 {
     if (!settings[option::rightsOn])
         return true;
-    const auto account = store.find(st::usermark.logno, user.id);
+    const auto account = store.find(st::usermark.logno, user.logno.isEmpty() ? user.id : user.logno);
     return !account || !isBlank(account->value(st::usermark.costmark));
 }
 

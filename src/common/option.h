@@ -28,7 +28,9 @@ enum class Sysmark : char {
 };
 
 inline constexpr Sysmark everySysmark[] = {
-    Sysmark::Main, Sysmark::Two, Sysmark::Three, Sysmark::Four, Sysmark::Five, Sysmark::Six, Sysmark::Seven, Sysmark::Eight, Sysmark::Nine, Sysmark::Zero, Sysmark::A, Sysmark::B, Sysmark::C, Sysmark::D, Sysmark::E, Sysmark::F, Sysmark::G, Sysmark::H, Sysmark::I, Sysmark::J};
+    Sysmark::Main,  Sysmark::Two,  Sysmark::Three, Sysmark::Four, Sysmark::Five, Sysmark::Six, Sysmark::Seven,
+    Sysmark::Eight, Sysmark::Nine, Sysmark::Zero,  Sysmark::A,    Sysmark::B,    Sysmark::C,   Sysmark::D,
+    Sysmark::E,     Sysmark::F,    Sysmark::G,     Sysmark::H,    Sysmark::I,    Sysmark::J};
 
 /// On when the position holds exactly `mark`.
 struct Flag {

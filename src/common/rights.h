@@ -39,6 +39,7 @@ struct Rights {
 struct User {
     QString id;                         ///< `_xNowuser`; empty while nobody has logged in
     std::map<RightsKey, Rights> rights; ///< `_xUr`
+    QString logno; ///< the whole key in `usermark`, of which `id` is the first ten places
 };
 
 } // namespace workshop

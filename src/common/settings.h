@@ -61,26 +61,26 @@ public:
     /// Replaces the file, whole or not at all. Throws Error when it cannot.
     void save() const;
 
-    QString _xTitle;                               ///< company name
-    QString _xAddress;                             ///< company address
-    QString _xTel;                                 ///< company telephone
-    QString _xFax;                                 ///< company fax
-    QString _xMail;                                ///< company e-mail address
-    QString _xIp;                                  ///< company web address
-    QString _xEtitle;                              ///< company name in English
-    QString _xEaddress1;                           ///< company address in English
-    QString _xEaddress2;                           ///< its second line
-    QString _xTemppath;                            ///< scratch folder, with a trailing backslash
-    QString _xsyspath;                             ///< application folders, between commas or semicolons
-    QString _xBkdisk;                              ///< backup drive
-    QString _xBkdir = "VA_ZURU";                   ///< backup folder on that drive
-    QString _xOldVerno;                            ///< the version that the data was last brought up to
-    QString _xPrgver;                              ///< "DBF": local tables; "SQL": a database server
-    QString _xLog_Head;                            ///< suffix of the change log's table on the server
-    QString _xTouchmode;                           ///< "!": a refused key is also emptied
-    QString _xPwdhash;                             ///< hash of the single password; empty: it is blank
-    QString makerTelephone;                        ///< shown on the desktop
-    QString makerAddress;                          ///< the maker's web page
+    QString _xTitle;             ///< company name
+    QString _xAddress;           ///< company address
+    QString _xTel;               ///< company telephone
+    QString _xFax;               ///< company fax
+    QString _xMail;              ///< company e-mail address
+    QString _xIp;                ///< company web address
+    QString _xEtitle;            ///< company name in English
+    QString _xEaddress1;         ///< company address in English
+    QString _xEaddress2;         ///< its second line
+    QString _xTemppath;          ///< scratch folder, with a trailing backslash
+    QString _xsyspath;           ///< application folders, between commas or semicolons
+    QString _xBkdisk;            ///< backup drive
+    QString _xBkdir = "VA_ZURU"; ///< backup folder on that drive
+    QString _xOldVerno;          ///< the version that the data was last brought up to
+    QString _xPrgver;            ///< "DBF": local tables; "SQL": a database server
+    QString _xLog_Head;          ///< suffix of the change log's table on the server
+    QString _xTouchmode;         ///< "!": a refused key is also emptied
+    QString _xPwdhash;           ///< hash of the single password; empty: it is blank
+    QString makerTelephone;      ///< shown on the desktop
+    QString makerAddress;        ///< the maker's web page
     QString vehicleOfficeAddress = "https://www.mvdis.gov.tw/"; ///< the portal behind "監理站"
     int _xformrgb = defaultFormColour; ///< form colour: red + 256 * green + 65536 * blue
 

@@ -75,7 +75,8 @@ void Settings::read(const QByteArray& file)
     QJsonParseError fault;
     const QJsonObject entries = QJsonDocument::fromJson(file, &fault).object();
     if (fault.error != QJsonParseError::NoError)
-        throw Error(QString("第 %1 行: %2").arg(file.left(fault.offset).count('\n') + 1).arg(fault.errorString()));
+        throw Error(
+            QString("第 %1 行: %2").arg(file.left(fault.offset).count('\n') + 1).arg(fault.errorString()));
     if (isBlank(textEntry(entries, nameOf(Sysmark::Main))))
         throw Error("缺少 " + nameOf(Sysmark::Main));
 

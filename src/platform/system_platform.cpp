@@ -69,7 +69,8 @@ public:
 
     bool startCalculator() override
     {
-        return startProgram(firstInstalled({"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"}), {});
+        return startProgram(firstInstalled({"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"}),
+                            {});
     }
 
     bool playSound(const QString& path) override

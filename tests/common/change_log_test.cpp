@@ -38,8 +38,9 @@ TEST_F(ChangeLogTest, ARowSaysWhoDidWhatAndOutlivesARollback)
     QStringList texts;
     for (const Column& column : sysvxlog.columns())
         texts << toText(rows[0].value(column));
-    EXPECT_THAT(texts, ElementsAre("2024/05/02", "車輛維修管理系統", "A00001", "09:30:15", "存檔", "DESK1", "clerk",
-                                   "amy", "START", "", "20240501/A#0" + installation._xsysrunid.left(8)));
+    EXPECT_THAT(texts,
+                ElementsAre("2024/05/02", "車輛維修管理系統", "A00001", "09:30:15", "存檔", "DESK1", "clerk",
+                            "amy", "START", "", "20240501/A#0" + installation._xsysrunid.left(8)));
 }
 
 TEST_F(ChangeLogTest, AMissingLogIsMadeAgainAndADamagedOneDoesNotStopTheWork)
@@ -67,9 +68,11 @@ TEST_F(ChangeLogTest, OnlyAFullLogIsArchivedAndNoArchiveIsOverwritten)
     EXPECT_EQ(readFile(earlier), "earlier");
     EXPECT_TRUE(log.rows().isEmpty());
 
-    const QStringList lines = QString(readFile(installation.path("upd/vxlog20240501_09_2.csv"))).split("\r\n");
+    const QStringList lines =
+        QString(readFile(installation.path("upd/vxlog20240501_09_2.csv"))).split("\r\n");
     ASSERT_EQ(lines.size(), ChangeLog::rowsKept + 3);
-    EXPECT_TRUE(lines[0].endsWith("datadate,sysname,tradeno,starttime,cmdname,hostid,osuser,dbuser,okmark,transnote"));
+    EXPECT_TRUE(lines[0].endsWith(
+        "datadate,sysname,tradeno,starttime,cmdname,hostid,osuser,dbuser,okmark,transnote"));
     EXPECT_TRUE(lines[1].startsWith(R"("","客戶,""甲""","",)"));
 }
 

@@ -22,7 +22,8 @@ TestFolder::TestFolder() : QTemporaryDir(quickestTemporaryPath() + "/workshop-te
 Workstation::Workstation(const QString& folder) : installation(folder, platform, prompter)
 {
     prompter.onWaiting = [this](const QString& text) {
-        EXPECT_FALSE(installation.store.inTransaction()) << "Shown inside a transaction: " << text.toStdString();
+        EXPECT_FALSE(installation.store.inTransaction())
+            << "Shown inside a transaction: " << text.toStdString();
     };
 }
 

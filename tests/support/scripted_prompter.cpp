@@ -53,7 +53,8 @@ ScriptedPrompter::~ScriptedPrompter()
     EXPECT_TRUE(m_files.empty()) << "A file was never asked for";
 }
 
-ScriptedPrompter& ScriptedPrompter::answer(const QString& text, Answer answer, std::function<void()> meanwhile)
+ScriptedPrompter& ScriptedPrompter::answer(const QString& text, Answer answer,
+                                           std::function<void()> meanwhile)
 {
     m_answers.push_back({text, answer, std::move(meanwhile)});
     return *this;
@@ -70,15 +71,16 @@ Answer ScriptedPrompter::ask(const Message& message)
     boxes.push_back(message);
     note(message.text, true);
     const std::vector<Answer> buttons = offered(message.buttons);
-    const auto found =
-        std::ranges::find_if(m_answers, [&](const Queued& queued) { return message.text.contains(queued.text); });
+    const auto found = std::ranges::find_if(
+        m_answers, [&](const Queued& queued) { return message.text.contains(queued.text); });
     if (found == m_answers.end()) {
         EXPECT_EQ(message.buttons, Message::Ok) << "Nobody answered: " << message.text.toStdString();
         return buttons.back();
     }
     const Queued queued = *found;
     m_answers.erase(found);
-    EXPECT_EQ(std::ranges::count(buttons, queued.answer), 1) << "No such button: " << message.text.toStdString();
+    EXPECT_EQ(std::ranges::count(buttons, queued.answer), 1)
+        << "No such button: " << message.text.toStdString();
     if (queued.meanwhile)
         queued.meanwhile();
     return queued.answer;
