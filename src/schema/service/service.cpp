@@ -5,17 +5,20 @@
 #include "schema/service/messages.h"
 #include "schema/service/todos.h"
 
+#include <limits>
+
 namespace workshop::cr {
 
 using namespace definition;
 
 namespace {
 
-/// Any mark but 1, put as two ranges so that the index on the mark can serve it.
+/// Any mark but 1. Only as two closed ranges does it go by the index on the mark, past years of closed rows.
 Condition isOpen(const Column& closedMark)
 {
-    return Condition(closedMark, Condition::Test::Less, Decimal(1)) ||
-           Condition(closedMark, Condition::Test::Greater, Decimal(1));
+    using Limits = std::numeric_limits<int>;
+    return between(closedMark, Decimal(Limits::min()), Decimal(0)) ||
+           between(closedMark, Decimal(2), Decimal(Limits::max()));
 }
 
 } // namespace
