@@ -64,8 +64,8 @@ struct BilledHeader : TradeHeader {
     Code recpno{this, "recpno", 10};     ///< invoice number
     Number moneypay;                     ///< settled with money so far
     Number discount;                     ///< waived when it was settled
-    Number tpay;                         ///< unused
-    Number tdis;                         ///< unused
+    Number tpay;                         ///< written when a return is offset; never read
+    Number tdis;                         ///< likewise
     Number unpay;                        ///< still open: tamount - moneypay - discount
     Code monthsec{this, "monthsec", 10}; ///< billing month
     Code accno{this, "accno", 10};       ///< voucher; blank until posted

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "schema/shapes/headers.h"
-#include "schema/shapes/lines.h"
+#include "schema/trade/slots.h"
 #include "store/view.h"
 
 namespace workshop::st {
@@ -68,8 +68,8 @@ struct Quotation : GoodsHeader {
 extern const Quotation quot;
 
 /// A line of a quotation.
-struct QuotationItem : PricedLine {
-    explicit QuotationItem(const char* name) : PricedLine(name, 5) {}
+struct QuotationItem : SlottedLine {
+    explicit QuotationItem(const char* name) : SlottedLine(name, 5) {}
 
     const Code& number() const override { return quotno; }
     const Day& date() const override { return datadate; }
@@ -91,50 +91,6 @@ struct QuotationItem : PricedLine {
     Number gw{this, "gw", 8, 3};                  ///< unused
     Number meas{this, "meas", 8, 3};              ///< unused
     Number pquan{this, "pquan", 7};               ///< unused
-    Text gcolor1{this, "gcolor1", 20};            ///< unused
-    Text gcolor2{this, "gcolor2", 20};            ///< unused
-    Text gcolor3{this, "gcolor3", 20};            ///< unused
-    Text gcolor4{this, "gcolor4", 20};            ///< unused
-    Text gcolor5{this, "gcolor5", 20};            ///< unused
-    Text gcolor6{this, "gcolor6", 20};            ///< unused
-    Text gcolor7{this, "gcolor7", 20};            ///< unused
-    Text gcolor8{this, "gcolor8", 20};            ///< unused
-    Text gcolor9{this, "gcolor9", 20};            ///< unused
-    Text gcolor10{this, "gcolor10", 20};          ///< unused
-    Text gcolor11{this, "gcolor11", 20};          ///< unused
-    Text gcolor12{this, "gcolor12", 20};          ///< unused
-    Text gcolor13{this, "gcolor13", 20};          ///< unused
-    Text gcolor14{this, "gcolor14", 20};          ///< unused
-    Text gcolor15{this, "gcolor15", 20};          ///< unused
-    Code ctmgno1{this, "ctmgno1", 20};            ///< unused
-    Code ctmgno2{this, "ctmgno2", 20};            ///< unused
-    Code ctmgno3{this, "ctmgno3", 20};            ///< unused
-    Code ctmgno4{this, "ctmgno4", 20};            ///< unused
-    Code ctmgno5{this, "ctmgno5", 20};            ///< unused
-    Code ctmgno6{this, "ctmgno6", 20};            ///< unused
-    Code ctmgno7{this, "ctmgno7", 20};            ///< unused
-    Code ctmgno8{this, "ctmgno8", 20};            ///< unused
-    Code ctmgno9{this, "ctmgno9", 20};            ///< unused
-    Code ctmgno10{this, "ctmgno10", 20};          ///< unused
-    Code ctmgno11{this, "ctmgno11", 20};          ///< unused
-    Code ctmgno12{this, "ctmgno12", 20};          ///< unused
-    Code ctmgno13{this, "ctmgno13", 20};          ///< unused
-    Code ctmgno14{this, "ctmgno14", 20};          ///< unused
-    Code ctmgno15{this, "ctmgno15", 20};          ///< unused
-    Text gnote1{this, "gnote1", 40};              ///< unused
-    Text gnote2{this, "gnote2", 40};              ///< unused
-    Text gnote3{this, "gnote3", 40};              ///< unused
-    Text gnote4{this, "gnote4", 40};              ///< unused
-    Text gnote5{this, "gnote5", 40};              ///< unused
-    Text gnote6{this, "gnote6", 40};              ///< unused
-    Text gnote7{this, "gnote7", 40};              ///< unused
-    Text gnote8{this, "gnote8", 40};              ///< unused
-    Text gnote9{this, "gnote9", 40};              ///< unused
-    Text gnote10{this, "gnote10", 40};            ///< unused
-    Text gnote11{this, "gnote11", 40};            ///< unused
-    Text gnote12{this, "gnote12", 40};            ///< unused
-    Text gnote13{this, "gnote13", 40};            ///< unused
-    Text gnote14{this, "gnote14", 40};            ///< unused
     Text gnote15{this, "gnote15", 80};            ///< note on the line
     Text rem{this, "rem", 60};                    ///< stays blank; a sale copies it
 
