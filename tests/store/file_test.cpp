@@ -1,0 +1,149 @@
+#include "store/sample_store.h"
+#include "support/second_process.h"
+
+#include <QScopeGuard>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace workshop {
+namespace {
+
+using DataFile = SampleStore;
+
+/// Only for a file that nobody is reading or writing.
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST_F(DataFile, ASecondWriterWaitsAndThenSucceeds)
+{
+    save({partRow("A", 10)});
+    SecondProcess other([&](SecondProcess& line) {
+        Store own(store.path());
+        Transaction tx(own);
+        tx.increase(part.stock, -3, {});
+        line.tell();
+        line.await();
+        tx.commit();
+    });
+    ASSERT_TRUE(other.await());
+
+    int waits = 0;
+    store.onWait([&] {
+        if (++waits != 5)
+            return;
+        EXPECT_EQ(stored("A")[part.stock], 10); // a window that is painted meanwhile reads
+        other.tell();
+    });
+    Transaction tx(store);
+    tx.increase(part.stock, -4, {});
+    tx.commit();
+    EXPECT_GE(waits, 5);
+    EXPECT_TRUE(other.succeeds());
+    EXPECT_EQ(stored("A")[part.stock], 3);
+}
+
+TEST_F(DataFile, ACommitWaitsForAReaderAndAReaderDoesNotWaitToWrite)
+{
+    save({partRow("A")});
+    SecondProcess other([&](SecondProcess& line) {
+        Store own(store.path());
+        own.forEach(from(part), [&](const Row&) {
+            line.tell();
+            line.await();
+            Transaction wouldDeadlock(own);
+        });
+    });
+    ASSERT_TRUE(other.await());
+    store.onWait([&] { other.tell(); });
+    save({partRow("B")});
+    EXPECT_FALSE(other.succeeds());
+    EXPECT_EQ(numbers(), "A B");
+}
+
+TEST_F(DataFile, ADamagedFileIsNamedAndLeftAsItIs)
+{
+    save({partRow("A")});
+    const QByteArray sound = contentOf(store.path());
+    const QString path = folder.filePath("damaged.db");
+    for (const QByteArray& content : {QByteArray(), QByteArray("x"), QByteArray(9000, 'x'), sound.left(5000),
+                                      sound.left(4096) + QByteArray(sound.size() - 4096, 'x')}) {
+        writeFile(path, content);
+        EXPECT_THAT([&] { Store(path).rows(from(part)); }, failsWith(StoreError::File, path + ":檔案已損壞"));
+        EXPECT_TRUE(contentOf(path) == content);
+    }
+}
+
+TEST_F(DataFile, AJournalWithoutItsFileIsNoFirstStart)
+{
+    const QString path = folder.filePath("lost.db");
+    writeFile(path + "-journal", "x");
+    EXPECT_THAT([&] { Store{path}; }, failsWith(StoreError::File, path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(DataFile, AReadOnlyFileOrFolderIsNamed)
+{
+    namespace fs = std::filesystem;
+    save({partRow("A")});
+    const fs::path file = store.path().toStdString();
+    fs::permissions(folder.path().toStdString(), fs::perms(0755));
+    for (const auto& [ofFile, ofFolder] : {std::pair(0444, 0777), std::pair(0666, 0555)}) {
+        fs::permissions(file, fs::perms(ofFile));
+        fs::permissions(file.parent_path(), fs::perms(ofFolder));
+        SecondProcess other([&](SecondProcess&) {
+            constexpr uid_t nobody = 65534;
+            if (geteuid() == 0 && setuid(nobody) != 0) // root may write anything
+                throw Error("still root");
+            const auto write = [&] {
+                Store own(store.path());
+                Transaction tx(own);
+                tx.insert(partRow("B"));
+                tx.commit();
+            };
+            if (!testing::Value(write, failsWith(StoreError::File, store.path() + ":檔案或資料夾是唯讀的")))
+                throw Error("not reported as read-only");
+        });
+        EXPECT_TRUE(other.succeeds());
+        EXPECT_EQ(numbers(), "A");
+    }
+    fs::permissions(file.parent_path(), fs::perms(0755));
+}
+
+TEST_F(DataFile, AFullDiskIsNamedAndNoPartOfTheSaveIsKept)
+{
+    save({partRow("A")});
+    {
+        rlimit before;
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto handler = signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            signal(SIGXFSZ, handler);
+        });
+        const rlimit small{100'000, before.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+        Transaction tx(store);
+        tx.removeWhere(part, {});
+        tx.insert(partRow("B").set(part.note, QString(200'000, 'x')));
+        EXPECT_THAT([&] { tx.commit(); }, failsWith(StoreError::File, store.path()));
+        // A caller that carries on must not store the rest of its save without the beginning.
+        EXPECT_THAT([&] { tx.insert(partRow("C")); }, failsWith(StoreError::File));
+        EXPECT_THAT([&] { Transaction{store}; }, failsWith(StoreError::File));
+    }
+    save({partRow("D")});
+    EXPECT_EQ(numbers(), "A D");
+}
+
+} // namespace
+} // namespace workshop
