@@ -59,6 +59,7 @@ struct EstimateItem : RepairLine {
     using RepairLine::RepairLine;
     Tag orvitempk{this, "orvitempk", {tradeno, pkno}, Tag::Unique};
     Tag orvitemd{this, "orvitemd", {tradedate}};
+    Tag byPart{this, "byPart", {goodno, ctmno, tradedate}};
 };
 extern const EstimateItem qrvitem;
 

@@ -1,0 +1,81 @@
+#include "documents/rules/settlement.h"
+
+#include "documents/rules/totals.h"
+#include "schema/trade/customers.h"
+
+namespace workshop {
+namespace {
+
+std::optional<Row> balanceOf(const Reader& reader, const BilledHeader& documents, const QString& tradeno)
+{
+    return reader.first(from(documents)
+                            .select({documents.tamount, documents.moneypay, documents.discount,
+                                     documents.unpay, documents.clsmark})
+                            .where(documents.tradeno == tradeno));
+}
+
+enum class Mark { Always, WhenPresent };
+
+void restate(Transaction& tx, const BilledHeader& documents, const QString& tradeno, Mark mark)
+{
+    auto document = balanceOf(tx, documents, tradeno);
+    if (!document)
+        return;
+    const Decimal open = openAmount(documents, *document);
+    document->set(documents.unpay, open);
+    if (mark == Mark::Always || !isBlank((*document)[documents.clsmark]))
+        document->set(documents.clsmark, open.isZero() ? "Y" : "N");
+    tx.write(*document);
+}
+
+} // namespace
+
+void useCredit(Transaction& tx, const QString& ctmno, const Decimal& amount, Direction direction)
+{
+    tx.increase(st::ctm.usecredit, directed(amount, direction), st::ctm.ctmno == ctmno);
+}
+
+Decimal openAmount(const BilledHeader& fields, const Row& header)
+{
+    return header[fields.tamount] - header[fields.moneypay] - header[fields.discount];
+}
+
+Decimal openAmount(const Reader& reader, const BilledHeader& documents, const QString& tradeno)
+{
+    const auto document = balanceOf(reader, documents, tradeno);
+    return document ? openAmount(documents, *document) : 0;
+}
+
+void restateBalance(Transaction& tx, const BilledHeader& documents, const QString& tradeno)
+{
+    restate(tx, documents, tradeno, Mark::WhenPresent);
+}
+
+void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
+            const RowSet& allocations, Direction direction)
+{
+    for (const Row& allocation : allocations) {
+        const QString tradeno = allocation[fields.tradeno];
+        const Decimal allowed = allocation[fields.tdis];
+        const Decimal paid = allocation[fields.tpay] - allowed;
+        tx.increase(documents.moneypay, directed(paid, direction), documents.tradeno == tradeno);
+        tx.increase(documents.discount, directed(allowed, direction), documents.tradeno == tradeno);
+        restate(tx, documents, tradeno, Mark::Always);
+    }
+}
+
+void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations)
+{
+    allocations.removeIf([&](const Row& line) { return isBlank(line[fields.tradeno]) || line[fields.tpay].isZero(); });
+}
+
+Decimal allocatedTotal(const Settings& settings, const AllocationLine& fields, RowSet allocations)
+{
+    dropEmptyAllocations(fields, allocations);
+    Decimal total;
+    for (const Row& allocation : allocations)
+        total += roundedAmount(settings, allocation[fields.tpay]);
+    return total;
+}
+
+} // namespace workshop

@@ -1,0 +1,34 @@
+// What is owed: a customer's credit in use, a document's open amount, and the allocations that settle it.
+#pragma once
+
+#include "common/settings.h"
+#include "documents/rules/direction.h"
+#include "schema/shapes/headers.h"
+#include "schema/shapes/settlements.h"
+#include "store/store.h"
+
+namespace workshop {
+
+/// Adds to the customer's credit in use. That holds whole units, so each amount is rounded by itself and
+/// taking it back is exact. A customer who is not on file is skipped; no limit is tested.
+void useCredit(Transaction& tx, const QString& ctmno, const Decimal& amount, Direction direction);
+
+/// The total less what was paid and allowed; negative when overpaid.
+Decimal openAmount(const BilledHeader& fields, const Row& header);
+/// The same of a stored document; 0 when there is none.
+Decimal openAmount(const Reader& reader, const BilledHeader& documents, const QString& tradeno);
+
+/// After a stored document's total changed: brings `unpay` up to date, and `clsmark` once it has a value.
+void restateBalance(Transaction& tx, const BilledHeader& documents, const QString& tradeno);
+
+/// Each allocation pays `tpay` less `tdis` on its document and allows `tdis`. The document is settled only
+/// when exactly nothing is left open. One that is not on file is skipped.
+void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
+            const RowSet& allocations, Direction direction);
+
+/// Takes out the allocations that are not stored: those without a document or without an amount.
+void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations);
+/// What the allocations that will be stored come to, each rounded as an amount.
+Decimal allocatedTotal(const Settings& settings, const AllocationLine& fields, RowSet allocations);
+
+} // namespace workshop
