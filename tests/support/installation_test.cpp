@@ -63,4 +63,20 @@ QString refusalOf(const std::function<void()>& action)
     return {};
 }
 
+QString fieldsOf(const Row& row, const Columns& columns)
+{
+    QStringList values;
+    for (const Column& column : columns)
+        values << toText(row.value(column));
+    return values.join(' ').trimmed();
+}
+
+QString fieldsOf(const RowSet& rows, const Columns& columns)
+{
+    QStringList lines;
+    for (const Row& row : rows)
+        lines << fieldsOf(row, columns);
+    return lines.join(" | ");
+}
+
 } // namespace workshop

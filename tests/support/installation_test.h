@@ -63,4 +63,8 @@ public:
 /// The text, kind letter included, with which `action` is refused; empty when it is not.
 QString refusalOf(const std::function<void()>& action);
 
+/// The values with blanks between them; of several rows, with " | " between the rows.
+QString fieldsOf(const Row& row, const Columns& columns);
+QString fieldsOf(const RowSet& rows, const Columns& columns);
+
 } // namespace workshop
