@@ -57,6 +57,16 @@ QString capprice(const Decimal& amount)
     return amount.isNegative() ? "＜負＞" + text : text;
 }
 
+QString ntop(const Decimal& cost, const QString& code, int decimals)
+{
+    const QString plain = "0123456789.+-";
+    const QString symbols = code.leftJustified(plain.size());
+    QString text = cost.toString(decimals);
+    for (QChar& character : text)
+        character = symbols[plain.indexOf(character)];
+    return text;
+}
+
 int GetMmaxday(DateFormat format, int year, int month)
 {
     return QDate(format == DateFormat::Roc ? year + 1911 : year, std::min(month, 12), 1).daysInMonth();

@@ -14,6 +14,9 @@ QString getpiccomma(int width, int decimals);
 QString getcomma(const Decimal& value, int width, int decimals);
 /// The rounded amount in capital numerals: 10005 gives "壹萬伍圓整".
 QString capprice(const Decimal& amount);
+/// The cost with each of 0 to 9, the point, plus and minus replaced by its symbol in `code`; a blank where
+/// the code has none.
+QString ntop(const Decimal& cost, const QString& code, int decimals);
 
 /// The days of a month; the year is counted as `format` counts it.
 int GetMmaxday(DateFormat format, int year, int month);

@@ -1,4 +1,5 @@
-// The fixture for the rules of orders and receipts: two owners, a vehicle, two parts, and orders made briefly.
+// The fixture for the rules of orders and receipts: two owners, a vehicle, two parts, and orders made
+// briefly.
 #pragma once
 
 #include "common/options/general.h"
@@ -60,8 +61,14 @@ public:
         return readDocument(store, repairOrders.document, number).value();
     }
 
-    Decimal creditOf(const QString& ctmno) const { return store.lookUp(st::ctm.usecredit, st::ctm.ctmno, ctmno); }
-    Decimal stockOf(const QString& goodno) const { return store.lookUp(st::goods.quantity, st::goods.goodno, goodno); }
+    Decimal creditOf(const QString& ctmno) const
+    {
+        return store.lookUp(st::ctm.usecredit, st::ctm.ctmno, ctmno);
+    }
+    Decimal stockOf(const QString& goodno) const
+    {
+        return store.lookUp(st::goods.quantity, st::goods.goodno, goodno);
+    }
     /// "paid allowed open mark"
     QString balanceOf(const QString& number) const
     {

@@ -18,10 +18,10 @@ void startRepairReceipt(const Settings& settings, Row& receipt)
 void loadOpenOrders(const Reader& reader, Record& receipt)
 {
     const QString month = receipt.header[cashinrv.monthsec].trimmed();
-    RowSet orders =
-        reader.rows(from(outrv)
-                        .select({outrv.tradeno, outrv.monthsec, outrv.tamount, outrv.moneypay, outrv.discount})
-                        .where(outrv.ctmno == receipt.header[cashinrv.ctmno]));
+    RowSet orders = reader.rows(
+        from(outrv)
+            .select({outrv.tradeno, outrv.monthsec, outrv.tamount, outrv.moneypay, outrv.discount})
+            .where(outrv.ctmno == receipt.header[cashinrv.ctmno]));
     orders.sortBy({outrv.tradeno});
     receipt.lines().clear();
     for (const Row& order : orders)

@@ -15,7 +15,8 @@ QString getdebtm(const Settings& settings, int closingDay, const Date& date)
     return QString::asprintf("%04d%02d", year, billed.month());
 }
 
-void fillBillingMonth(const Installation& installation, const BilledHeader& fields, Row& header, int closingDay)
+void fillBillingMonth(const Installation& installation, const BilledHeader& fields, Row& header,
+                      int closingDay)
 {
     if (!isBlank(header[fields.monthsec].left(4)))
         return;

@@ -12,6 +12,7 @@ namespace workshop {
 QString getdebtm(const Settings& settings, int closingDay, const Date& date);
 
 /// Gives a document its billing month unless it has one. An undated document counts as of the working date.
-void fillBillingMonth(const Installation& installation, const BilledHeader& fields, Row& header, int closingDay);
+void fillBillingMonth(const Installation& installation, const BilledHeader& fields, Row& header,
+                      int closingDay);
 
 } // namespace workshop

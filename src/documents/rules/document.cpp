@@ -90,7 +90,8 @@ void previewNumber(const Installation& installation, const DocumentKind& kind, R
     if (!takesNumber(installation.settings, kind, header))
         return;
     checkNumber(installation.settings, kind, header);
-    header.set(kind.number(), kind.numbering.preview(installation.store, installation.settings, header[kind.date]));
+    header.set(kind.number(),
+               kind.numbering.preview(installation.store, installation.settings, header[kind.date]));
 }
 
 void checkNumber(const Settings& settings, const DocumentKind& kind, const Row& header)
@@ -156,7 +157,8 @@ QString saveDocument(Installation& installation, const DocumentKind& kind, Recor
         transact(installation.store, kind.saveFailed, [&](Transaction& tx) {
             header.set(kind.number(), kind.numbering.take(tx, installation.settings, header[kind.date]));
         });
-    transact(installation.store, kind.saveFailed, [&](Transaction& tx) { writeDocument(tx, kind, document); });
+    transact(installation.store, kind.saveFailed,
+             [&](Transaction& tx) { writeDocument(tx, kind, document); });
     return header[kind.number()];
 }
 

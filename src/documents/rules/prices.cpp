@@ -1,5 +1,6 @@
 #include "documents/rules/prices.h"
 
+#include "common/formats.h"
 #include "common/options/documents.h"
 #include "common/options/general.h"
 #include "documents/rules/totals.h"

@@ -66,7 +66,8 @@ void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine
 
 void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations)
 {
-    allocations.removeIf([&](const Row& line) { return isBlank(line[fields.tradeno]) || line[fields.tpay].isZero(); });
+    allocations.removeIf(
+        [&](const Row& line) { return isBlank(line[fields.tradeno]) || line[fields.tpay].isZero(); });
 }
 
 Decimal allocatedTotal(const Settings& settings, const AllocationLine& fields, RowSet allocations)

@@ -49,8 +49,8 @@ void setAmount(const Settings& settings, const GoodsHeader& fields, Row& header,
                const Decimal& rate, Tax tax)
 {
     const Decimal taxSoFar = header[fields.tax];
-    const bool wasTyped =
-        settings[option::taxMayBeTyped] && !taxSoFar.isZero() && taxSoFar != computedTax(fields, header, rate);
+    const bool wasTyped = settings[option::taxMayBeTyped] && !taxSoFar.isZero() &&
+                          taxSoFar != computedTax(fields, header, rate);
     header.set(fields.amount, amount);
     if (tax == Tax::Computed || !wasTyped)
         header.set(fields.tax, computedTax(fields, header, rate));

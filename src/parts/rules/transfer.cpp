@@ -38,7 +38,8 @@ QString saveTransfer(Installation& installation, Record transfer)
     });
     renumberLines(lines, tritem.line_no);
     transferKeys.complete(transfer.header, lines);
-    stampLines(lines, {{tritem.tradedate, transfer.header[tran.tradedate]}, {tritem.stno, transfer.header[tran.stno]}});
+    stampLines(lines, {{tritem.tradedate, transfer.header[tran.tradedate]},
+                       {tritem.stno, transfer.header[tran.stno]}});
     return saveDocument(installation, stockTransfers, std::move(transfer));
 }
 

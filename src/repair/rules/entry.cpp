@@ -42,7 +42,8 @@ void RepairEntry::fillFromVehicle(bool changed)
         return;
 
     const Row owner = m_installation.store.find(ctm.ctmno, (*vehicle)[ctmr.ctmno]).value_or(Row(ctm));
-    const Decimal closingDay = (*vehicle)[ctmr.debtday].isZero() ? owner[ctm.debtday] : (*vehicle)[ctmr.debtday];
+    const Decimal closingDay =
+        (*vehicle)[ctmr.debtday].isZero() ? owner[ctm.debtday] : (*vehicle)[ctmr.debtday];
     fillBillingMonth(m_installation, m_kind.header, m_header, closingDay.toInt());
     if (m_settings[option::plateSetsOwnersTax])
         setTaxmark(owner[ctm.taxmark]);
@@ -88,7 +89,9 @@ void RepairEntry::fillFromPart(Row& line) const
 Decimal RepairEntry::defaultPrice(const Row& part) const
 {
     const QString owner = m_header[m_kind.header.ctmno];
-    const auto orListPrice = [&](const Decimal& price) { return price.isZero() ? part[goods.listprice] : price; };
+    const auto orListPrice = [&](const Decimal& price) {
+        return price.isZero() ? part[goods.listprice] : price;
+    };
     switch (m_settings[m_kind.priceSource]) {
     case PriceSource::ListPrice:
         return part[goods.listprice];
@@ -173,7 +176,8 @@ void RepairEntry::complete()
 {
     const RepairHeader& header = m_kind.header;
     const RepairLine& item = m_kind.line;
-    m_lines.removeIf([&](const Row& line) { return line[item.line_no].isZero() || isBlank(line[item.goodno]); });
+    m_lines.removeIf(
+        [&](const Row& line) { return line[item.line_no].isZero() || isBlank(line[item.goodno]); });
     lineKeys().complete(m_header, m_lines);
     stampLines(m_lines, {{item.tradedate, m_header[header.tradedate]},
                          {item.ctmno, m_header[header.ctmno]},

@@ -8,7 +8,8 @@ namespace workshop {
 namespace {
 
 const DocumentKind estimateDocument{
-    .numbering = {option::estimateNumbering, option::estimateLetter, rv::quotrv.tradeno, rv::rvseqno.quotseqno, &rv::qrseqno},
+    .numbering = {option::estimateNumbering, option::estimateLetter, rv::quotrv.tradeno,
+                  rv::rvseqno.quotseqno, &rv::qrseqno},
     .date = rv::quotrv.tradedate,
     .items = {&rv::qrvitem_v},
     .blankNumber = "S 估價單號無法為空白,故不可存檔",

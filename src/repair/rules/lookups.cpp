@@ -41,10 +41,11 @@ bool bringLastCheckItems(const Installation& installation, Row& order)
     if (!installation.settings[option::showLastCheckItems] || isBlank(order[outrv.carno]) ||
         !(order.isNew() || isBlank(order[outrv.rvchk])))
         return false;
-    const auto lastVisit = installation.store.first(from(outrv)
-                                                        .select({outrv.rvchk})
-                                                        .where(outrv.carno == order[outrv.carno])
-                                                        .orderBy({descending(outrv.tradedate), descending(outrv.tradeno)}));
+    const auto lastVisit =
+        installation.store.first(from(outrv)
+                                     .select({outrv.rvchk})
+                                     .where(outrv.carno == order[outrv.carno])
+                                     .orderBy({descending(outrv.tradedate), descending(outrv.tradeno)}));
     if (!lastVisit || isBlank((*lastVisit)[outrv.rvchk]))
         return false;
     order.set(outrv.rvchk, (*lastVisit)[outrv.rvchk]);

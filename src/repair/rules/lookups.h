@@ -5,14 +5,15 @@
 
 namespace workshop {
 
-/// A field of the owner: of the customer `ctmno`, or, when that is blank, of the vehicle's own row. Empty when
-/// there is no such row. `field` is a field of `ctm` that `ctmr` has too.
+/// A field of the owner: of the customer `ctmno`, or, when that is blank, of the vehicle's own row. Empty
+/// when there is no such row. `field` is a field of `ctm` that `ctmr` has too.
 QString getctmname(const Reader& reader, const QString& carno, const QString& ctmno, const TextField& field);
 
 /// The price of the part on the owner's latest stored line; 0 when there is none.
 Decimal lastPrice(const Reader& reader, const RepairKind& kind, const QString& goodno, const QString& ctmno);
 
-/// The stored lines of the part, newest first, with `ctm.ctmname`: the owner's, or for a blank owner everyone's.
+/// The stored lines of the part, newest first, with `ctm.ctmname`: the owner's, or for a blank owner
+/// everyone's.
 Query priceHistory(const RepairKind& kind, const QString& goodno, const QString& ctmno);
 
 /// Where the installation asks for it, gives an order the check items of the vehicle's last visit. A stored

@@ -43,7 +43,8 @@ void orderEffects(Transaction& tx, const Record& order, Direction direction)
 }
 
 const DocumentKind orderDocument{
-    .numbering = {option::orderNumbering, option::orderLetter, outrv.tradeno, rv::rvseqno.outseqno, &rv::rseqno},
+    .numbering = {option::orderNumbering, option::orderLetter, outrv.tradeno, rv::rvseqno.outseqno,
+                  &rv::rseqno},
     .date = outrv.tradedate,
     .items = {&rv::orvitem_v, &rv::orvitems_v},
     .writtenElsewhere = {outrv.moneypay, outrv.discount, outrv.unpay, outrv.clsmark, outrv.foutdate,
@@ -69,7 +70,8 @@ void completeOrder(const Installation& installation, Record& order)
 
     RowSet& steps = order.items.at(orderSteps);
     steps.removeIf([](const Row& step) {
-        return step[orvitems.line_no].isZero() || (isBlank(step[orvitems.sopino]) && isBlank(step[orvitems.sopiname]));
+        return step[orvitems.line_no].isZero() ||
+               (isBlank(step[orvitems.sopino]) && isBlank(step[orvitems.sopiname]));
     });
     stepKeys.complete(order.header, steps);
     stampLines(steps, {{orvitems.tradedate, order.header[outrv.tradedate]},

@@ -55,7 +55,8 @@ QString paymentText(const Installation& installation, const QString& tradeno, co
 } // namespace
 
 const DocumentKind repairReceipts{
-    .numbering = {option::repairReceiptNumbering, option::repairReceiptLetter, cashinrv.cashino, rv::rvseqno.ocashseqno, &rv::rchiseqno},
+    .numbering = {option::repairReceiptNumbering, option::repairReceiptLetter, cashinrv.cashino,
+                  rv::rvseqno.ocashseqno, &rv::rchiseqno},
     .date = cashinrv.datadate,
     .items = {&rv::cashvtra_v},
     .effects = receiptEffects,
@@ -64,8 +65,9 @@ const DocumentKind repairReceipts{
 
 void totalReceipt(Row& receipt)
 {
-    receipt.set(cashinrv.totpay, receipt[cashinrv.cashpay] + receipt[cashinrv.checkpay] + receipt[cashinrv.dispay] +
-                                     receipt[cashinrv.prepay] + receipt[cashinrv.cardpay]);
+    receipt.set(cashinrv.totpay, receipt[cashinrv.cashpay] + receipt[cashinrv.checkpay] +
+                                     receipt[cashinrv.dispay] + receipt[cashinrv.prepay] +
+                                     receipt[cashinrv.cardpay]);
 }
 
 void estimateClearing(Row& receipt)
@@ -82,7 +84,8 @@ Row startPayment(Installation& installation, const QString& tradeno)
         throw Refusal("S 此筆應收帳款已沖完!!");
 
     Row receipt(cashinrv);
-    receipt.set(cashinrv.cashino, repairReceipts.numbering.previewSerial(installation.store, installation.settings));
+    receipt.set(cashinrv.cashino,
+                repairReceipts.numbering.previewSerial(installation.store, installation.settings));
     for (const Day* day : {&cashinrv.datadate, &cashinrv.cashdate, &cashinrv.paydate, &cashinrv.pcashdate})
         receipt.set(*day, installation.today);
     takeFromOrder(receipt, *order);

@@ -20,12 +20,17 @@ struct RepairReceipt : RepairRulesTest {
         for (const int total : {600, 300, 400})
             storeOrder(total);
     }
-    Record receiptOf(const Decimal& cash, const Decimal& discount, const std::vector<Allocation>& lines = {}) const
+    Record receiptOf(const Decimal& cash, const Decimal& discount,
+                     const std::vector<Allocation>& lines = {}) const
     {
         Record receipt = newDocument(repairReceipts);
         receipt.header.set(cashinrv.ctmno, "C1").set(cashinrv.cashpay, cash).set(cashinrv.dispay, discount);
         for (const Allocation& line : lines)
-            receipt.lines().append().set(cashvtra.tradeno, line.tradeno).set(cashvtra.tpay, line.tpay).set(cashvtra.tdis, line.tdis);
+            receipt.lines()
+                .append()
+                .set(cashvtra.tradeno, line.tradeno)
+                .set(cashvtra.tpay, line.tpay)
+                .set(cashvtra.tdis, line.tdis);
         return receipt;
     }
     Record saved(const Record& receipt)
@@ -34,7 +39,8 @@ struct RepairReceipt : RepairRulesTest {
     }
     QString balances() const
     {
-        return fieldsOf(store.rows(from(outrv)), {outrv.moneypay, outrv.discount, outrv.unpay, outrv.clsmark});
+        return fieldsOf(store.rows(from(outrv)),
+                        {outrv.moneypay, outrv.discount, outrv.unpay, outrv.clsmark});
     }
 };
 
@@ -68,11 +74,14 @@ TEST_F(RepairReceipt, MoneyIsSharedOutDiscountFirst)
     const struct {
         Decimal cash, discount;
         const char* lines;
-    } cases[] = {{500, 0, "0 500 | 0 1 | 0 1"}, {550, 50, "50 600 | 0 1 | 0 1"},
-                 {700, 0, "0 600 | -50 -50 | 50 150"}, {0, 700, "600 600 | -50 -50 | 150 150"},
+    } cases[] = {{500, 0, "0 500 | 0 1 | 0 1"},
+                 {550, 50, "50 600 | 0 1 | 0 1"},
+                 {700, 0, "0 600 | -50 -50 | 50 150"},
+                 {0, 700, "600 600 | -50 -50 | 150 150"},
                  {5000, 0, "0 600 | -50 -50 | 50 400"}};
     for (const auto& c : cases) {
-        Record receipt = receiptOf(c.cash, c.discount, {{"", 9}, {"A00001", 1}, {"A00002", 1}, {"A00003", 1}});
+        Record receipt =
+            receiptOf(c.cash, c.discount, {{"", 9}, {"A00001", 1}, {"A00002", 1}, {"A00003", 1}});
         allocateReceipt(store, receipt);
         EXPECT_EQ(fieldsOf(receipt.lines(), {cashvtra.tdis, cashvtra.tpay}), c.lines);
     }
@@ -85,8 +94,10 @@ TEST_F(RepairReceipt, LoadsTheOwnersOpenOrdersUpToItsMonth)
     change({{outrv.monthsec, "1306"}}, outrv.tradeno == "A00002");
     const struct {
         const char *owner, *month, *orders;
-    } cases[] = {{"C1", "", "A00001 | A00002 | A00003"}, {"C1", "1305", "A00001 | A00003"},
-                 {"C1", "13", "A00001 | A00002 | A00003"}, {"C", "", ""}};
+    } cases[] = {{"C1", "", "A00001 | A00002 | A00003"},
+                 {"C1", "1305", "A00001 | A00003"},
+                 {"C1", "13", "A00001 | A00002 | A00003"},
+                 {"C", "", ""}};
     for (const auto& c : cases) {
         Record receipt = receiptOf(0, 0, {{"A00004", 5}});
         receipt.header.set(cashinrv.ctmno, c.owner).set(cashinrv.monthsec, c.month);

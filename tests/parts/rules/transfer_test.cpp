@@ -19,17 +19,26 @@ struct StockTransfer : InstallationTest {
         Record transfer = newDocument(stockTransfers);
         transfer.header.set(tran.stno, "A").set(tran.tradedate, {2024, 5, 1});
         for (const auto& [goodno, quantity, istno] : lines)
-            transfer.lines().append().set(tritem.goodno, goodno).set(tritem.tradeqty, quantity).set(tritem.istno, istno);
+            transfer.lines()
+                .append()
+                .set(tritem.goodno, goodno)
+                .set(tritem.tradeqty, quantity)
+                .set(tritem.istno, istno);
         return transfer;
     }
     Record read(const QString& number) const { return readDocument(store, stockTransfers, number).value(); }
-    QString stock() const { return fieldsOf(store.rows(from(dgoods).orderBy({dgoods.stno})), {dgoods.stno, dgoods.quantity}); }
+    QString stock() const
+    {
+        return fieldsOf(store.rows(from(dgoods).orderBy({dgoods.stno})), {dgoods.stno, dgoods.quantity});
+    }
 };
 
 TEST_F(StockTransfer, MovesStockBetweenWarehousesThroughEditAndDelete)
 {
     add(st::goods, {{st::goods.goodno, "P"}, {st::goods.quantity, 7}});
-    EXPECT_EQ(saveTransfer(installation, fromA({{"", 1, "B"}, {"P", 0, "B"}, {"P", 9, ""}, {"P", 5, "B"}, {"P", 4, "A"}})), "T00001");
+    EXPECT_EQ(saveTransfer(installation,
+                           fromA({{"", 1, "B"}, {"P", 0, "B"}, {"P", 9, ""}, {"P", 5, "B"}, {"P", 4, "A"}})),
+              "T00001");
     Record transfer = read("T00001");
     EXPECT_EQ(fieldsOf(transfer.lines(), {tritem.line_no, tritem.pkno, tritem.stno, tritem.tradedate}),
               "1 1 A 2024/05/01 | 2 2 A 2024/05/01");
@@ -39,7 +48,8 @@ TEST_F(StockTransfer, MovesStockBetweenWarehousesThroughEditAndDelete)
     transfer.lines()[0].set(tritem.tradeqty, 3).set(tritem.istno, "C");
     saveTransfer(installation, transfer);
     EXPECT_EQ(stock(), "A 4 | B 0 | C 3 | D -7");
-    EXPECT_THAT(refusalOf([&] { saveTransfer(installation, transfer); }).toStdString(), testing::HasSubstr("已被其他工作站修改"));
+    EXPECT_THAT(refusalOf([&] { saveTransfer(installation, transfer); }).toStdString(),
+                testing::HasSubstr("已被其他工作站修改"));
 
     EXPECT_TRUE(deleteTransfer(installation, transfer.header));
     EXPECT_EQ(stock(), "A 0 | B 0 | C 0 | D 0");

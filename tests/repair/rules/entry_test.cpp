@@ -42,7 +42,8 @@ TEST_F(OrderEntry, ANewOrderTakesTheClockAndTheTaxSettings)
         settings.set(option::defaultTaxType, c.type);
         record = newDocument(repairOrders.document);
         entry().startNew();
-        EXPECT_EQ(fieldsOf(record.header, {outrv.tradedate, outrv.intime, outrv.taxrate, outrv.taxmark}), c.expected);
+        EXPECT_EQ(fieldsOf(record.header, {outrv.tradedate, outrv.intime, outrv.taxrate, outrv.taxmark}),
+                  c.expected);
     }
 }
 
@@ -50,7 +51,8 @@ TEST_F(OrderEntry, PlateAndOwnerFillInAndATickTheyChangeRecalculates)
 {
     change({{ctm.debtday, 25}, {ctm.taxmark, 1}, {ctm.salesno, "S1"}}, ctm.ctmno == "C1");
     const auto filled = [&] {
-        return fieldsOf(record.header, {outrv.ctmno, outrv.monthsec, outrv.taxmark, outrv.tax, outrv.salesno});
+        return fieldsOf(record.header,
+                        {outrv.ctmno, outrv.monthsec, outrv.taxmark, outrv.tax, outrv.salesno});
     };
     record.header.set(outrv.ctmno, "").set(outrv.tradedate, {2024, 5, 26});
     entry().amountEntered(addLine(record, {"OIL", 1, 1000}));
@@ -95,9 +97,12 @@ TEST_F(OrderEntry, ALineTakesItsPriceFromTheChosenSource)
         PriceSource source;
         const char* owner;
         Decimal price;
-    } cases[] = {{PriceSource::ListPrice, "C1", 100}, {PriceSource::LastPrice, "C1", 90},
-                 {PriceSource::LastPrice, "C", 100},  {PriceSource::PriceLevel, "C1", 80},
-                 {PriceSource::PriceLevel, "C2", 100}, {PriceSource::PriceLevel, "GONE", 100},
+    } cases[] = {{PriceSource::ListPrice, "C1", 100},
+                 {PriceSource::LastPrice, "C1", 90},
+                 {PriceSource::LastPrice, "C", 100},
+                 {PriceSource::PriceLevel, "C1", 80},
+                 {PriceSource::PriceLevel, "C2", 100},
+                 {PriceSource::PriceLevel, "GONE", 100},
                  {PriceSource(4), "C1", 0}};
     for (const auto& c : cases) {
         settings.set(option::priceSource, c.source);
@@ -112,9 +117,15 @@ TEST_F(OrderEntry, ALineTakesItsPriceFromTheChosenSource)
 
 TEST_F(OrderEntry, ALineTakesCostAndDatesButKeepsWhatWasTyped)
 {
-    change({{goods.scost, 10.5_d}, {goods.cost, 20}, {goods.inprice, 30}, {goods.lastin, {2024, 1, 1}}, {goods.supdays, 31}});
-    for (const auto& [source, cost] : {std::pair{CostSource::Standard, 11}, {CostSource::MovingAverage, 20},
-                                       {CostSource::LastPurchase, 30}, {CostSource(7), 0}}) {
+    change({{goods.scost, 10.5_d},
+            {goods.cost, 20},
+            {goods.inprice, 30},
+            {goods.lastin, {2024, 1, 1}},
+            {goods.supdays, 31}});
+    for (const auto& [source, cost] : {std::pair{CostSource::Standard, 11},
+                                       {CostSource::MovingAverage, 20},
+                                       {CostSource::LastPurchase, 30},
+                                       {CostSource(7), 0}}) {
         settings.set(option::costSource, source);
         Row& line = addLine(record, {"OIL"});
         entry().fillFromPart(line);
@@ -126,6 +137,22 @@ TEST_F(OrderEntry, ALineTakesCostAndDatesButKeepsWhatWasTyped)
     EXPECT_EQ(fieldsOf(typed, filled), "7 3 2024/01/01 2024/02/01");
     entry().fillFromPart(typed.set(orvitem.goodno, ""));
     EXPECT_EQ(fieldsOf(typed, filled), "7 3");
+}
+
+TEST_F(OrderEntry, TheCostIsHiddenPlainOrInSymbols)
+{
+    EXPECT_EQ(costColumn(installation), CostColumn::Hidden);
+    settings.set(option::showLineCost, true);
+    EXPECT_EQ(costColumn(installation), CostColumn::Plain);
+    settings.set(option::costAsSymbols, true);
+    EXPECT_EQ(costColumn(installation), CostColumn::Symbols);
+
+    settings.set(option::priceDecimals, 2);
+    for (const auto& [symbols, text] :
+         {std::pair{"ABCDEFGHIJ.+-", "-DAF.HF"}, {"ABCDEFGHIJ", " DAF HF"}, {"1234567890.+-", "-416.86"}}) {
+        settings.set(option::costSymbols, symbols);
+        EXPECT_EQ(sscost(settings, -305.75_d), text);
+    }
 }
 
 TEST_F(OrderEntry, ACodeIsAWholePartNumberOrFirstABarcode)
@@ -193,8 +220,11 @@ TEST_F(OrderEntry, AConfirmedRateShowsTheTaxThatIsStored)
         bool ownRate;
         int taxmark, rate;
         const char* sums;
-    } cases[] = {{true, 1, 10, "2468 247 2715"}, {true, 1, 0, "2468 123 2591"}, {false, 1, 10, "2468 123 2591"},
-                 {true, 0, 10, "2468 0 2468"},   {true, 2, 10, "2468 0 2468"}};
+    } cases[] = {{true, 1, 10, "2468 247 2715"},
+                 {true, 1, 0, "2468 123 2591"},
+                 {false, 1, 10, "2468 123 2591"},
+                 {true, 0, 10, "2468 0 2468"},
+                 {true, 2, 10, "2468 0 2468"}};
     entry().amountEntered(addLine(record, {"OIL", 1, 2468}));
     for (const auto& c : cases) {
         settings.set(option::ownTaxRate, c.ownRate);
@@ -250,7 +280,8 @@ TEST_F(OrderEntry, AnEstimateIsTotalledAlikeWithoutBillingOrEffects)
     entry.quantityEntered(labour.set(qrvitem.tradeqty, 2), true);
 
     estimate = readDocument(store, repairEstimates.document, saveEstimate(installation, estimate)).value();
-    EXPECT_EQ(fieldsOf(estimate.header, {quotrv.tradeno, quotrv.salesno, quotrv.tamount, quotrv.unpay, quotrv.monthsec}),
+    EXPECT_EQ(fieldsOf(estimate.header,
+                       {quotrv.tradeno, quotrv.salesno, quotrv.tamount, quotrv.unpay, quotrv.monthsec}),
               "Q00001 S1 1365 0");
     EXPECT_EQ(fieldsOf(estimate.lines(), {qrvitem.taxamt}), "65 | 0");
     EXPECT_EQ(creditOf("C1"), 0);

@@ -24,9 +24,11 @@ struct OrderRules : RepairRulesTest {
     {
         return refusalOf([&] { saveOrder(installation, record); }).toStdString();
     }
-    static QString pay(Installation& at, const QString& number, const Decimal& cash, const Decimal& discount = 0)
+    static QString pay(Installation& at, const QString& number, const Decimal& cash,
+                       const Decimal& discount = 0)
     {
-        return payOrder(at, number, startPayment(at, number).set(cashinrv.cashpay, cash).set(cashinrv.dispay, discount));
+        return payOrder(at, number,
+                        startPayment(at, number).set(cashinrv.cashpay, cash).set(cashinrv.dispay, discount));
     }
 };
 
@@ -35,7 +37,8 @@ using testing::StartsWith;
 
 TEST_F(OrderRules, SavingCompletesTheOrderAndAppliesIt)
 {
-    Record record = draft({{"OIL", 2, 100, 100}, {"", 1, 5}, {"GONE", 1, 50, 0, 0, ""}, {"OIL", 9, 9}, {"OIL2", 0, 0}});
+    Record record =
+        draft({{"OIL", 2, 100, 100}, {"", 1, 5}, {"GONE", 1, 50, 0, 0, ""}, {"OIL", 9, 9}, {"OIL2", 0, 0}});
     record.header.set(outrv.taxmark, 1).set(outrv.chk5k, 1).set(outrv.imaxno, 4).set(outrv.moneypay, 77);
     record.lines()[0].set(orvitem.cost, 60.25_d).set(orvitem.pkno, 3);
     record.lines()[2].set(orvitem.pkno, 3);
@@ -48,10 +51,13 @@ TEST_F(OrderRules, SavingCompletesTheOrderAndAppliesIt)
                                       outrv.tamount, outrv.amtcost, outrv.imaxno, outrv.smaxno}),
               "A00001 250 100 350 18 368 121 6 1");
     EXPECT_EQ(balanceOf("A00001"), "0 0 368");
-    EXPECT_EQ(fieldsOf(saved.lines(), {orvitem.line_no, orvitem.pkno, orvitem.taxamt}), "1 3 15 | 3 5 3 | 5 6 0");
-    EXPECT_EQ(fieldsOf(saved.lines()[1], {orvitem.tradedate, orvitem.ctmno, orvitem.carno, orvitem.curtype, orvitem.exrate}),
+    EXPECT_EQ(fieldsOf(saved.lines(), {orvitem.line_no, orvitem.pkno, orvitem.taxamt}),
+              "1 3 15 | 3 5 3 | 5 6 0");
+    EXPECT_EQ(fieldsOf(saved.lines()[1],
+                       {orvitem.tradedate, orvitem.ctmno, orvitem.carno, orvitem.curtype, orvitem.exrate}),
               "2024/05/01 C1 AB-1234 NTD 1");
-    EXPECT_EQ(fieldsOf(saved.items[orderSteps], {orvitems.pkno, orvitems.tradedate, orvitems.ctmno, orvitems.carno}),
+    EXPECT_EQ(fieldsOf(saved.items[orderSteps],
+                       {orvitems.pkno, orvitems.tradedate, orvitems.ctmno, orvitems.carno}),
               "1 2024/05/01 C1 AB-1234");
     EXPECT_EQ(stockOf("OIL"), -2);
     EXPECT_EQ(stockOf("OIL2"), 0);
@@ -65,7 +71,8 @@ TEST_F(OrderRules, VisitDatesOnlyMoveForward)
         int day, maintenance;
         const char* vehicle;
         int lastOut;
-    } visits[] = {{10, 0, "2024/05/10", 10}, {5, 1, "2024/05/10 2024/05/05", 10}, {20, 0, "2024/05/20 2024/05/05", 20}};
+    } visits[] = {
+        {10, 0, "2024/05/10", 10}, {5, 1, "2024/05/10 2024/05/05", 10}, {20, 0, "2024/05/20 2024/05/05", 20}};
     for (const auto& visit : visits) {
         Record record = draft({{"OIL", 1, 1}});
         record.header.set(outrv.tradedate, {2024, 5, visit.day}).set(outrv.chk5k, visit.maintenance);
@@ -151,7 +158,9 @@ TEST_F(OrderRules, OfTwoEditorsTheSecondWritesNothing)
         [](Record& theirs) { theirs.header.set(outrv.rvdest, "異音"); },
         [](Record& theirs) { theirs.lines()[0].set(orvitem.stno, "W2"); },
         [](Record& theirs) { theirs.lines().remove(1); },
-        [](Record& theirs) { theirs.items[orderSteps].append().set(orvitems.line_no, 1).set(orvitems.sopino, "1"); },
+        [](Record& theirs) {
+            theirs.items[orderSteps].append().set(orvitems.line_no, 1).set(orvitems.sopino, "1");
+        },
     };
     for (const auto& theirChange : theirChanges) {
         const QString number = saveOrder(installation, draft({{"OIL", 1, 100}, {"OIL2", 0, 0}}));
@@ -180,13 +189,15 @@ TEST_F(OrderRules, APaymentAndACheckoutDuringAnEditAreNoConflict)
     saveOrder(installation, mine);
     EXPECT_EQ(balanceOf("A00001"), "750 50 200 N");
     EXPECT_EQ(creditOf("C1"), 200);
-    EXPECT_EQ(fieldsOf(order("A00001").header, {outrv.foutdate, outrv.fouttime, outrv.fdbdate}), "2024/05/02 17:00 2024/05/03");
+    EXPECT_EQ(fieldsOf(order("A00001").header, {outrv.foutdate, outrv.fouttime, outrv.fdbdate}),
+              "2024/05/02 17:00 2024/05/03");
 
     mine = order("A00001");
     mine.lines()[0].set(orvitem.saleprice, 800);
     saveOrder(installation, mine);
     EXPECT_EQ(balanceOf("A00001"), "750 50 0 Y");
-    EXPECT_THAT(refusalOf([&] { deleteOrder(installation, mine.header); }).toStdString(), HasSubstr("已有收款"));
+    EXPECT_THAT(refusalOf([&] { deleteOrder(installation, mine.header); }).toStdString(),
+                HasSubstr("已有收款"));
 }
 
 TEST_F(OrderRules, APaymentSettlesTheOrderAndLowersTheCredit)
@@ -195,15 +206,20 @@ TEST_F(OrderRules, APaymentSettlesTheOrderAndLowersTheCredit)
         Decimal cash, discount;
         const char* balance;
         Decimal credit;
-    } cases[] = {{1000, 0, "1000 0 0 Y", 0},        {400, 0, "400 0 600 N", 600}, {1200, 0, "1200 0 -200 N", -200},
-                 {0, 1000, "0 1000 0 Y", 0}, {0, 0, "0 0 1000 N", 1000}};
+    } cases[] = {{1000, 0, "1000 0 0 Y", 0},
+                 {400, 0, "400 0 600 N", 600},
+                 {1200, 0, "1200 0 -200 N", -200},
+                 {0, 1000, "0 1000 0 Y", 0},
+                 {0, 0, "0 0 1000 N", 1000}};
     for (const auto& c : cases) {
         change({{st::ctm.usecredit, 0}});
         const QString number = storeOrder(1000);
-        const Record receipt = readDocument(store, repairReceipts, pay(installation, number, c.cash, c.discount)).value();
+        const Record receipt =
+            readDocument(store, repairReceipts, pay(installation, number, c.cash, c.discount)).value();
         EXPECT_EQ(balanceOf(number), c.balance);
         EXPECT_EQ(creditOf("C1"), c.credit);
-        EXPECT_EQ(fieldsOf(receipt.header, {cashinrv.datadate, cashinrv.curtype, cashinrv.exrate}), "2024/05/01 NTD 1");
+        EXPECT_EQ(fieldsOf(receipt.header, {cashinrv.datadate, cashinrv.curtype, cashinrv.exrate}),
+                  "2024/05/01 NTD 1");
         EXPECT_EQ(receipt.lines()[0][rv::cashvtra.tpay], c.cash + c.discount);
     }
 }
@@ -240,7 +256,8 @@ TEST_F(OrderRules, ThePaymentTextNamesTheMeansOfTheFirstReceipt)
     const QString number = storeOrder(9000);
     EXPECT_EQ(getpayment(installation, number), "");
     Row receipt = startPayment(installation, number);
-    payOrder(installation, number, receipt.set(cashinrv.cashpay, 1000.5_d).set(cashinrv.prepay, 20).set(cashinrv.cardpay, 500));
+    payOrder(installation, number,
+             receipt.set(cashinrv.cashpay, 1000.5_d).set(cashinrv.prepay, 20).set(cashinrv.cardpay, 500));
     pay(installation, number, 0, 7);
     for (const auto& [style, text] : {std::pair{PaymentText::Names, "現金,刷卡,預收"},
                                       {PaymentText::DateAndAmounts, "113.05.01,現金1001,刷卡500,預收20"},
