@@ -177,6 +177,16 @@ QVariant Script::runFile(const QString& path)
     return run(QString::fromUtf8(file.readAll()), name);
 }
 
+bool Script::hasStatements(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // running it will say what is wrong
+    return std::ranges::any_of(file.readAll().split('\n'), [](const QByteArray& line) {
+        return !line.trimmed().isEmpty() && !line.trimmed().startsWith("//");
+    });
+}
+
 std::optional<ScriptError> Script::checkSyntax(const QString& source, const QString& fileName)
 {
     // The whole text is compiled before its first statement runs, and that statement ends the run.

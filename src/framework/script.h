@@ -38,6 +38,8 @@ public:
     QVariant run(const QString& source, const QString& fileName);
     QVariant runFile(const QString& path);
 
+    /// False for a file of comments alone, which is not worth starting the engine for.
+    static bool hasStatements(const QString& path);
     /// Finds the first mistake in the syntax without running anything.
     static std::optional<ScriptError> checkSyntax(const QString& source, const QString& fileName);
 

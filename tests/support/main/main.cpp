@@ -5,7 +5,6 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("LC_ALL", "C.UTF-8");
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);

@@ -1,0 +1,72 @@
+#include "framework/browse_list.h"
+
+namespace workshop {
+namespace {
+
+class BrowseWindow : public ListWindow {
+public:
+    BrowseWindow(const Opening& opening, const BrowseList& declared)
+        : ListWindow(opening, declared.caption, declared.columns), m_declared(declared)
+    {
+        QStringList captions;
+        for (const auto& sort : declared.sorts)
+            captions << sort.caption;
+        setPreferredSize(640, 600);
+        setDialog(Stack{
+            Across{
+                field(m_sort, "排序欄位").oneOf(captions).focusKey(Qt::Key_F5).onChange([this] { sort(); }),
+                field(m_quick, "速查").width(40).chars(24).focusKey(Qt::Key_F7).onLeave([this] { seek(); }),
+                gap()},
+            list});
+        sort();
+        if (!opening.value.isEmpty())
+            goToFirstFrom(opening.value);
+    }
+
+private:
+    const Column& sortColumn() const { return m_declared.sorts.at(m_sort).column; }
+
+    void started() override { focus(list); }
+
+    void sort()
+    {
+        const char* shownIn = m_declared.sorts.at(m_sort).shownIn;
+        list.show(m_declared.source({}).orderBy({sortColumn()}));
+        list.markSorted(std::max(shownIn ? list.columnOf(shownIn) : list.columnOf(sortColumn()), 0));
+        if (m_declared.startsAtEnd && settings()[*m_declared.startsAtEnd])
+            list.goToLast();
+        m_sought.clear();
+    }
+
+    /// Only a new text moves the list, so that the focus can pass through the box.
+    void seek()
+    {
+        const QString wanted = m_quick.trimmed();
+        if (wanted == m_sought)
+            return;
+        Format format = Format::of(sortColumn());
+        format.dates = installation().dateFormat();
+        wanted.isEmpty() ? list.goTo(0) : goToFirstFrom(format.read(wanted));
+        m_sought = wanted;
+    }
+
+    void goToFirstFrom(const Value& value)
+    {
+        if (!list.goTo(Condition(sortColumn(), Condition::Test::GreaterOrEqual, value)))
+            list.goToLast();
+    }
+
+    const BrowseList& m_declared;
+    int m_sort = 0;
+    QString m_quick;
+    QString m_sought;
+};
+
+} // namespace
+
+std::unique_ptr<Screen> BrowseList::make(const Opening& opening) const
+{
+    return std::make_unique<BrowseWindow>(opening, *this);
+}
+
+} // namespace workshop

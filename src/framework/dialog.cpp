@@ -1,0 +1,26 @@
+#include "framework/dialog.h"
+
+namespace workshop {
+
+void Dialog::setDialog(const Element& form, const std::vector<Button>& others)
+{
+    setForm(form);
+    setFooter(others, {button(installation().wording("確定", "OK"), [this] { confirm(); })
+                           .named("Command1")
+                           .icon("ok")
+                           .functionKey(Qt::Key_F3)
+                           .primary(),
+                       button(installation().wording("取消", "Cancel"), [this] { dismiss(); })
+                           .named("Command2")
+                           .icon("cancel")
+                           .unchecked()});
+}
+
+bool ask(const Opening& opening, const QString& caption, const Element& form)
+{
+    Dialog dialog(opening, caption);
+    dialog.setDialog(Group{"", form});
+    return dialog.run();
+}
+
+} // namespace workshop

@@ -1,0 +1,337 @@
+#include "framework/line_grid.h"
+
+#include "common/options/screens.h"
+#include "framework/screen.h"
+#include "framework/theme.h"
+
+namespace workshop {
+namespace {
+
+const Field<Decimal>* lineNumberOf(const Table& table)
+{
+    for (const auto* name : {u"line_no", u"no"})
+        if (const Column* column = table.findColumn(name); column && column->type() == ColumnType::Number)
+            return static_cast<const Field<Decimal>*>(column);
+    return nullptr;
+}
+
+} // namespace
+
+LineGrid::LineGrid(Screen& screen, RowSet& rows, const Inputs& columns, Rows kind)
+    : Grid(screen, columns), m_rows(rows), m_kind(kind), m_number(lineNumberOf(rows.table())),
+      m_buttons(new QVBoxLayout)
+{
+    m_buttons->setSpacing(4);
+    m_buttons->addStretch();
+    static_cast<QBoxLayout*>(m_frame->layout())->addLayout(m_buttons);
+    if (kind == Fixed)
+        return;
+    const auto add = [&](const char* name, const char* picture, const char* chinese, const char* english,
+                         void (LineGrid::*action)()) {
+        Button tool =
+            button("", [this, action] { (this->*action)(); }).named(name).icon(picture).whileEditing();
+        // A line that is being deleted need not be right.
+        addButton((action == &LineGrid::deleteLine ? tool.unchecked() : tool)
+                      .tip(screen.installation().wording(chinese, english)));
+    };
+    add("Scmdbtn1", "insert-row", "插入一行", "Insert a row", &LineGrid::insertLine);
+    add("Scmdbtn2", "delete-row", "刪除一行", "Delete a row", &LineGrid::deleteLine);
+    add("Scmdbtn3", "copy-row", "覆製一行", "Copy a row", &LineGrid::copyLine);
+}
+
+void LineGrid::addButton(const Button& button)
+{
+    m_buttons->insertWidget(m_buttons->count() - 1, m_screen.addButton(button, ButtonLook::Small));
+}
+
+void LineGrid::startLinesAt(const Column& column)
+{
+    m_startColumn = columnOf(column);
+}
+
+Row* LineGrid::current()
+{
+    return currentRow() < 0 ? nullptr : &m_rows[currentRow()];
+}
+
+Row& LineGrid::append()
+{
+    Row line(m_rows.table());
+    if (m_number) {
+        const Decimal last = m_rows.isEmpty() ? 0 : m_rows[m_rows.size() - 1][*m_number].truncated();
+        line.set(*m_number, std::max<Decimal>(last, m_rows.size()) + 1);
+    }
+    Row& added = m_rows.append(line);
+    onAdd(&added);
+    return added;
+}
+
+bool LineGrid::canGrow() const
+{
+    return m_kind == Growing && m_screen.isEditing();
+}
+
+int LineGrid::startColumn() const
+{
+    const int numberColumn = m_number && columnOf(*m_number) == 0 ? 0 : -1;
+    return m_startColumn.value_or(std::max(columnAfter(numberColumn, 1, true), 0));
+}
+
+int LineGrid::columnAfter(int column, int direction, bool editable) const
+{
+    for (column += direction; column >= 0 && column < columnCount(); column += direction)
+        if (editable ? entryAt(column).isEditable() : entryAt(column).isShown())
+            return column;
+    return -1;
+}
+
+void LineGrid::enter()
+{
+    m_entered = true;
+    if (m_rows.isEmpty() && canGrow())
+        append();
+    goTo(currentRow(), m_screen.isEditing() ? startColumn() : currentColumn());
+}
+
+void LineGrid::check()
+{
+    if (m_open && current())
+        m_open->check();
+}
+
+void LineGrid::left()
+{
+    closeCell();
+    m_entered = false;
+}
+
+void LineGrid::resume()
+{
+    (m_open ? m_open->editor().widget() : &view())->setFocus();
+}
+
+void LineGrid::refresh()
+{
+    if (m_open && !(current() && m_open->isEditable()))
+        closeCell();
+    Grid::refresh();
+    setLook(&view(), m_open ? "editing" : "");
+    if (m_open)
+        m_open->refresh();
+}
+
+QString LineGrid::hint() const
+{
+    const QString keys = canGrow() ? "↓ 下一行　Ctrl+I 插入　Ctrl+D 刪除　Ctrl+K 覆製" : "";
+    return (Grid::hint() + "　" + keys).trimmed();
+}
+
+void LineGrid::goTo(int row, int column)
+{
+    ++m_moves;
+    closeCell();
+    setCurrent(row, column < 0 ? currentColumn() : column);
+    if (m_entered)
+        openCell();
+    m_screen.refresh();
+}
+
+void LineGrid::openCell()
+{
+    view().setFocus();
+    Entry* entry = currentEntry();
+    if (!entry || !entry->isEditable() || entry->spec().kind == InputSpec::Tick)
+        return;
+    QWidget* box = entry->editor().widget();
+    if (!box->parentWidget()) {
+        box->setParent(view().viewport());
+        box->setObjectName("cell");
+        m_screen.watch(*this, box);
+    }
+    m_open = entry;
+    laidOut();
+    box->show();
+    entry->enter();
+}
+
+void LineGrid::closeCell()
+{
+    if (Entry* entry = std::exchange(m_open, nullptr)) {
+        entry->left();
+        if (m_screen.focusWidget() == entry->editor().widget())
+            view().setFocus();
+        entry->editor().widget()->hide();
+    }
+}
+
+void LineGrid::laidOut()
+{
+    if (m_open)
+        m_open->editor().widget()->setGeometry(view().visualRect(view().currentIndex()));
+}
+
+void LineGrid::afterCheck(const std::function<void()>& move)
+{
+    const int moves = m_moves;
+    if (m_screen.commit() && m_moves == moves && m_entered)
+        move();
+}
+
+void LineGrid::nextLine()
+{
+    afterCheck([this] {
+        if (currentRow() == rowCount() - 1 && canGrow())
+            append();
+        goTo(currentRow() + 1, startColumn());
+    });
+}
+
+void LineGrid::stepRow(int rows)
+{
+    afterCheck([&] {
+        if (rows == 1 && currentRow() == rowCount() - 1 && canGrow()) {
+            append();
+            goTo(rowCount() - 1, startColumn());
+        } else {
+            goTo(currentRow() + rows);
+        }
+    });
+}
+
+void LineGrid::stepCell(int direction, bool leavesAtEnd)
+{
+    afterCheck([&] {
+        const int row = currentRow() + direction;
+        if (const int column = columnAfter(currentColumn(), direction, true); column >= 0) {
+            goTo(currentRow(), column);
+        } else if (row >= 0 && (row < rowCount() || (canGrow() && !leavesAtEnd))) {
+            if (row == rowCount())
+                append();
+            goTo(row, direction > 0 ? startColumn() : columnAfter(columnCount(), -1, true));
+        } else {
+            closeCell();
+            m_screen.focusChain().step(direction < 0 ? Focus::Backward
+                                       : leavesAtEnd ? Focus::Forward
+                                                     : Focus::ByEnter);
+        }
+    });
+}
+
+bool LineGrid::keyPressed(const QKeyEvent& event)
+{
+    if (currentEntry() && currentEntry()->keyPressed(event))
+        return true;
+    const int key = event.key();
+    if (event.modifiers() & Qt::AltModifier)
+        return false;
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (canGrow() && key == Qt::Key_D)
+            deleteLine();
+        else if (canGrow() && (key == Qt::Key_I || key == Qt::Key_K))
+            afterCheck([&] { key == Qt::Key_I ? insertLine() : copyLine(); });
+        else
+            return false; // Ctrl+Tab leaves the grid
+        return true;
+    }
+
+    const bool sideways = key == Qt::Key_Left || key == Qt::Key_Right;
+    const int page = std::max(view().viewport()->height() / view().verticalHeader()->defaultSectionSize(), 2);
+    if (key == Qt::Key_Up || key == Qt::Key_Down)
+        stepRow(key == Qt::Key_Up ? -1 : 1);
+    else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        stepRow(key == Qt::Key_PageUp ? -page : page);
+    else if (sideways && (!m_open || (m_open->editor().isAtEdge(key == Qt::Key_Left) &&
+                                      !(event.modifiers() & Qt::ShiftModifier))))
+        afterCheck(
+            [&] { goTo(currentRow(), columnAfter(currentColumn(), key == Qt::Key_Left ? -1 : 1, false)); });
+    else if (!m_open && (key == Qt::Key_Home || key == Qt::Key_End))
+        goTo(currentRow(),
+             key == Qt::Key_Home ? columnAfter(-1, 1, false) : columnAfter(columnCount(), -1, false));
+    else if (!m_open && key == Qt::Key_Space)
+        toggleCell();
+    else if (m_screen.isEditing() && (isEnter(event) || key == Qt::Key_Tab || key == Qt::Key_Backtab))
+        stepCell(key == Qt::Key_Backtab ? -1 : 1, !isEnter(event));
+    else
+        return false;
+    return true;
+}
+
+bool LineGrid::wantsKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Down && event.modifiers() & Qt::AltModifier;
+}
+
+bool LineGrid::mousePressed(QWidget* widget, const QMouseEvent& event)
+{
+    if (widget != view().viewport())
+        return false;
+    const QModelIndex cell = view().indexAt(event.position().toPoint());
+    if (!m_screen.focus(*this) || !cell.isValid())
+        return true;
+    afterCheck([&] {
+        goTo(cell.row(), cell.column());
+        if (event.button() == Qt::LeftButton)
+            toggleCell();
+    });
+    return true;
+}
+
+void LineGrid::toggleCell()
+{
+    if (Entry* entry = currentEntry();
+        entry && entry->spec().kind == InputSpec::Tick && entry->isEditable()) {
+        entry->toggle();
+        m_screen.refresh();
+    }
+}
+
+void LineGrid::insertLine()
+{
+    if (!current())
+        return;
+    const int row = currentRow() + 1;
+    closeCell();
+    onAdd(&m_rows.insert(row, Row(m_rows.table())));
+    renumber();
+    m_screen.focus(*this);
+    goTo(row, startColumn());
+}
+
+void LineGrid::deleteLine()
+{
+    if (!current())
+        return;
+    const int row = currentRow();
+    closeCell();
+    m_rows.remove(row);
+    if (m_screen.settings()[option::renumberAfterDelete])
+        renumber();
+    if (m_entered && m_rows.isEmpty())
+        append();
+    goTo(row - 1);
+    onRemove(nullptr);
+    m_screen.refresh();
+}
+
+void LineGrid::copyLine()
+{
+    if (!current())
+        return;
+    Row copy = current()->asNew();
+    for (const Column& column : copy.table().columns())
+        if (column.type() == ColumnType::Memo)
+            copy.setValue(column, QString());
+    closeCell();
+    onAdd(&m_rows.append(copy));
+    renumber();
+    m_screen.focus(*this);
+    goTo(currentRow(), startColumn());
+}
+
+void LineGrid::renumber()
+{
+    for (int row = 0; m_number && row < m_rows.size(); ++row)
+        m_rows[row].set(*m_number, row + 1);
+}
+
+} // namespace workshop

@@ -1,0 +1,81 @@
+// `xbrowse`: the editable grid over the lines of a document, or over a whole code list.
+// While the screen is being edited, the current cell is a field like any other.
+#pragma once
+
+#include "framework/grid.h"
+
+namespace workshop {
+
+class LineGrid : public Grid {
+public:
+    /// Fixed: the cells can be edited, but no row added or removed.
+    enum Rows { Growing, Fixed };
+
+    /// `rows` must outlive the form. A numeric column `line_no` or `no` is kept numbered.
+    LineGrid(Screen& screen, RowSet& rows, const Inputs& columns, Rows kind = Growing);
+
+    /// Runs on every row that the grid adds, a copy included.
+    Hook onAdd;
+    /// Runs, without a row, after a line was deleted.
+    Hook onRemove;
+    /// A further small button below insert, delete and copy.
+    void addButton(const Button& button);
+    /// Where the typing starts in a new line, in place of the first column after the number.
+    void startLinesAt(const Column& column);
+
+    /// The current line; null in an empty grid.
+    Row* current();
+    /// Adds a numbered blank line at the end, without going there.
+    Row& append();
+    /// Moves without checking the cell that is left.
+    void goTo(int row, int column = -1);
+    /// Back to the first cell, for another record's lines.
+    void rewind() { setCurrent(0, 0); }
+    /// On to the start of the next line, which is added if need be. Like any move by the person, it checks
+    /// first.
+    void nextLine();
+
+    int rowCount() const override { return m_rows.size(); }
+    Row rowAt(int row) const override { return m_rows[row]; }
+    bool canEnter() const override { return true; }
+    void enter() override;
+    void check() override;
+    void left() override;
+    void resume() override;
+    void refresh() override;
+    QString hint() const override;
+    bool keyPressed(const QKeyEvent& event) override;
+    bool wantsKey(const QKeyEvent& event) override;
+    bool mousePressed(QWidget* widget, const QMouseEvent& event) override;
+
+private:
+    Row* hookRow() override { return current(); }
+    void laidOut() override;
+
+    bool canGrow() const;
+    int startColumn() const;
+    /// The next column that is shown or, with `editable`, that takes input; -1 when there is none.
+    int columnAfter(int column, int direction, bool editable) const;
+    /// Checks the current cell, then makes the move unless a hook has moved elsewhere.
+    void afterCheck(const std::function<void()>& move);
+    void stepCell(int direction, bool leavesAtEnd);
+    void stepRow(int rows);
+    void openCell();
+    void closeCell();
+    void toggleCell();
+    void insertLine();
+    void deleteLine();
+    void copyLine();
+    void renumber();
+
+    RowSet& m_rows;
+    Rows m_kind;
+    const Field<Decimal>* m_number = nullptr;
+    QBoxLayout* m_buttons;
+    Entry* m_open = nullptr; ///< the cell whose editor is showing
+    std::optional<int> m_startColumn;
+    int m_moves = 0;
+    bool m_entered = false;
+};
+
+} // namespace workshop

@@ -1,0 +1,45 @@
+// `showgrid`: a read-only list, which fetches its rows as they are looked at.
+#pragma once
+
+#include "framework/grid.h"
+#include "store/row_list.h"
+
+namespace workshop {
+
+class ListGrid : public Grid {
+public:
+    ListGrid(Screen& screen, const Inputs& columns);
+
+    /// Both go to the first row.
+    void show(const Query& query);
+    void show(RowSet rows);
+    std::optional<Row> current() const;
+    void goTo(int row);
+    void goToLast();
+    /// To the first row that passes; false, without moving, when none does.
+    bool goTo(const Condition& condition);
+    void markSorted(int column);
+
+    /// Enter, or a double-click in a column that has no action of its own.
+    std::function<void()> onChoose;
+    /// Another row has become the current one.
+    std::function<void()> onMove;
+
+    int rowCount() const override { return m_rows ? m_rows->size() : 0; }
+    Row rowAt(int row) const override { return m_rows->at(row); }
+    bool canEnter() const override { return true; }
+    bool keyPressed(const QKeyEvent& event) override;
+    bool wantsKey(const QKeyEvent& event) override;
+    bool doubleClicked() override;
+
+private:
+    Row* hookRow() override;
+    bool hasMoreRows() const override;
+    void fetchMoreRows() override;
+    void show(RowList rows);
+
+    std::optional<RowList> m_rows;
+    std::optional<Row> m_hookRow;
+};
+
+} // namespace workshop

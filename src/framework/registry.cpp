@@ -1,0 +1,27 @@
+#include "framework/registry.h"
+
+#include "core/error.h"
+
+namespace workshop {
+
+void Registry::add(const QString& name, Factory make, std::optional<RightsKey> key)
+{
+    if (!m_screens.try_emplace(name.toLower(), Registered{name, std::move(make), key}).second)
+        throw Error("two screens are named " + name);
+}
+
+const Registry::Registered* Registry::find(const QString& name) const
+{
+    const auto found = m_screens.find(name.toLower());
+    return found == m_screens.end() ? nullptr : &found->second;
+}
+
+QStringList Registry::names() const
+{
+    QStringList names;
+    for (const auto& [lowered, registered] : m_screens)
+        names << registered.name;
+    return names;
+}
+
+} // namespace workshop

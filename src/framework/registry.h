@@ -1,0 +1,72 @@
+// Every screen by name, with its rights key. The menu, the desktops, buttons and scripts all open through it.
+#pragma once
+
+#include "common/rights.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace workshop {
+
+class Screen;
+class Workspace;
+
+/// What a screen is opened with.
+struct Opening {
+    Workspace& workspace;
+    QString name;
+    /// The typed code for a pick list, the record to show for a master form or a document.
+    QString value;
+    Rights rights;
+    std::optional<RightsKey> key;
+};
+
+class Registry {
+public:
+    using Factory = std::function<std::unique_ptr<Screen>(const Opening&)>;
+    struct Registered {
+        QString name;
+        Factory make;
+        std::optional<RightsKey> key;
+    };
+
+    /// Throws Error when the name is taken.
+    void add(const QString& name, Factory make, std::optional<RightsKey> key = {});
+
+    /// A screen class that is made from an Opening alone.
+    template <class ScreenClass>
+    void add(const QString& name, std::optional<RightsKey> key = {})
+    {
+        add(
+            name, [](const Opening& opening) { return std::make_unique<ScreenClass>(opening); }, key);
+    }
+
+    /// Members of a family, declared as constants: pick lists, code lists and the like.
+    template <class... Declarations>
+    void declare(const Declarations&... declarations)
+    {
+        (declareOne(declarations), ...);
+    }
+
+    /// In any letter case; null when there is none.
+    const Registered* find(const QString& name) const;
+    QStringList names() const;
+
+private:
+    template <class Declaration>
+    void declareOne(const Declaration& declaration)
+    {
+        std::optional<RightsKey> key;
+        if constexpr (requires { declaration.rightsKey; })
+            key = declaration.rightsKey;
+        add(
+            declaration.name, [&declaration](const Opening& opening) { return declaration.make(opening); },
+            key);
+    }
+
+    std::map<QString, Registered> m_screens;
+};
+
+} // namespace workshop

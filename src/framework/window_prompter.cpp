@@ -1,0 +1,164 @@
+#include "framework/window_prompter.h"
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QScreen>
+
+namespace workshop {
+namespace {
+
+constexpr std::pair<Answer, QMessageBox::StandardButton> answers[] = {
+    {Answer::Ok, QMessageBox::Ok},         {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Abort, QMessageBox::Abort},   {Answer::Retry, QMessageBox::Retry},
+    {Answer::Ignore, QMessageBox::Ignore}, {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No}};
+
+QWidget* frontWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+std::vector<Answer> answersOf(Message::Buttons buttons)
+{
+    using enum Answer;
+    const std::vector<Answer> sets[] = {
+        {Ok}, {Ok, Cancel}, {Yes, No}, {Yes, No, Cancel}, {Retry, Cancel}, {Abort, Retry, Ignore}};
+    return sets[buttons];
+}
+
+/// Goes away at the next key or click; with a loop, it ends that loop instead and stays.
+class Note : public QLabel {
+public:
+    explicit Note(const QString& text) : QLabel(text, nullptr, Qt::ToolTip)
+    {
+        setObjectName("passingNote");
+        setTextFormat(Qt::PlainText);
+        adjustSize();
+        const QRect around = frontWindow() ? frontWindow()->geometry() : screen()->availableGeometry();
+        move(around.center() - rect().center());
+        show();
+        qApp->installEventFilter(this);
+    }
+
+    QEventLoop* waiting = nullptr;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool pressed = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+        if (!pressed && (waiting || event->type() != QEvent::MouseMove))
+            return false;
+        qApp->removeEventFilter(this);
+        waiting ? waiting->quit() : hide();
+        return waiting;
+    }
+};
+
+class ProgressWindow : public Progress {
+public:
+    explicit ProgressWindow(QString what) : m_what(std::move(what)) { m_clock.start(); }
+
+    bool report(int done, int total) override
+    {
+        if (m_clock.elapsed() < m_nextUpdate)
+            return !(m_window && m_window->wasCanceled());
+        m_nextUpdate = m_clock.elapsed() + 50;
+        if (!m_window) {
+            m_window = std::make_unique<QProgressDialog>(m_what, "取消", 0, total, frontWindow());
+            m_window->setWindowTitle("處理中");
+            m_window->setWindowModality(Qt::ApplicationModal);
+            m_window->setAutoReset(false);
+            m_window->show();
+        }
+        m_window->setMaximum(total);
+        m_window->setValue(std::min(done, total));
+        QCoreApplication::processEvents();
+        return !m_window->wasCanceled();
+    }
+
+private:
+    QString m_what;
+    QElapsedTimer m_clock;
+    qint64 m_nextUpdate = 500;
+    std::unique_ptr<QProgressDialog> m_window;
+};
+
+std::optional<QString> choose(const FileQuestion& question, QFileDialog::FileMode mode)
+{
+    QFileDialog dialog(frontWindow(), question.title, question.start, question.filter);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!question.button.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, question.button);
+    return dialog.exec() ? std::optional(dialog.selectedFiles().value(0)) : std::nullopt;
+}
+
+} // namespace
+
+WindowPrompter::~WindowPrompter()
+{
+    delete m_note;
+}
+
+Answer WindowPrompter::ask(const Message& message)
+{
+    delete m_note;
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                           QMessageBox::Critical, QMessageBox::Question};
+    QMessageBox box(icons[message.icon], message.title, message.text, QMessageBox::NoButton, frontWindow());
+    box.setTextFormat(Qt::PlainText);
+    const auto offered = answersOf(message.buttons);
+    const Answer preselected = message.preselected == Answer::None ? offered.front() : message.preselected;
+    for (const Answer answer : offered) {
+        QPushButton* button = box.addButton(
+            std::ranges::find(answers, answer, [](const auto& pair) { return pair.first; })->second);
+        if (answer == preselected)
+            box.setDefaultButton(button);
+    }
+    const auto* pressed =
+        std::ranges::find(answers, box.exec(), [](const auto& pair) { return int(pair.second); });
+    return pressed == std::end(answers) ? offered.back() : pressed->first;
+}
+
+void WindowPrompter::note(const QString& text, bool wait)
+{
+    delete m_note;
+    auto* note = new Note(text);
+    m_note = note;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (wait) {
+        QEventLoop loop;
+        note->waiting = &loop;
+        loop.exec();
+    }
+}
+
+void WindowPrompter::bell()
+{
+    QApplication::beep();
+}
+
+std::unique_ptr<Progress> WindowPrompter::progress(const QString& what)
+{
+    return std::make_unique<ProgressWindow>(what);
+}
+
+std::optional<QString> WindowPrompter::fileToOpen(const FileQuestion& question)
+{
+    return choose(question, QFileDialog::ExistingFile);
+}
+
+std::optional<QString> WindowPrompter::fileToSave(const FileQuestion& question)
+{
+    return choose(question, QFileDialog::AnyFile);
+}
+
+std::optional<QString> WindowPrompter::folder(const FileQuestion& question)
+{
+    return choose(question, QFileDialog::Directory);
+}
+
+} // namespace workshop

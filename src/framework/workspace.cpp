@@ -1,0 +1,133 @@
+#include "framework/workspace.h"
+
+#include "common/options/screens.h"
+#include "framework/screen.h"
+#include "framework/script.h"
+
+#include <QScopedValueRollback>
+
+namespace workshop {
+
+Workspace::Workspace(Installation& installation, const Registry& registry)
+    : installation(installation), registry(registry)
+{
+    installation.store.onWait([this] {
+        const QScopedValueRollback waiting(m_waiting, true);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+}
+
+Workspace::~Workspace()
+{
+    installation.store.onWait({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (Screen* screen : std::vector(m_screens))
+        if (screen->testAttribute(Qt::WA_DeleteOnClose))
+            delete screen;
+}
+
+bool Workspace::isOpen(const QString& name) const
+{
+    return std::ranges::any_of(m_screens, [&](const Screen* screen) { return screen->name() == name; });
+}
+
+bool Workspace::mayOpen(const QString& name, std::optional<RightsKey> key) const
+{
+    const auto* registered = registry.find(name);
+    if (registered && !key)
+        key = registered->key;
+    return registered && (!key || installation.rights(*key).allows(Right::Open));
+}
+
+Opening Workspace::opening(const QString& name, const QString& value)
+{
+    const Screen* opener = topScreen();
+    return {*this, name, value,
+            opener && !opener->rights().allows(Right::Adjust) ? Rights{"1111110111"} : Rights{}};
+}
+
+std::optional<QString> Workspace::open(const QString& name, const QString& value,
+                                       std::optional<RightsKey> key)
+{
+    const auto* registered = registry.find(name);
+    if (!registered)
+        throw Error("沒有 " + name + " 這個畫面");
+    if (!mayOpen(name, key)) {
+        installation.msgbox("S 使用權限不足,不可使用此功能");
+        return std::nullopt;
+    }
+    const bool overModal = QApplication::activeModalWidget();
+    for (Screen* open : m_screens) {
+        if (open->name() == registered->name && open->isModeless() && !overModal) {
+            open->raise();
+            open->activateWindow();
+            return std::nullopt;
+        }
+    }
+
+    Opening how = opening(registered->name, value);
+    if ((how.key = key ? key : registered->key)) {
+        how.rights = installation.rights(*how.key);
+        installation.renewToday();
+    }
+    auto screen = registered->make(how);
+    if (!screen->isModeless() || overModal)
+        return screen->run() ? screen->pKeyvalue : std::nullopt;
+    screen->start();
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen.release()->show();
+    return std::nullopt;
+}
+
+Screen* Workspace::topScreen() const
+{
+    Screen* top = nullptr;
+    for (Screen* screen : m_screens)
+        if (screen->isWindow() && (screen->isModal() || !top || !(top->isModal() || top->isActiveWindow())))
+            top = screen;
+    return top;
+}
+
+bool Workspace::guard(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const Refusal& refusal) {
+        installation.msgbox(refusal.message());
+    } catch (const std::exception& failure) {
+        installation.msgbox("W作業未完成:\n" + QString::fromUtf8(failure.what()));
+    }
+    return false;
+}
+
+std::unique_ptr<Script> Workspace::makeScript()
+{
+    auto script = std::make_unique<Script>(installation);
+    script->define("msgbox", [this](const QVariantList& arguments) {
+        return static_cast<int>(installation.msgbox(arguments.value(0).toString()));
+    });
+    script->define("openScreen", [this](const QVariantList& arguments) {
+        return open(arguments.value(0).toString(), arguments.value(1).toString()).value_or("NOSHOW");
+    });
+    script->define("isnullobj", [this](const QVariantList& arguments) {
+        return isOpen(arguments.value(0).toString().section('.', 0, 0));
+    });
+    script->define("isSenabled", [this](const QVariantList& arguments) {
+        const QStringList path = arguments.value(0).toString().split('.');
+        const QVariant value =
+            topScreen() ? topScreen()->scriptValue(path.value(path.size() - 2), path.last()) : QVariant();
+        return value.isValid() ? value : false;
+    });
+    for (const auto& library : scriptLibraries)
+        library(*script);
+    return script;
+}
+
+void Workspace::switchKeyboard(bool chinese)
+{
+    if (installation.settings[option::switchKeyboardLayout])
+        (void)chinese;
+}
+
+} // namespace workshop

@@ -1,0 +1,16 @@
+// Registers the screens of customers, suppliers, vehicles and reference data.
+#pragma once
+
+#include "framework/registry.h"
+
+namespace workshop {
+
+void addMasterScreens(Registry& registry);
+
+// One for each file of the folder.
+void addCodeLists(Registry& registry);
+void addInsurerScreens(Registry& registry);
+void addPartnerLists(Registry& registry);
+void addPhraseScreens(Registry& registry);
+
+} // namespace workshop

@@ -1,0 +1,7 @@
+#include "repair/screens/screens.h"
+
+namespace workshop {
+
+void addRepairScreens([[maybe_unused]] Registry& registry) {}
+
+} // namespace workshop

@@ -1,0 +1,25 @@
+#include "support/screens/screen_test.h"
+
+#include "common/options/general.h"
+#include "framework/theme.h"
+#include "shell/all_screens.h"
+
+namespace workshop {
+
+ScreenTest::ScreenTest() : registry(allScreens())
+{
+    applyTheme(settings._xformrgb);
+}
+
+void ScreenTest::grant(RightsKey key, const QString& usright)
+{
+    settings.set(option::rightsOn, true);
+    installation.user.rights[key] = {usright};
+}
+
+void ScreenTest::TearDown()
+{
+    EXPECT_THAT(prompter.takeMessages().filter("作業未完成"), testing::IsEmpty());
+}
+
+} // namespace workshop

@@ -1,0 +1,35 @@
+// workshop-gallery FOLDER OUT [NAME...]: opens every registered screen (or the named ones) on an
+// installation, and writes OUT/<screen name>.png.
+#include "driver/driver.h"
+#include "framework/theme.h"
+#include "framework/window_prompter.h"
+#include "shell/all_screens.h"
+
+#include <iostream>
+
+using namespace workshop;
+
+int main(int argc, char** argv)
+try {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 3 || !QDir().mkpath(arguments[2]))
+        throw Error("usage: workshop-gallery FOLDER OUT [NAME...]");
+    const QDir out(arguments[2]);
+
+    const auto platform = makeSystemPlatform();
+    WindowPrompter prompter;
+    Installation installation(arguments[1], *platform, prompter);
+    applyTheme(installation.settings._xformrgb);
+    const Registry registry = allScreens();
+    Workspace workspace(installation, registry);
+    Driver person(workspace);
+
+    for (const QString& name : arguments.size() > 3 ? arguments.mid(3) : registry.names())
+        person.open(name).picture(out.filePath(name + ".png")).closeAll();
+    return 0;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+}
