@@ -2,6 +2,10 @@
 
 namespace workshop {
 
-void addPartScreens([[maybe_unused]] Registry& registry) {}
+void addPartScreens(Registry& registry)
+{
+    addPartCodeLists(registry);
+    addPartLists(registry);
+}
 
 } // namespace workshop

@@ -7,4 +7,8 @@ namespace workshop {
 
 void addPartScreens(Registry& registry);
 
+// One for each file of the folder.
+void addPartCodeLists(Registry& registry);
+void addPartLists(Registry& registry);
+
 } // namespace workshop

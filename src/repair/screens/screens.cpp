@@ -2,6 +2,9 @@
 
 namespace workshop {
 
-void addRepairScreens([[maybe_unused]] Registry& registry) {}
+void addRepairScreens(Registry& registry)
+{
+    addDepartmentScreens(registry);
+}
 
 } // namespace workshop

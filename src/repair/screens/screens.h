@@ -7,4 +7,7 @@ namespace workshop {
 
 void addRepairScreens(Registry& registry);
 
+// One for each file of the folder.
+void addDepartmentScreens(Registry& registry);
+
 } // namespace workshop
