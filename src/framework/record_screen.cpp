@@ -110,21 +110,36 @@ void RecordScreen::save()
     }
     const bool wasNew = mode() == Mode::New;
     showRecord(store().first(from(header().table()).where(hasId(header().table(), outcome.saved))));
+    offerToContinue(wasNew);
+}
+
+void RecordScreen::offerToContinue(bool wasNew)
+{
     if (!settings()[option::noQuestionAfterSave] &&
         installation().confirms(installation().wording("Y存檔完畢!是否繼續", "YSave success! To continue"))) {
         wasNew ? startNew() : startEdit();
     }
 }
 
-void RecordScreen::remove()
+void RecordScreen::requireRecord() const
 {
     if (!hasRecord())
         throw Refusal(installation().wording("S檔內無任何資料", "WFile without any data"));
-    setMode(Mode::Deleting);
+}
+
+bool RecordScreen::confirmsDelete()
+{
     const Message question{installation().wording("是否確定刪除?", "Are you sure you deleted?"),
                            installation().wording("訊息視窗", "Message window"), Message::Question,
                            Message::YesNo, Answer::No};
-    if (installation().prompter.ask(question) != Answer::Yes)
+    return installation().prompter.ask(question) == Answer::Yes;
+}
+
+void RecordScreen::remove()
+{
+    requireRecord();
+    setMode(Mode::Deleting);
+    if (!confirmsDelete())
         return;
     if (m_records.remove(header())) {
         showSuccessor();

@@ -66,6 +66,11 @@ protected:
     virtual void browse();
     virtual void print();
     void dismiss() override;
+    /// The question before a delete, and the one after a save that may start the next entry.
+    virtual bool confirmsDelete();
+    virtual void offerToContinue(bool wasNew);
+    /// Refuses while no stored record is shown.
+    void requireRecord() const;
 
     /// Back to browse mode on that header, with the whole navigation bar enabled.
     void showRecord(const std::optional<Row>& header);

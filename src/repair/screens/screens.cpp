@@ -5,6 +5,7 @@ namespace workshop {
 void addRepairScreens(Registry& registry)
 {
     addDepartmentScreens(registry);
+    addRepairLists(registry);
 }
 
 } // namespace workshop

@@ -9,5 +9,6 @@ void addRepairScreens(Registry& registry);
 
 // One for each file of the folder.
 void addDepartmentScreens(Registry& registry);
+void addRepairLists(Registry& registry);
 
 } // namespace workshop
