@@ -10,6 +10,7 @@
 namespace workshop {
 
 class ChangeLog;
+class Printer;
 class Server;
 
 class Installation {
@@ -30,6 +31,8 @@ public:
     const QString _xsysidkey;
     /// This workstation's extension for caller identification.
     QString _xTelidno;
+    /// Reach it through printerOf(), which makes the system's when it is first needed.
+    std::shared_ptr<Printer> printer;
 
     /// The file or folder that a stored path means: relative to the program folder, with either slash and in
     /// any letter case.

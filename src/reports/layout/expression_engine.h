@@ -1,0 +1,35 @@
+// Evaluates those formulas of a layout that are more than names and arithmetic, as JavaScript.
+#pragma once
+
+#include "core/value.h"
+
+#include <QJSEngine>
+#include <atomic>
+#include <thread>
+
+namespace workshop {
+
+/// Both calls throw Error. An expression that does not end is stopped after a second or two.
+class ExpressionEngine {
+public:
+    ExpressionEngine();
+
+    /// `expression` knows its operands as $[0], $[1] and so on.
+    QJSValue compile(const QString& expression);
+    Value call(const QJSValue& function, const std::vector<Value>& operands);
+
+private:
+    void watch(const std::stop_token& stop);
+    QJSValue guarded(const std::function<QJSValue()>& run);
+    QJSValue toScript(const Value& value);
+
+    QJSEngine m_engine;
+    /// Odd while something runs.
+    std::atomic<unsigned> m_turn = 0;
+    std::jthread m_watchdog;
+};
+
+/// The decimal that a script means by a number: 0.1 + 0.2 is 0.3. What is no finite number is 0.
+Decimal decimalFromScript(double number);
+
+} // namespace workshop

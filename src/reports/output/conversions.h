@@ -1,0 +1,34 @@
+// Pages as files of other kinds.
+#pragma once
+
+#include "reports/output/sheet.h"
+#include "reports/pages/pages.h"
+
+namespace workshop {
+
+/// `Document` is a word processor's, `PageFile` and `Xml` the two that the preview opens again.
+enum class FileKind { Spreadsheet, Html, Pdf, Document, PageFile, Xml, Text, Pictures };
+
+/// "XLSX", "HTML" and so on.
+QString extensionOf(FileKind kind);
+/// Pictures are named by putting their number, counted from 1, before the extension.
+QString pictureName(const QString& path, int number);
+
+/// Throws Error and Cancelled.
+void convert(const Printout& pages, FileKind kind, const QString& path, DateFormat dates,
+             const Advance& advance = {});
+/// Reads XML when the extension says so, and a page file otherwise. Throws Error.
+Printout openPages(const QString& path);
+
+QByteArray toPdf(const Printout& pages, const Advance& advance);
+QByteArray toRichText(const Printout& pages, const Advance& advance);
+QByteArray toHtml(const Printout& pages, const Advance& advance);
+QByteArray toPlainText(const Printout& pages, const Advance& advance);
+QByteArray toXml(const Printout& pages, const Advance& advance);
+Printout fromXml(const QByteArray& xml);
+/// One continuous table: a heading that only repeats is left out, and so are the page footers.
+Sheet toSheet(const Printout& pages, const Advance& advance);
+
+QByteArray encodedImage(const QImage& image, const char* format = "PNG");
+
+} // namespace workshop

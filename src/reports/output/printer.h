@@ -1,0 +1,48 @@
+// The current printer and its dialogs. Tests answer in its place.
+#pragma once
+
+#include "reports/pages/pages.h"
+
+#include <QMarginsF>
+#include <optional>
+
+namespace workshop {
+
+class Installation;
+
+/// Lengths are millimetres; numbers of papers and sources are those of Windows.
+struct PrinterSetup {
+    QString name;
+    QString driver;
+    QString port;
+    bool isDefault = false;
+    QString paperName;
+    int paperNumber = 0;
+    QSizeF paper; ///< upright
+    bool landscape = false;
+    QMarginsF margins;
+    QMarginsF minimumMargins;
+    int copies = 1;
+    int source = 0;
+    int resolution = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    /// Without a dialog. Throws Error and Cancelled.
+    virtual void print(const Printout& pages, const Advance& advance) = 0;
+    virtual PrinterSetup current() = 0;
+
+    // These two hold for all further printing, unless they are cancelled.
+    virtual void choose() = 0;
+    virtual void setUp() = 0;
+    /// Asks for a page set-up, and changes nothing.
+    virtual std::optional<PrinterSetup> askPageSetup() = 0;
+};
+
+/// The system's, unless the installation was given another.
+Printer& printerOf(Installation& installation);
+
+} // namespace workshop

@@ -1,0 +1,133 @@
+#include "reports/output/sheet.h"
+
+#include "common/files.h"
+#include "core/error.h"
+
+#include <xlsxwriter.h>
+
+namespace workshop {
+namespace {
+
+constexpr int longestText = 32767;
+
+const char* datePicture(DateFormat format)
+{
+    constexpr std::array pictures{R"([$-404]e\.mm\.dd)", R"(mm\/dd\/yyyy)", R"(yyyy\/mm\/dd)",
+                                  R"(dd\/mm\/yyyy)"};
+    return pictures.at(static_cast<size_t>(format));
+}
+
+QByteArray numberPicture(const Cell& cell, DateFormat dates)
+{
+    if (std::holds_alternative<Date>(cell.value))
+        return datePicture(dates);
+    if (const auto* text = std::get_if<QString>(&cell.value))
+        return text->size() < 255 ? "@" : ""; // a longer text in that format shows as ####
+    const int decimals = cell.style.decimals;
+    return decimals < 0 ? QByteArray() : decimals == 0 ? "#,##0" : "#,##0." + QByteArray(decimals, '0');
+}
+
+void applyStyle(lxw_format* format, const CellStyle& style)
+{
+    if (!style.face.isEmpty())
+        format_set_font_name(format, style.face.toUtf8());
+    if (style.size > 0)
+        format_set_font_size(format, style.size);
+    if (style.bold)
+        format_set_bold(format);
+    if (style.italic)
+        format_set_italic(format);
+    if (style.wrap) {
+        format_set_text_wrap(format);
+        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+    }
+    if (style.tinted)
+        format_set_bg_color(format, 0xe9eef5);
+    if (style.align != 0)
+        format_set_align(format, style.align == Qt::AlignLeft    ? LXW_ALIGN_LEFT
+                                 : style.align == Qt::AlignRight ? LXW_ALIGN_RIGHT
+                                                                 : LXW_ALIGN_CENTER);
+    for (const auto& [edge, draw] : {std::pair{CellStyle::Left, &format_set_left},
+                                     {CellStyle::Top, format_set_top},
+                                     {CellStyle::Right, format_set_right},
+                                     {CellStyle::Bottom, format_set_bottom}})
+        if ((style.thinEdges | style.mediumEdges) & edge)
+            draw(format, style.mediumEdges & edge ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
+}
+
+class Formats {
+public:
+    Formats(lxw_workbook* workbook, DateFormat dates) : m_workbook(workbook), m_dates(dates) {}
+
+    /// The cell must outlive this.
+    lxw_format* of(const Cell& cell)
+    {
+        const QByteArray picture = numberPicture(cell, m_dates);
+        lxw_format*& format = m_made[{cell.style.key(), picture}];
+        if (!format) {
+            format = workbook_add_format(m_workbook);
+            applyStyle(format, cell.style);
+            if (!picture.isEmpty())
+                format_set_num_format(format, picture);
+        }
+        return format;
+    }
+
+private:
+    lxw_workbook* m_workbook;
+    DateFormat m_dates;
+    std::map<std::pair<decltype(CellStyle().key()), QByteArray>, lxw_format*> m_made;
+};
+
+lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const Cell& cell, lxw_format* format)
+{
+    if (row < 0 || column < 0 || column + cell.span > 16384)
+        return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+    if (cell.span > 1)
+        worksheet_merge_range(sheet, row, column, row, column + cell.span - 1, "", format);
+    if (const auto* number = std::get_if<Decimal>(&cell.value))
+        return worksheet_write_number(sheet, row, column, number->toDouble(), format);
+    if (const auto* truth = std::get_if<bool>(&cell.value))
+        return worksheet_write_boolean(sheet, row, column, *truth, format);
+    if (const auto* date = std::get_if<Date>(&cell.value); date && !date->isEmpty()) {
+        lxw_datetime day{date->year(), date->month(), date->day(), 0, 0, 0};
+        return worksheet_write_datetime(sheet, row, column, &day, format);
+    }
+    return worksheet_write_string(sheet, row, column, toText(cell.value).left(longestText).toUtf8(), format);
+}
+
+void write(const Sheet& content, const QString& path, DateFormat dates)
+{
+    const auto& [cells, columnWidths, rowHeights, gridLines, landscape] = content;
+    lxw_workbook* workbook = workbook_new(path.toUtf8());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    worksheet_gridlines(sheet, gridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
+    constexpr int a4 = 9;
+    worksheet_set_paper(sheet, a4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (landscape)
+        worksheet_set_landscape(sheet);
+    for (const auto& [column, width] : columnWidths)
+        worksheet_set_column(sheet, column, column, width, nullptr);
+    for (const auto& [row, height] : rowHeights)
+        worksheet_set_row(sheet, row, height, nullptr);
+    Formats formats(workbook, dates);
+    lxw_error failure = LXW_NO_ERROR;
+    for (auto cell = cells.begin(); cell != cells.end() && !failure; ++cell)
+        failure =
+            writeCell(sheet, cell->first.first, cell->first.second, cell->second, formats.of(cell->second));
+    if (const lxw_error closing = workbook_close(workbook); !failure)
+        failure = closing;
+    if (failure)
+        throw Error(
+            QString("無法產生試算表 %1(%2)").arg(QDir::toNativeSeparators(path), lxw_strerror(failure)));
+}
+
+} // namespace
+
+void Sheet::save(const QString& path, DateFormat dates) const
+{
+    replaceFileBy(path, [&](const QString& aside) { write(*this, aside, dates); });
+}
+
+} // namespace workshop

@@ -1,0 +1,129 @@
+#include "reports/pages/band_strips.h"
+
+#include "common/installation.h"
+#include "reports/pages/barcode.h"
+
+namespace workshop {
+namespace {
+
+using Item = Layout::Item;
+
+/// How far the texts that grew push down what lies below them.
+class Growth {
+public:
+    void add(double designedBottom, double actualBottom)
+    {
+        m_pushes.push_back({designedBottom, actualBottom - designedBottom});
+    }
+
+    double moved(double y) const
+    {
+        double push = 0;
+        for (const auto& [from, distance] : m_pushes)
+            if (y >= from - 0.01)
+                push = std::max(push, distance);
+        return y + push;
+    }
+
+private:
+    std::vector<std::pair<double, double>> m_pushes;
+};
+
+QRectF centred(const QSizeF& shape, const QRectF& box)
+{
+    QRectF fitted({}, shape.scaled(box.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(box.center());
+    return fitted;
+}
+
+} // namespace
+
+Strip BandStrips::compose(const Layout::Band& band, const Place& place, Strip::Kind kind, double shift)
+{
+    Strip strip{kind};
+    if ((band.items.empty() && band.height == 0) || !m_page.values.holds(band.when, place))
+        return strip;
+    std::vector<const Item*> items;
+    for (const Item& item : band.items)
+        if (!m_page.values.isWithheld(item.text) && m_page.values.holds(item.when, place))
+            items.push_back(&item);
+    std::ranges::stable_sort(items, {}, &Item::y);
+    const double left = m_page.area.left() + shift;
+
+    Growth growth;
+    for (const Item* item : items) {
+        if (item->kind != Item::Kind::Text)
+            continue;
+        const PageText& made = strip.texts.emplace_back(
+            text(*item, {left + item->x, growth.moved(item->y), item->width, item->height}, place));
+        if (item->grow)
+            growth.add(item->y + (item->height > 0 ? item->height : made.lineHeight()), made.box.bottom());
+        if (band.height == 0)
+            strip.height = std::max(strip.height, made.box.bottom());
+    }
+    for (const Item* item : items) {
+        QRectF box(left + item->x, growth.moved(item->y), item->width, item->height);
+        if (item->kind == Item::Kind::Picture) {
+            addPicture(strip, *item, box, place);
+        } else if (item->kind == Item::Kind::Barcode) {
+            addBarcode(strip, *item, box, place);
+        } else if (item->kind != Item::Kind::Text) {
+            box.setBottom(growth.moved(item->y + item->height));
+            strip.shapes.push_back({item->kind == Item::Kind::Line ? PageShape::Line : PageShape::Frame, box,
+                                    item->muted ? house::rule : house::muted,
+                                    item->bold ? house::firmLine : house::hairline});
+        }
+        if (band.height == 0)
+            strip.height = std::max(strip.height, box.bottom());
+    }
+    strip.height = std::max(strip.height, growth.moved(band.height));
+    return strip;
+}
+
+PageText BandStrips::text(const Item& item, const QRectF& box, const Place& place) const
+{
+    const Printed printed = m_page.values.text(item.text, place);
+    PageText text =
+        m_page.text(printed, box.x(), box.y(), box.width() > 0 ? box.width() : m_page.area.right() - box.x());
+    text.size = item.size > 0 ? item.size : text.size;
+    text.bold = item.bold;
+    text.colour = item.muted ? house::muted : house::ink;
+    text.align = alignmentOf(item.align, printed.isNumber());
+    if (item.grow) {
+        m_page.type.wrap(text);
+    } else if (box.height() > 0) {
+        text.box.setHeight(box.height());
+        m_page.type.shrink(text, !printed.isNumber());
+    } else {
+        m_page.fitOnOneLine(text);
+    }
+    return text;
+}
+
+void BandStrips::addPicture(Strip& strip, const Item& item, QRectF box, const Place& place)
+{
+    const QString stored = m_page.values.text(item.text, place).text.trimmed();
+    if (!m_pictures.contains(stored))
+        m_pictures[stored] = stored.isEmpty() ? QImage() : QImage(m_installation.path(stored));
+    if (const QImage& image = m_pictures[stored]; !image.isNull())
+        strip.pictures.push_back({centred(image.size(), box), image});
+}
+
+void BandStrips::addBarcode(Strip& strip, const Item& item, QRectF box, const Place& place) const
+{
+    if (!barcodeSymbologies().contains(item.symbology))
+        m_page.values.fail(item.symbology, "應為 " + barcodeSymbologies().join("、") + " 之一");
+    const QString content = m_page.values.text(item.text, place).text.trimmed();
+    if (content.isEmpty())
+        return;
+    const QImage modules = barcodeModules(item.symbology, content);
+    if (modules.isNull()) {
+        // One odd code must not stop a whole sheet of labels, nor pass unnoticed.
+        m_page.fitOnOneLine(strip.texts.emplace_back(
+            m_page.text({"無法編成條碼:" + content}, box.x(), box.y(), box.width())));
+        return;
+    }
+    strip.pictures.push_back({modules.height() > 1 ? centred(modules.size(), box) : box, modules, true});
+}
+
+} // namespace workshop
