@@ -1,7 +1,7 @@
 // What a screen knows of the things on it: stops for the focus, and parts that a script can adjust.
 #pragma once
 
-#include <QString>
+#include <QVariantMap>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -23,6 +23,8 @@ public:
     QString tip;
     bool hidden = false;
     bool disabled = false;
+    /// Further properties that its owner offers to scripts, by their names in lower case.
+    QVariantMap extras;
 };
 
 /// A stop for the focus. Entering and leaving are the screen's doing, never Qt's: a message box or a switch

@@ -16,6 +16,12 @@ const Registry::Registered* Registry::find(const QString& name) const
     return found == m_screens.end() ? nullptr : &found->second;
 }
 
+Registry::Procedure Registry::procedure(const QString& name) const
+{
+    const auto found = m_procedures.find(name);
+    return found == m_procedures.end() ? Procedure() : found->second;
+}
+
 QStringList Registry::names() const
 {
     QStringList names;

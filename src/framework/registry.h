@@ -26,6 +26,7 @@ struct Opening {
 class Registry {
 public:
     using Factory = std::function<std::unique_ptr<Screen>(const Opening&)>;
+    using Procedure = std::function<void(Workspace&, const QString& value)>;
     struct Registered {
         QString name;
         Factory make;
@@ -50,6 +51,11 @@ public:
         (declareOne(declarations), ...);
     }
 
+    /// Work that has no window of its own, for callers that cannot link to it: "backup7", "callerpoll".
+    void addProcedure(const QString& name, Procedure procedure) { m_procedures[name] = std::move(procedure); }
+    /// Empty when there is none.
+    Procedure procedure(const QString& name) const;
+
     /// In any letter case; null when there is none.
     const Registered* find(const QString& name) const;
     QStringList names() const;
@@ -67,6 +73,7 @@ private:
     }
 
     std::map<QString, Registered> m_screens;
+    std::map<QString, Procedure> m_procedures;
 };
 
 } // namespace workshop

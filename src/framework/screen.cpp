@@ -51,8 +51,10 @@ void Screen::start()
     workspace().m_screens.push_back(this);
     m_running = true;
     assignFocusKeys();
-    runCaptionScript();
-    log(installation().wording("進入處理", "Enter ther form"), "Form1");
+    if (!m_plainStart) {
+        runCaptionScript();
+        log(installation().wording("進入處理", "Enter ther form"), "Form1");
+    }
     refresh();
     fitAndPlace();
     isEditing() ? m_focus.restart() : m_focus.abandon();

@@ -113,6 +113,8 @@ protected:
     /// The size that the window likes to open with, where its form would be content with less.
     void setPreferredSize(int width, int height) { m_preferredSize = {width, height}; }
     void setModeless() { m_modeless = true; }
+    /// The window opens without a caption script and without an entry row in the change log.
+    void setPlainStart() { m_plainStart = true; }
     void setScriptName(const QString& name) { m_scriptName = name; }
     /// Lets scripts read and write a text of the screen as `ooKey.name`.
     void exposeProperty(const QString& name, QString& value) { m_properties[name.toLower()] = &value; }
@@ -156,6 +158,7 @@ private:
     QVBoxLayout* m_layout;
     class Band* m_band = nullptr;
     bool m_modeless = false;
+    bool m_plainStart = false;
     bool m_running = false;
     bool m_composing = false; ///< an input method is putting a character together
 };

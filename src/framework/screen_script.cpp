@@ -41,7 +41,7 @@ QVariant Screen::scriptValue(const QString& partName, const QString& property)
         if (wanted == "value" && entry->isShown())
             return toText(entry->value(), installation().dateFormat());
     }
-    return values.value(wanted);
+    return values.value(wanted, found->extras.value(wanted));
 }
 
 void Screen::setScriptValue(const QString& partName, const QString& property, const QVariant& value)
@@ -61,6 +61,8 @@ void Screen::setScriptValue(const QString& partName, const QString& property, co
         found->hidden = !value.toBool();
     else if (found && wanted == "enabled")
         found->disabled = !value.toBool();
+    else if (found && found->extras.contains(wanted))
+        found->extras[wanted] = value;
     else if (entry && wanted == "value" && entry->isEditable())
         entry->setValue(entry->format().read(value.toString()));
     else

@@ -27,6 +27,8 @@ public:
     std::array<QPoint, 4> startPositions;
     /// While it is set, an incoming call does not open the caller's screen.
     bool _xTelstatus = false;
+    /// Set by the desktop: shows an incoming call on its banner, or with an empty number hides the banner.
+    std::function<void(const QString& number, const QString& name)> showCall;
     /// Each adds functions to every script that runs.
     std::vector<std::function<void(Script&)>> scriptLibraries;
 
