@@ -10,7 +10,10 @@ void addMasterScreens(Registry& registry);
 // One for each file of the folder.
 void addCodeLists(Registry& registry);
 void addInsurerScreens(Registry& registry);
+void addModelSelection(Registry& registry);
 void addPartnerLists(Registry& registry);
 void addPhraseScreens(Registry& registry);
+void addPickers(Registry& registry);
+void addVehicleLists(Registry& registry);
 
 } // namespace workshop

@@ -1,0 +1,38 @@
+#include "masters/rules/car_make.h"
+
+#include "schema/repair/vehicles.h"
+
+namespace workshop {
+
+void completeCarMake(const Transaction& tx, Record& make)
+{
+    const auto& model = rv::carmitem;
+    make.lines().removeIf([&](const Row& line) {
+        return isBlank(line[model.cartype] + line[model.carsize] + line[model.carcap]);
+    });
+    const auto stored = tx.reread(make.header);
+    int lastKey = stored ? (*stored)[rv::carmodel.imaxno] : 0;
+    int number = 0;
+    for (Row& line : make.lines()) {
+        line.set(model.carbrand, make.header[rv::carmodel.carbrand])
+            .set(model.ecarbrand, make.header[rv::carmodel.ecarbrand])
+            .set(model.line_no, ++number);
+        if (line.isNew())
+            line.set(model.pkno, ++lastKey);
+    }
+    make.header.set(rv::carmodel.imaxno, lastKey);
+}
+
+QString withModels(const QString& list, const QStringList& models)
+{
+    if (models.isEmpty())
+        return list;
+    QString longer = trimmedRight(list);
+    if (!longer.isEmpty() && !longer.endsWith(','))
+        longer += ',';
+    for (const QString& model : models)
+        longer += model.trimmed() + ',';
+    return longer;
+}
+
+} // namespace workshop
