@@ -3,11 +3,15 @@
 #include "common/files.h"
 #include "common/installation.h"
 #include "common/options/general.h"
+#include "common/server/server.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 namespace workshop {
 namespace {
+
+constexpr int patienceMs = 2000;
 
 struct ButtonWord {
     const char* button;
@@ -30,12 +34,29 @@ QString commandWord(const Installation& installation, const QString& cmdname)
     return cmdname;
 }
 
+/// Another workstation holds the log for far longer than a row takes.
+struct LogInUse : StoreError {
+    LogInUse() : StoreError(File, "異動記錄檔使用中") {}
+};
+
+bool isFull(const Reader& log)
+{
+    return log.count(from(sysvxlog)) > ChangeLog::rowsKept;
+}
+
+/// All but the memo.
+Columns plainColumns()
+{
+    Columns columns = sysvxlog.columns();
+    std::erase_if(columns, [](const Column& column) { return &column == &sysvxlog.rem; });
+    return columns;
+}
+
 QByteArray csvLine(const std::function<QString(const Column&)>& cell)
 {
     QStringList cells;
-    for (const Column& column : sysvxlog.columns())
-        if (column.type() != ColumnType::Memo)
-            cells << cell(column);
+    for (const Column& column : plainColumns())
+        cells << cell(column);
     return cells.join(',').toUtf8() + "\r\n";
 }
 
@@ -58,6 +79,10 @@ Store& ChangeLog::Crtvxlog()
     const QString path = m_installation.path("sysvxlog.db");
     if (!m_store || !QFile::exists(path))
         m_store = std::make_unique<Store>(path);
+    m_store->onWait([patience = QDeadlineTimer(patienceMs)] {
+        if (patience.hasExpired())
+            throw LogInUse();
+    });
     if (!m_store->hasTable(sysvxlog)) {
         Transaction tx(*m_store);
         if (!m_store->hasTable(sysvxlog)) // another workstation may have been quicker
@@ -91,14 +116,41 @@ void ChangeLog::insertlog(const LogEntry& entry)
 {
     if (!m_installation.settings[option::logWritten])
         return;
+    if (entry.onServer)
+        insertOnServer(rowFor(entry), entry.tableSuffix);
+    else
+        insertLocally(rowFor(entry));
+}
+
+void ChangeLog::insertLocally(const Row& row)
+{
     try {
         Transaction tx(Crtvxlog());
-        tx.insert(rowFor(entry));
+        tx.insert(row);
         tx.commit();
     } catch (const StoreError& error) {
-        m_store.reset();
+        m_store.reset(); // the file may have been replaced
         m_installation.msgbox("C異動記錄無法寫入: " + error.message());
     }
+}
+
+void ChangeLog::insertOnServer(const Row& row, const QString& tableSuffix)
+{
+    const QString suffix =
+        (isBlank(tableSuffix) ? m_installation.settings._xLog_Head : tableSuffix).trimmed();
+    const QString table = suffix.isEmpty() ? "sysvxlog" : "sysvxlog_" + suffix;
+    QStringList names;
+    std::vector<Value> values;
+    for (const Column& column : plainColumns()) {
+        names << column.name();
+        values.push_back(&column == &sysvxlog.datadate ? row[sysvxlog.datadate].toDigits()
+                                                       : row.value(column));
+    }
+    const QString statement = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table, names.join(", "), QStringList(names.size(), "?").join(", "));
+    if (!isPlainName(table) || !m_installation.server().sqlrun(statement, values))
+        m_installation.msgbox(
+            m_installation.wording("WLOG通道無法建立", "WLog connection can not be established"));
 }
 
 QString ChangeLog::freeArchivePath() const
@@ -111,18 +163,29 @@ QString ChangeLog::freeArchivePath() const
     return path;
 }
 
+bool ChangeLog::tryToArchive()
+{
+    try {
+        Transaction tx(Crtvxlog());
+        if (isFull(tx)) { // unless another workstation has just done it
+            replaceFile(freeArchivePath(), toCsv(tx));
+            tx.removeWhere(sysvxlog, {});
+        }
+        tx.commit();
+        return true;
+    } catch (const LogInUse&) {
+        return false;
+    }
+}
+
 void ChangeLog::archiveIfFull()
 {
-    const auto isFull = [](const Reader& log) { return log.count(from(sysvxlog)) > rowsKept; };
     if (!m_installation.settings[option::logOn] || !isFull(Crtvxlog()))
         return;
     m_installation.msgbox("C封存異動記錄檔中,請稍後.........");
-    Transaction tx(*m_store);
-    if (!isFull(tx)) // another workstation has just done it
-        return;
-    replaceFile(freeArchivePath(), toCsv(tx));
-    tx.removeWhere(sysvxlog, {});
-    tx.commit();
+    while (!tryToArchive())
+        if (m_installation.confirms("Y異動記錄檔使用中無法封存,下次封存(是)或要等待(否)"))
+            return;
 }
 
 } // namespace workshop

@@ -30,6 +30,9 @@ struct LogEntry {
     QString okmark;
     QString note;
     QString rem;
+    /// Into the database server's table, which has no `rem`, in place of the local one.
+    bool onServer = false;
+    QString tableSuffix; ///< of that table; blank: `_xLog_Head`
 };
 
 class ChangeLog {
@@ -41,16 +44,21 @@ public:
     /// Appends a row, unless the log is off. A log that cannot be written says so in a passing note and does
     /// not hold up the work.
     void insertlog(const LogEntry& entry);
-    /// For the start: moves a log of more than `rowsKept` rows into a file in `upd`. Throws Error when it
-    /// cannot, and the rows stay.
+    /// For the start: moves a log of more than `rowsKept` rows into a file in `upd`. While another
+    /// workstation holds the log, the person may put that off. Throws Error when it fails, and the rows stay.
     void archiveIfFull();
-    /// Opens the file, and makes it and its table when they are missing.
+    /// Opens the file, and makes it and its table when they are missing. What is done with it next
+    /// waits two seconds at most for another workstation, so the log never holds up the work for longer.
     Store& Crtvxlog();
     /// Every row, oldest first.
     RowSet rows() { return Crtvxlog().rows(from(sysvxlog)); }
 
 private:
     Row rowFor(const LogEntry& entry) const;
+    void insertLocally(const Row& row);
+    void insertOnServer(const Row& row, const QString& tableSuffix);
+    /// False when another workstation keeps the file for too long.
+    bool tryToArchive();
     QString freeArchivePath() const;
 
     Installation& m_installation;

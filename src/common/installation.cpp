@@ -4,6 +4,7 @@
 #include "common/files.h"
 #include "common/options/general.h"
 #include "common/scratch.h"
+#include "common/server/server.h"
 #include "schema/builder.h"
 #include "schema/trade/users.h"
 
@@ -120,6 +121,13 @@ void Installation::insertlog(const QString& sysname, const QString& tradeno, con
 ChangeLog& Installation::log()
 {
     return *m_log;
+}
+
+Server& Installation::server()
+{
+    if (!m_server)
+        m_server = std::make_unique<Server>(*this);
+    return *m_server;
 }
 
 } // namespace workshop

@@ -33,6 +33,8 @@ public:
     QString _xTelidno;
     /// Reach it through printerOf(), which makes the system's when it is first needed.
     std::shared_ptr<Printer> printer;
+    /// The parameter strings as `chksysMark` last noted them.
+    std::map<Sysmark, QString> _ysysmark;
 
     /// The file or folder that a stored path means: relative to the program folder, with either slash and in
     /// any letter case.
@@ -68,7 +70,7 @@ public:
 private:
     QString m_folder;
     std::unique_ptr<ChangeLog> m_log;
-    std::shared_ptr<Server> m_server;
+    std::unique_ptr<Server> m_server;
 };
 
 } // namespace workshop

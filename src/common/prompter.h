@@ -27,6 +27,9 @@ public:
     virtual ~Progress() = default;
     /// Keeps the window alive. `total` 0: not known. False once the person has cancelled.
     virtual bool report(int done, int total) = 0;
+
+    /// The Tab key cancels too, as it does wherever the program waits for the database server.
+    bool tabCancels = false;
 };
 
 struct FileQuestion {

@@ -58,6 +58,9 @@ public:
     QString string(Sysmark which) const;
     void setString(Sysmark which, const QString& text);
 
+    /// The saved setting of that name, in any letter case, when it is a text and no parameter string.
+    QString* findText(const QString& name);
+
     /// Replaces the file, whole or not at all. Throws Error when it cannot.
     void save() const;
 
@@ -82,6 +85,10 @@ public:
     QString makerTelephone;      ///< shown on the desktop
     QString makerAddress;        ///< the maker's web page
     QString vehicleOfficeAddress = "https://www.mvdis.gov.tw/"; ///< the portal behind "監理站"
+    QString serverDriver = "SQL SERVER"; ///< the name of the database server's ODBC driver
+    QString smtpServer;                  ///< for mail that the program sends itself: "host" or "host:port"
+    QString smtpAccount;
+    QString smtpPassword;
     int _xformrgb = defaultFormColour; ///< form colour: red + 256 * green + 65536 * blue
 
 private:

@@ -33,6 +33,10 @@ constexpr std::pair<const char*, QString Settings::*> textSettings[] = {
     {"makerTelephone", &Settings::makerTelephone},
     {"makerAddress", &Settings::makerAddress},
     {"vehicleOfficeAddress", &Settings::vehicleOfficeAddress},
+    {"serverDriver", &Settings::serverDriver},
+    {"smtpServer", &Settings::smtpServer},
+    {"smtpAccount", &Settings::smtpAccount},
+    {"smtpPassword", &Settings::smtpPassword},
 };
 constexpr char formColourName[] = "_xformrgb";
 
@@ -50,6 +54,14 @@ QString Settings::nameOf(Sysmark which)
 {
     const QString stem = "_xSysmark";
     return which == Sysmark::Main ? stem : stem + static_cast<char>(which);
+}
+
+QString* Settings::findText(const QString& name)
+{
+    for (const auto& [known, setting] : textSettings)
+        if (name.compare(known, Qt::CaseInsensitive) == 0)
+            return &(this->*setting);
+    return nullptr;
 }
 
 Settings Settings::open(const QString& path)

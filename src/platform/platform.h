@@ -1,9 +1,12 @@
 // What the program asks of the machine. Tests answer in its place.
 #pragma once
 
+#include "platform/desktop.h"
+
 #include <QDateTime>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace workshop {
 
@@ -21,6 +24,12 @@ public:
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     virtual bool startCalculator() = 0;
     virtual bool playSound(const QString& path) = 0;
+    virtual bool composeMail(const MailDraft& draft) = 0; ///< the person finishes it and sends it
+    virtual bool createShortcut(const Shortcut& shortcut) = 0;
+    virtual bool activateKeyboard(Keyboard keyboard) = 0;
+    virtual bool reachFaxServer(const QString& server) = 0;
+    /// The number that the server gave the job.
+    virtual std::optional<int> sendFax(const FaxJob& job) = 0;
 };
 
 std::unique_ptr<Platform> makeSystemPlatform();

@@ -76,6 +76,21 @@ TEST_F(ChangeLogTest, OnlyAFullLogIsArchivedAndNoArchiveIsOverwritten)
     EXPECT_TRUE(lines[1].startsWith(R"("","客戶,""甲""","",)"));
 }
 
+TEST_F(ChangeLogTest, WhileAnotherWorkstationHoldsTheLogTheArchiveIsPutOffOrWaitedFor)
+{
+    fill(ChangeLog::rowsKept + 1);
+    auto other = anotherWorkstation();
+    std::optional<Transaction> held(other.installation.log().Crtvxlog());
+
+    prompter.answer("下次封存", Answer::Yes);
+    log.archiveIfFull();
+    EXPECT_THAT(archives(), ElementsAre());
+
+    prompter.answer("下次封存", Answer::No, [&] { held.reset(); });
+    log.archiveIfFull();
+    EXPECT_THAT(archives(), ElementsAre("vxlog20240501_09.csv"));
+}
+
 TEST_F(ChangeLogTest, RowsStayWhenTheArchiveCannotBeWritten)
 {
     fill(ChangeLog::rowsKept + 1);

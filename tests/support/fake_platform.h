@@ -9,7 +9,7 @@ class FakePlatform : public Platform {
 public:
     QDateTime clock{QDate(2024, 5, 1), QTime(9, 30, 15)};
     QString host = "DESK1";
-    /// While set, nothing can be opened, started or played.
+    /// While set, nothing can be opened, started, played or sent.
     bool failing = false;
 
     QStringList openedFiles;
@@ -17,6 +17,10 @@ public:
     /// Each is the program followed by its arguments; the calculator is {"calculator"}.
     QList<QStringList> startedPrograms;
     QStringList playedSounds;
+    QList<MailDraft> mailDrafts;
+    QList<Shortcut> shortcuts;
+    QList<Keyboard> keyboards;
+    QList<FaxJob> faxes;
 
     QDateTime now() const override { return clock; }
     QString hostName() const override { return host; }
@@ -30,6 +34,14 @@ public:
     }
     bool startCalculator() override { return startProgram("calculator", {}); }
     bool playSound(const QString& path) override { return record(playedSounds, path); }
+    bool composeMail(const MailDraft& draft) override { return record(mailDrafts, draft); }
+    bool createShortcut(const Shortcut& shortcut) override { return record(shortcuts, shortcut); }
+    bool activateKeyboard(Keyboard keyboard) override { return record(keyboards, keyboard); }
+    bool reachFaxServer(const QString&) override { return !failing; }
+    std::optional<int> sendFax(const FaxJob& job) override
+    {
+        return record(faxes, job) ? std::optional<int>(faxes.size()) : std::nullopt;
+    }
 
 private:
     template <class T>
