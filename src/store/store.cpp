@@ -166,4 +166,14 @@ bool Store::isEmpty() const
     return numberFrom(*m_connection, Sql("SELECT 1 FROM sqlite_schema LIMIT 1")) == 0;
 }
 
+QStringList Store::integrityFaults() const
+{
+    const Sql sql("PRAGMA integrity_check");
+    QStringList faults;
+    for (Statement findings(*m_connection, sql); findings.next();)
+        faults << findings.text(0);
+    faults.removeAll("ok");
+    return faults;
+}
+
 } // namespace workshop

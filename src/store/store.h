@@ -73,6 +73,8 @@ public:
     /// True until the first table is made. Ask again inside the transaction that makes the tables: another
     /// workstation may be starting at the same moment.
     bool isEmpty() const;
+    /// What SQLite's check of the whole file finds; nothing when it is sound.
+    QStringList integrityFaults() const;
 
 private:
     friend class Transaction;

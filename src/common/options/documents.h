@@ -36,6 +36,8 @@ inline constexpr FlagUnless billingMonthHasFullYear{Sysmark::Five, 23};
 inline constexpr Choice<NumberingMode> receiptNumbering{Sysmark::Main, 243};
 inline constexpr Choice<NumberingMode> transferNumbering{Sysmark::Seven, 120};
 inline constexpr TextOption transferLetter{Sysmark::Seven, 119};
+inline constexpr TextOption purchaseLetter{Sysmark::Main, 287};
+inline constexpr TextOption paymentLetter{Sysmark::Main, 289};
 
 } // namespace option
 } // namespace workshop

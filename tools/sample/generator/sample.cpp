@@ -1,0 +1,77 @@
+#include "sample/generator/sample.h"
+
+#include "common/options/repair.h"
+#include "sample/generator/world.h"
+#include "schema/repair/counters.h"
+#include "schema/repair/orders.h"
+#include "schema/trade/codes.h"
+#include "schema/trade/counters.h"
+#include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
+
+namespace workshop {
+namespace {
+
+void nameTheCompany(Settings& settings)
+{
+    settings._xTitle = "禾順汽車保修廠";
+    settings._xAddress = "台中市南屯區禾順路168號";
+    settings._xTel = "04-2555-0168";
+    settings._xFax = "04-2555-0169";
+    settings._xMail = "service@heshun.example.com";
+    settings._xIp = "www.heshun.example.com";
+    settings._xEtitle = "Heshun Auto Service";
+    settings._xEaddress1 = "No. 168, Heshun Rd., Nantun Dist.";
+    settings._xEaddress2 = "Taichung, Taiwan";
+}
+
+/// The next document of each kind goes on from the sample's last.
+void continueNumbering(sample::World& world, Settings& settings)
+{
+    using rv::rvseqno;
+    using st::stseqno;
+    Row repair(rvseqno), trade(stseqno);
+    const auto goOn = [&](const sample::Serial& serial, TextOption letter, Row& counters,
+                          const Code& counter) {
+        settings.set(letter, serial.last().left(1));
+        counters.set(counter, serial.last());
+    };
+    goOn(world.orders, option::orderLetter, repair, rvseqno.outseqno);
+    goOn(world.receipts, option::repairReceiptLetter, repair, rvseqno.ocashseqno);
+    goOn(world.estimates, option::estimateLetter, repair, rvseqno.quotseqno);
+    goOn(world.transfers, option::transferLetter, trade, stseqno.transeqno);
+    goOn(world.purchases, option::purchaseLetter, trade, stseqno.inpseqno);
+    goOn(world.payments, option::paymentLetter, trade, stseqno.icashseqno);
+    world.tx.insert(repair);
+    world.tx.insert(trade);
+}
+
+} // namespace
+
+void makeSample(Installation& installation, int orders)
+{
+    Transaction tx(installation.store);
+    for (const Table* table :
+         std::initializer_list<const Table*>{&st::ctm, &st::goods, &st::sales, &rv::outrv})
+        if (tx.exists(from(*table)))
+            throw Error("This installation holds data already; the sample needs a new one.");
+
+    // Ten years at most, and a month at least.
+    const int days = std::clamp(orders / 3, 30, 3650);
+    sample::World world{
+        .installation = installation, .tx = tx, .firstDay = installation.today.addDays(-days)};
+    sample::addReferenceTables(world);
+    sample::addSuppliers(world, std::clamp(orders / 500, 6, 200));
+    sample::addParts(world, orders * 3 / 20);
+    sample::addProcedures(world);
+    sample::addCustomers(world, std::max(orders / 5, 16));
+    sample::addVehicles(world, std::max(orders / 4, 20));
+    sample::addHistory(world, orders);
+
+    nameTheCompany(installation.settings);
+    continueNumbering(world, installation.settings);
+    installation.settings.save();
+    tx.commit();
+}
+
+} // namespace workshop

@@ -1,0 +1,158 @@
+// The sample's purchases with their payments, and its transfers: where the stock that orders use comes from.
+#include "documents/rules/billing_month.h"
+#include "documents/rules/totals.h"
+#include "sample/generator/world.h"
+#include "schema/repair/orders.h"
+#include "schema/trade/parts.h"
+#include "schema/trade/purchases.h"
+#include "schema/trade/settlements.h"
+#include "schema/trade/transfers.h"
+
+#include <span>
+
+namespace workshop::sample {
+namespace {
+
+using namespace st;
+
+struct Lot {
+    const Part* part;
+    int quantity;
+};
+
+constexpr size_t linesPerPurchase = 18;
+
+void addPayment(World& world, Row& purchase)
+{
+    const Decimal total = purchase[inp.tamount];
+    const QString cashino = world.payments.next();
+    world.add(cashout, {{cashout.cashino, cashino},
+                        {cashout.datadate, purchase[inp.tradedate].addDays(10)},
+                        {cashout.supno, purchase[inp.supno]},
+                        {cashout.monthsec, purchase[inp.monthsec]},
+                        {cashout.cashpay, total},
+                        {cashout.totpay, total},
+                        {cashout.curtype, "NTD"},
+                        {cashout.exrate, 1}});
+    world.add(
+        cashotra,
+        {{cashotra.cashino, cashino}, {cashotra.tradeno, purchase[inp.tradeno]}, {cashotra.tpay, total}});
+    purchase.set(inp.moneypay, total).set(inp.unpay, 0).set(inp.clsmark, "Y");
+}
+
+void addPurchase(World& world, std::span<const Lot> lots, const Date& date, bool isPaid)
+{
+    const Settings& settings = world.installation.settings;
+    Row header(inp);
+    header.set(inp.tradeno, world.purchases.next())
+        .set(inp.tradedate, date)
+        .set(inp.supno, lots.front().part->supno)
+        .set(inp.stno, mainWarehouse)
+        .set(inp.monthsec, getdebtm(settings, firmsClosingDay, date))
+        .set(inp.taxmark, taxAdded)
+        .set(inp.taxrate, standardTaxRate)
+        .set(inp.curtype, "NTD")
+        .set(inp.exrate, 1);
+    const Row stamped = Row(ipitem).copyFrom(header);
+    RowSet lines(ipitem);
+    for (const Lot& lot : lots) {
+        Row& line = lines.append(stamped);
+        line.set(ipitem.line_no, lines.size())
+            .set(ipitem.goodno, lot.part->goodno)
+            .set(ipitem.unit, lot.part->item.unit)
+            .set(ipitem.tradeqty, lot.quantity)
+            .set(ipitem.saleprice, lot.part->cost);
+    }
+    setAmount(settings, inp, header, sumOfSubtotals(settings, ipitem, lines), standardTaxRate, Tax::Computed);
+    shareTax(settings, ipitem, lines, taxAdded, standardTaxRate, header[inp.tax]);
+    header.set(inp.unpay, header[inp.tamount]);
+    if (isPaid)
+        addPayment(world, header);
+    world.tx.insert(header);
+    world.tx.write(lines);
+}
+
+void addTransfer(World& world, const std::vector<Lot>& lots, const Date& date)
+{
+    Row header(tran);
+    header.set(tran.tradeno, world.transfers.next())
+        .set(tran.tradedate, date)
+        .set(tran.stno, mainWarehouse)
+        .set(tran.salesno, mechanics[0])
+        .set(tran.rem, "快保區油品補貨")
+        .set(tran.imaxno, static_cast<int>(lots.size()));
+    world.tx.insert(header);
+    int key = 0;
+    for (const Lot& lot : lots) {
+        ++key;
+        world.tx.insert(Row(tritem)
+                            .copyFrom(header)
+                            .set(tritem.line_no, key)
+                            .set(tritem.pkno, key)
+                            .set(tritem.goodno, lot.part->goodno)
+                            .set(tritem.tradeqty, lot.quantity)
+                            .set(tritem.istno, serviceWarehouse)
+                            .set(tritem.desc2, "定期補貨"));
+    }
+}
+
+/// What the quick-service warehouse keeps of each fluid beyond what it uses.
+constexpr int serviceReserve = 12;
+
+} // namespace
+
+void supply(World& world, const std::vector<Record>& orders, const Date& date, bool isPaid)
+{
+    QHash<QString, int> used;
+    for (const Record& order : orders)
+        for (const Row& line : order.lines())
+            used[line[rv::orvitem.goodno]] += line[rv::orvitem.tradeqty].toInt();
+
+    std::map<QString, std::vector<Lot>> bought;
+    std::vector<Lot> transferred;
+    for (Part& part : world.parts) {
+        if (part.item.isLabour())
+            continue;
+        const bool isOpeningStock = part.lastin.isEmpty();
+        const int leaving =
+            used.value(part.goodno) + (isOpeningStock && part.item.isFluid() ? serviceReserve : 0);
+        if (isOpeningStock || part.inStock < leaving) {
+            const int reserve = world.dice.between(1, 12) * (part.item.isFluid() ? 6 : 1);
+            bought[part.supno].push_back({&part, leaving - part.inStock + reserve});
+            part.inStock = leaving + reserve;
+            part.lastin = date;
+        }
+        if (part.item.isFluid() && leaving > 0)
+            transferred.push_back({&part, leaving});
+        part.inStock -= leaving;
+    }
+
+    for (const auto& [supno, lots] : bought)
+        for (size_t first = 0; first < lots.size(); first += linesPerPurchase)
+            addPurchase(world,
+                        std::span(lots).subspan(first, std::min(linesPerPurchase, lots.size() - first)), date,
+                        isPaid);
+    if (!transferred.empty())
+        addTransfer(world, transferred, date);
+}
+
+void recordStock(World& world)
+{
+    for (const Part& part : world.parts) {
+        const int inService = part.item.isFluid() ? serviceReserve : 0;
+        world.tx.update({{goods.quantity, part.inStock + inService},
+                         {goods.lastin, part.lastin},
+                         {goods.lastout, part.lastout}},
+                        goods.goodno == part.goodno);
+        if (!part.item.isLabour())
+            world.add(dgoods, {{dgoods.stno, mainWarehouse},
+                               {dgoods.goodno, part.goodno},
+                               {dgoods.quantity, part.inStock}});
+        if (inService > 0)
+            world.add(dgoods, {{dgoods.stno, serviceWarehouse},
+                               {dgoods.goodno, part.goodno},
+                               {dgoods.quantity, inService}});
+    }
+}
+
+} // namespace workshop::sample

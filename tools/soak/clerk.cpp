@@ -1,0 +1,236 @@
+#include "soak/clerk.h"
+
+#include "accounts/rules/repair_receipt.h"
+#include "common/options/general.h"
+#include "console/dice.h"
+#include "parts/rules/transfer.h"
+#include "repair/rules/checkout.h"
+#include "repair/rules/order.h"
+#include "schema/repair/receipts.h"
+#include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
+
+#include <iostream>
+
+namespace workshop::soak {
+namespace {
+
+using namespace rv;
+using namespace st;
+
+// Codes that begin with one another, so that a loose comparison shows.
+constexpr const char* partCodes[] = {"P1", "P10", "P2", "P3", "P4"};
+constexpr const char* customerCodes[] = {"C1", "C10", "C2"};
+constexpr const char* warehouseCodes[] = {"W1", "W10", "W2"};
+
+const Subject& orders()
+{
+    return subjects()[0];
+}
+
+const Subject& receipts()
+{
+    return subjects()[1];
+}
+
+const Subject& transfers()
+{
+    return subjects()[2];
+}
+
+/// One write, so that a kill never leaves half a line.
+void tell(const QStringList& words)
+{
+    std::cout << (words.join(' ') + '\n').toStdString() << std::flush;
+}
+
+class Clerk {
+public:
+    Clerk(Installation& installation, unsigned seed)
+        : m_installation(installation), m_seed(seed), m_dice(seed)
+    {
+    }
+
+    void doSomething()
+    {
+        const int choice = m_dice.below(100);
+        if (choice < 45)
+            enter(orders(), &Clerk::changeOrder, saveOrder);
+        else if (choice < 58)
+            enter(receipts(), &Clerk::changeReceipt, saveRepairReceipt);
+        else if (choice < 70)
+            enter(transfers(), &Clerk::changeTransfer, saveTransfer);
+        else if (choice < 79)
+            pay();
+        else if (choice < 83)
+            letLeave();
+        else if (choice < 91)
+            remove(orders(), deleteOrder);
+        else if (choice < 97)
+            remove(receipts(), deleteRepairReceipt);
+        else
+            remove(transfers(), deleteTransfer);
+    }
+
+private:
+    /// Blank while there is none.
+    QString recent(const Subject& subject)
+    {
+        const TextField& number = subject.kind.number();
+        const RowSet newest = m_installation.store.rows(
+            from(number.table()).select({number}).orderBy({descending(number)}).limit(5));
+        return newest.isEmpty() ? QString() : newest[m_dice.below(newest.size())][number];
+    }
+
+    QString leaveTrail(const Subject& subject, Row& header)
+    {
+        const QString word = QString("<%1.%2>").arg(m_seed).arg(++m_saves);
+        header.set(subject.trail, header[subject.trail] + word);
+        return word;
+    }
+
+    Decimal money() { return Decimal::fromScaled(m_dice.below(200'000), 2); }
+    Decimal quantity() { return Decimal::fromScaled(m_dice.between(-10, 90), 1); }
+
+    /// Drops some lines, adds some, and has `fill` fill the new ones and change some of the rest.
+    void changeLines(RowSet& lines, const std::function<void(Row&)>& fill)
+    {
+        lines.removeIf([&](const Row&) { return m_dice.percent(30); });
+        for (int count = m_dice.below(4); count > 0; --count)
+            lines.append();
+        for (Row& line : lines)
+            if (line.isNew() || m_dice.percent(40))
+                fill(line);
+    }
+
+    void changeOrder(Record& order)
+    {
+        if (order.header.isNew() || m_dice.percent(25))
+            order.header.set(outrv.ctmno, m_dice.pick(customerCodes)).set(outrv.taxmark, m_dice.below(2));
+        changeLines(order.lines(), [&](Row& line) {
+            line.set(orvitem.line_no, m_dice.between(1, 9))
+                .set(orvitem.goodno, m_dice.pick(partCodes))
+                .set(orvitem.stno, m_dice.pick(warehouseCodes))
+                .set(orvitem.tradeqty, quantity())
+                .set(orvitem.saleprice, money())
+                .set(orvitem.wkprice, money())
+                .set(orvitem.disprice, m_dice.below(50));
+        });
+        changeLines(order.items[orderSteps], [&](Row& step) {
+            step.set(orvitems.line_no, 1).set(orvitems.sopino, m_dice.fill("@@"));
+        });
+    }
+
+    void changeReceipt(Record& receipt)
+    {
+        receipt.header.set(cashinrv.ctmno, m_dice.pick(customerCodes))
+            .set(cashinrv.cashpay, money() * 10)
+            .set(cashinrv.dispay, m_dice.below(100));
+        changeLines(receipt.lines(), [&](Row& line) {
+            line.set(cashvtra.tradeno, recent(orders()))
+                .set(cashvtra.tpay, money())
+                .set(cashvtra.tdis, m_dice.below(20));
+        });
+        if (m_dice.percent(50))
+            allocateReceipt(m_installation.store, receipt);
+    }
+
+    void changeTransfer(Record& transfer)
+    {
+        transfer.header.set(tran.stno, m_dice.pick(warehouseCodes));
+        changeLines(transfer.lines(), [&](Row& line) {
+            line.set(tritem.goodno, m_dice.pick(partCodes))
+                .set(tritem.istno, m_dice.pick(warehouseCodes))
+                .set(tritem.tradeqty, quantity());
+        });
+    }
+
+    void enter(const Subject& subject, void (Clerk::*change)(Record&), QString (*save)(Installation&, Record))
+    {
+        const QString stored = m_dice.percent(50) ? recent(subject) : QString();
+        Record document =
+            readDocument(m_installation.store, subject.kind, stored).value_or(newDocument(subject.kind));
+        document.header.set(subject.kind.date, m_installation.today);
+        (this->*change)(document);
+        const QString word = leaveTrail(subject, document.header);
+        const QString number = save(m_installation, document);
+        tell({document.header.isNew() ? "created" : "edited", subject.name, number, word});
+    }
+
+    void pay()
+    {
+        const QString order = recent(orders());
+        Row receipt = startPayment(m_installation, order);
+        const Decimal total = m_installation.store.lookUp(outrv.unpay, outrv.tradeno, order);
+        const Decimal allowed = m_dice.below(30);
+        receipt.set(cashinrv.dispay, allowed)
+            .set(cashinrv.cardpay, m_dice.percent(60) ? total - allowed : money());
+        const QString word = leaveTrail(receipts(), receipt);
+        tell({"created", receipts().name, payOrder(m_installation, order, receipt), word});
+    }
+
+    void letLeave()
+    {
+        const QString order = recent(orders());
+        checkOut(m_installation.store, order, {m_installation.today, "17:00", m_installation.today});
+        tell({"left", orders().name, order});
+    }
+
+    void remove(const Subject& subject, bool (*erase)(Installation&, const Row&))
+    {
+        const QString number = recent(subject);
+        const auto header = m_installation.store.find(subject.kind.number(), number);
+        if (!header)
+            return;
+        tell({"deleting", subject.name, number});
+        try {
+            tell({erase(m_installation, *header) ? "deleted" : "kept", subject.name, number});
+        } catch (const Refusal&) {
+            tell({"kept", subject.name, number});
+            throw;
+        }
+    }
+
+    Installation& m_installation;
+    unsigned m_seed;
+    Dice m_dice;
+    int m_saves = 0;
+};
+
+} // namespace
+
+const std::vector<Subject>& subjects()
+{
+    static const std::vector<Subject> all{{"order", repairOrders.document, outrv.rvsug},
+                                          {"receipt", repairReceipts, cashinrv.remark},
+                                          {"transfer", stockTransfers, tran.rem}};
+    return all;
+}
+
+void prepareWorkshop(Installation& installation)
+{
+    // Cents, so that the whole units of the credit in use have something to round.
+    installation.settings.set(option::amountDecimals, 2);
+    installation.settings.save();
+    Transaction tx(installation.store);
+    for (const char* goodno : partCodes)
+        tx.insert(Row(goods).set(goods.goodno, goodno));
+    for (const char* ctmno : customerCodes)
+        tx.insert(Row(ctm).set(ctm.ctmno, ctmno));
+    tx.commit();
+}
+
+void workForever(Installation& installation, unsigned seed)
+{
+    for (Clerk clerk(installation, seed);;) {
+        try {
+            clerk.doSomething();
+        } catch (const Refusal& refusal) {
+            if (refusal.message().startsWith(repairOrders.document.saveFailed))
+                throw;
+            tell({"refused"});
+        }
+    }
+}
+
+} // namespace workshop::soak

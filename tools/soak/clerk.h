@@ -1,0 +1,27 @@
+// One workstation of the soak: it works on the newest few documents, as the others do, until it is killed.
+#pragma once
+
+#include "documents/rules/document.h"
+
+namespace workshop::soak {
+
+/// A kind of document that clerks work on. Every save adds a word of its own to the header's `trail`.
+struct Subject {
+    const char* name;
+    const DocumentKind& kind;
+    const Memo& trail;
+};
+const std::vector<Subject>& subjects();
+
+/// The few parts and customers that all clerks share.
+void prepareWorkshop(Installation& installation);
+
+/// Tells standard output, a line each time:
+///     created|edited SUBJECT NUMBER WORD     once the save has returned
+///     deleting SUBJECT NUMBER                before a delete, then "deleted" or "kept"
+///     left order NUMBER                      once a checkout has returned
+///     refused                                when a rule said no, as it may
+/// A failure of the store throws.
+[[noreturn]] void workForever(Installation& installation, unsigned seed);
+
+} // namespace workshop::soak
