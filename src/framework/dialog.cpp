@@ -16,6 +16,25 @@ void Dialog::setDialog(const Element& form, const std::vector<Button>& others)
                            .unchecked()});
 }
 
+void Dialog::setEditor(const Element& form, const std::vector<Button>& others, const QString& closes)
+{
+    m_cancels = false;
+    setForm(form);
+    setFooter(others, {button(closes, [this] { confirm(); })
+                           .named("Command1")
+                           .icon("ok")
+                           .functionKey(Qt::Key_F3)
+                           .primary()});
+}
+
+void Dialog::dismiss()
+{
+    if (m_cancels)
+        reject();
+    else if (commit())
+        confirm();
+}
+
 bool ask(const Opening& opening, const QString& caption, const Element& form)
 {
     Dialog dialog(opening, caption);

@@ -73,7 +73,8 @@ std::optional<Row> PickList::pickRow(Screen& opener, RowSet rows) const
 
 std::optional<QString> PickList::pickIfSeveral(Screen& opener, const Query& rows) const
 {
-    const RowSet firstTwo = opener.store().rows(rows.orderBy({}).limit(2));
+    const RowSet firstTwo =
+        opener.store().rows(rows.orderBy({}).limit(std::min(rows.rowLimit.value_or(2), 2)));
     if (firstTwo.size() > 1)
         return pick(opener, rows);
     return firstTwo.isEmpty() ? std::nullopt

@@ -49,6 +49,10 @@ private:
         const bool isLast = criterion == &m_declared.criteria.back();
         const PickList& list = isLast && m_declared.lastList ? *m_declared.lastList : m_declared.list;
         const Query rows = criterion->find(typedIn(*criterion));
+        if (m_declared.nothingFound && !store().exists(rows.orderBy({}))) {
+            msgbox(m_declared.nothingFound);
+            return reject();
+        }
         std::optional<QString> found;
         if (!criterion->takesFirst)
             found = m_declared.alwaysLists ? list.pick(*this, rows) : list.pickIfSeveral(*this, rows);

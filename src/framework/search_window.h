@@ -33,6 +33,8 @@ struct SearchWindow {
     bool oneBoxAtATime = false;
     /// Another list for the last criterion.
     const PickList* lastList = nullptr;
+    /// The message for a search that finds nothing.
+    const char* nothingFound = nullptr;
 
     std::unique_ptr<Screen> make(const Opening& opening) const;
 };

@@ -4,6 +4,15 @@ namespace workshop {
 
 void addPartScreens(Registry& registry)
 {
+    addPartWindows(registry);
+    addPartsMaster(registry);
+    addNewPartWindow(registry);
+    addPartSearches(registry);
+    addBatchPickers(registry);
+    addPriceHistories(registry);
+    addLineEditors(registry);
+    addRateDialogs(registry);
+    addQuantityCalculators(registry);
     addPartCodeLists(registry);
     addPartLists(registry);
 }

@@ -8,6 +8,15 @@ namespace workshop {
 void addPartScreens(Registry& registry);
 
 // One for each file of the folder.
+void addPartWindows(Registry& registry);
+void addPartsMaster(Registry& registry);
+void addNewPartWindow(Registry& registry);
+void addPartSearches(Registry& registry);
+void addBatchPickers(Registry& registry);
+void addPriceHistories(Registry& registry);
+void addLineEditors(Registry& registry);
+void addRateDialogs(Registry& registry);
+void addQuantityCalculators(Registry& registry);
 void addPartCodeLists(Registry& registry);
 void addPartLists(Registry& registry);
 
