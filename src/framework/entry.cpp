@@ -265,8 +265,10 @@ bool Entry::openHelp()
         return false;
     keepTyped();
     if (m_screen.workspace().has(m_spec.lookup)) {
-        if (const auto code = m_screen.open(m_spec.lookup, toText(value())))
+        if (const auto code = m_screen.open(m_spec.lookup, toText(value()))) {
             replace(*code);
+            m_spec.onChosen(m_row());
+        }
     } else if (m_spec.choices) {
         chooseFromList();
     } else if (m_spec.phraseGroup) {
@@ -281,9 +283,15 @@ bool Entry::openHelp()
     return true;
 }
 
+bool Entry::canSearch() const
+{
+    return m_spec.search && isEditable() &&
+           (m_spec.searchWindow.isEmpty() || m_screen.workspace().has(m_spec.searchWindow));
+}
+
 void Entry::search()
 {
-    if (!m_spec.search || !m_entered || !isEditable())
+    if (!canSearch() || !m_entered)
         return;
     keepTyped();
     if (const auto found = m_spec.search(toText(value())))
@@ -336,7 +344,7 @@ QString Entry::hint() const
         hints << "F2 片語";
     else if (m_format.type == ColumnType::Date)
         hints << "F2 日曆";
-    if (m_spec.search)
+    if (canSearch())
         hints << "Shift+F2 搜尋";
     if (!m_spec.tip.isEmpty())
         hints << tip;

@@ -44,6 +44,7 @@ public:
     QString hint() const;
     /// What the small icons inside the box and the "..." button do.
     bool openHelp();
+    bool canSearch() const;
     void search();
 
 private:

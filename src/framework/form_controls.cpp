@@ -122,7 +122,7 @@ void FieldControl::addTo(QBoxLayout& row)
         };
         m_searchButton = m_screen.addButton(
             button("", search).icon("more").tip(spec.searchTip).unchecked().enabledWhen([this] {
-                return canEnter();
+                return entry.canSearch();
             }),
             ButtonLook::Small);
         row.addWidget(m_searchButton);

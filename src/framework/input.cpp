@@ -230,9 +230,10 @@ Input& Input::phrases(const QString& group)
     return *this;
 }
 
-Input& Input::search(InputSpec::Search find, const QString& tip)
+Input& Input::search(InputSpec::Search find, const QString& tip, const QString& opens)
 {
     m_spec.search = std::move(find);
+    m_spec.searchWindow = opens;
     m_spec.searchTip = tip;
     return *this;
 }
@@ -258,6 +259,12 @@ Input& Input::onEnter(Hook hook)
 Input& Input::onType(Hook hook)
 {
     m_spec.onType = std::move(hook);
+    return *this;
+}
+
+Input& Input::onChosen(Hook hook)
+{
+    m_spec.onChosen = std::move(hook);
     return *this;
 }
 

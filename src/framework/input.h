@@ -40,9 +40,9 @@ struct InputSpec {
     const Column *choices = nullptr, *choiceNames = nullptr;
     std::optional<QString> phraseGroup;
     Search search;
-    QString searchTip;
+    QString searchTip, searchWindow;
 
-    Hook onEnter, onType, check, onChange, onLeave, onRightClick, onDoubleClick;
+    Hook onEnter, onType, onChosen, check, onChange, onLeave, onRightClick, onDoubleClick;
     std::vector<std::pair<int, Hook>> keys;
     std::vector<Input> followers;
     std::vector<Button> buttons;
@@ -112,7 +112,8 @@ public:
     /// Appends a stored phrase. The group is the caption unless one is given; a memo's is "備註片語".
     Input& phrases(const QString& group = {});
     /// A "..." button behind the box, also on Shift+F2. What the function answers replaces the text.
-    Input& search(InputSpec::Search find, const QString& tip = {});
+    /// Where it `opens` a screen by name, the button is greyed while none is registered.
+    Input& search(InputSpec::Search find, const QString& tip = {}, const QString& opens = {});
     /// Switches the keyboard to Chinese while the field has the focus.
     Input& chinese();
     /// A date that takes the working date when it is entered empty.
@@ -122,6 +123,8 @@ public:
     Input& onEnter(Hook hook);
     /// At every keystroke, with the value already in its place.
     Input& onType(Hook hook);
+    /// When a code chosen in the lookup window has been put in.
+    Input& onChosen(Hook hook);
     /// On leaving, before the code is looked up. It may replace the value.
     Input& check(Hook hook);
     /// On leaving with another value than on entering; for a tick, an option or a drop-down list, at once.

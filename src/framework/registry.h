@@ -3,6 +3,7 @@
 
 #include "common/rights.h"
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@ struct Opening {
     QString value;
     Rights rights;
     std::optional<RightsKey> key;
+    /// What a `TypedWindow` was given; read it through that.
+    std::any arguments;
 };
 
 class Registry {

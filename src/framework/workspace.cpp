@@ -47,7 +47,7 @@ Opening Workspace::opening(const QString& name, const QString& value)
 }
 
 std::optional<QString> Workspace::open(const QString& name, const QString& value,
-                                       std::optional<RightsKey> key)
+                                       std::optional<RightsKey> key, std::any arguments)
 {
     const auto* registered = registry.find(name);
     if (!registered)
@@ -66,6 +66,7 @@ std::optional<QString> Workspace::open(const QString& name, const QString& value
     }
 
     Opening how = opening(registered->name, value);
+    how.arguments = std::move(arguments);
     if ((how.key = key ? key : registered->key)) {
         how.rights = installation.rights(*how.key);
         installation.renewToday();

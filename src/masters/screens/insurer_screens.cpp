@@ -19,7 +19,8 @@ public:
                                  .search = "riskssfmt",
                                  .browse = "lookrisksbrs",
                                  .adjustable = false,
-                                 .noChoiceShowsFirst = true})
+                                 .noChoiceShowsFirst = true,
+                                 .help = "risksup"})
     {
         setForm(Group{"保險公司", key(insurer.rsupno, "保險公司代號").lookup("seekrisksup"),
                       field(insurer.rsupname, "名        稱").phrases(),

@@ -18,7 +18,8 @@ public:
                                  .key = group.phmstno,
                                  .items = {&st::phrase_v},
                                  .browse = "lookphmst",
-                                 .adjustable = false})
+                                 .adjustable = false,
+                                 .help = "phrase"})
     {
         auto& grid = make<LineGrid>(lines(), Inputs{{line.phrasename, "片   語  內  容"},
                                                     {line.phraseno, "說明/代號"},

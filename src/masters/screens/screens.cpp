@@ -4,13 +4,17 @@ namespace workshop {
 
 void addMasterScreens(Registry& registry)
 {
+    addCarMakeScreens(registry);
     addCodeLists(registry);
+    addCustomerScreens(registry);
     addInsurerScreens(registry);
     addModelSelection(registry);
     addPartnerLists(registry);
     addPhraseScreens(registry);
     addPickers(registry);
+    addSupplierScreen(registry);
     addVehicleLists(registry);
+    addVehicleScreens(registry);
 }
 
 } // namespace workshop

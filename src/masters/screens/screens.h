@@ -8,12 +8,16 @@ namespace workshop {
 void addMasterScreens(Registry& registry);
 
 // One for each file of the folder.
+void addCarMakeScreens(Registry& registry);
 void addCodeLists(Registry& registry);
+void addCustomerScreens(Registry& registry);
 void addInsurerScreens(Registry& registry);
 void addModelSelection(Registry& registry);
 void addPartnerLists(Registry& registry);
 void addPhraseScreens(Registry& registry);
 void addPickers(Registry& registry);
+void addSupplierScreen(Registry& registry);
 void addVehicleLists(Registry& registry);
+void addVehicleScreens(Registry& registry);
 
 } // namespace workshop

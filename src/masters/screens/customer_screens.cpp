@@ -1,0 +1,150 @@
+// The customer master, and the window that adds a customer without leaving the work in hand.
+#include "framework/dialog.h"
+#include "framework/record_screen.h"
+#include "masters/screens/copy_source.h"
+#include "masters/screens/partner_form.h"
+#include "masters/screens/screens.h"
+#include "schema/trade/codes.h"
+#include "schema/trade/customers.h"
+
+#include <QScopedValueRollback>
+
+namespace workshop {
+namespace {
+
+const auto& customer = st::ctm;
+constexpr char blankCode[] = "S 客戶代號無法為空白,故不可存檔";
+
+const CopySource ctmcopy{
+    .name = "ctmcopy",
+    .caption = "客戶資料拷貝視窗",
+    .key = customer.ctmno,
+    .keyCaption = "客戶代號",
+    .lookup = "seekctm",
+    .blankKey = "S 客戶代號無法為空白",
+    .copied =
+        copiedColumns(customer, {customer.addresss2, customer.addresss3, customer.outside, customer.taccount,
+                                 customer.areano, customer.placeno, customer.discrate}),
+};
+
+Element addressGroup(const PartnerForm& form)
+{
+    const auto boxes = form.addresses({{customer.addressr, "發票地址"},
+                                       {customer.addressc, "公司地址"},
+                                       {customer.addresss, "送貨地址 1"},
+                                       {customer.addresss2, "送貨地址 2"},
+                                       {customer.addresss3, "送貨地址 3"}},
+                                      "F4全部覆製,F5覆製發票地址,F6公司地址,F7送貨1,F8送貨2,F9送貨3");
+    Elements rows(boxes.begin(), boxes.end());
+    rows.push_back(Across{field(customer.areano, "郵遞區號"), field(customer.placeno, "區  域  別"),
+                          field(customer.countryno, "國  家  別")});
+    return Group("地址", rows);
+}
+
+/// The two windows differ in their first group, in the buttons below the contacts and in the last terms.
+Element customerForm(const PartnerForm& form, const Element& identity, const Elements& contactButtons,
+                     const Elements& furtherTerms)
+{
+    Elements terms{
+        Across{field(customer.discrate, "折       數").suffix("％"),
+               field(customer.outside, "盤商等級").suffix("(0～ 5)")},
+        field(customer.taccount, "帳        號"),
+        Across{field(customer.salesno, "業務代號").choices(st::sales.salesno, st::sales.salesname),
+               nameOf(customer.salesno, st::sales.salesno, st::sales.salesname, "業務名稱")},
+    };
+    terms.insert(terms.end(), furtherTerms.begin(), furtherTerms.end());
+    return Stack{
+        Across{identity.stretch(1), form.contacts(contactButtons).stretch(1)},
+        Across{addressGroup(form).stretch(1), form.terms(terms).stretch(1)},
+        form.remarksAndOwnFields(option::customerOwnFields),
+    };
+}
+
+Input codeBox()
+{
+    return key(customer.ctmno, "客戶代號").lookup("seekctm");
+}
+
+class ctm : public RecordScreen {
+public:
+    explicit ctm(const Opening& opening)
+        : RecordScreen(opening, {.caption = "客戶基本資料管理系統",
+                                 .key = customer.ctmno,
+                                 .search = "ctmsfmt",
+                                 .browse = "lookctmbrs",
+                                 .print = "pctm",
+                                 .noChoiceShowsFirst = true,
+                                 .blankKey = blankCode,
+                                 .help = "CH03"})
+    {
+        const PartnerForm form{*this, header(), customer};
+        const Group identity{
+            "基本資料",
+            codeBox().then(ctmcopy.buttonFor(*this, header(), "覆製")),
+            form.name(customer.ctmname, "客戶名稱").phrases(),
+            form.name(customer.ctmname2, "公司名稱").phrases(),
+            Across{field(customer.shortname, "簡        稱"), field(customer.idno, "統一編號"),
+                   field(customer.president, "負  責  人").chinese().chars(12)},
+            Across{field(customer.pidno, "身份證號"), field(customer.birthdate, "出生日期")},
+        };
+        setPreferredSize(1180, 0);
+        setForm(customerForm(
+            form, identity, {form.contactButtons("客戶", customer.tellist)},
+            {Across{field(customer.usecredit, "使用額度"), field(customer.taxmark, "外加稅").tick()}}));
+    }
+
+private:
+    QScopedValueRollback<bool> m_holdsCalls{workspace()._xTelstatus, true};
+};
+
+/// It hands back the new customer's code.
+class newctm : public Dialog {
+public:
+    explicit newctm(const Opening& opening) : Dialog(opening, "客戶資料線上新增", Mode::New)
+    {
+        bindRow(m_customer);
+        const PartnerForm form{*this, m_customer, customer};
+        const Group identity{
+            "基本資料",
+            codeBox(),
+            form.name(customer.ctmname, "客戶名稱").phrases(),
+            Across{field(customer.shortname, "簡        稱"), field(customer.idno, "統一編號")},
+            field(customer.president, "負  責  人").chinese(),
+        };
+        setPreferredSize(1180, 0);
+        setDialog(customerForm(form, identity, {}, {}));
+    }
+
+private:
+    void confirm() override
+    {
+        const QString code = m_customer[customer.ctmno];
+        if (isBlank(code))
+            throw Refusal(blankCode);
+        try {
+            Transaction tx(store());
+            if (tx.has(customer.ctmno, code))
+                throw keyTaken(installation());
+            tx.insert(m_customer);
+            tx.commit();
+        } catch (const StoreError& error) {
+            msgbox("S存檔不成功,請重試!\n" + error.message());
+            return reject();
+        }
+        finish(code);
+    }
+
+    Row m_customer{customer};
+    TableUse m_use = openfile(installation(), customer);
+};
+
+} // namespace
+
+void addCustomerScreens(Registry& registry)
+{
+    registry.add<ctm>("ctm", RightsKey{2, 4});
+    registry.add<newctm>("newctm");
+    registry.declare(ctmcopy);
+}
+
+} // namespace workshop
