@@ -5,6 +5,7 @@
 #include "masters/screens/screens.h"
 #include "parts/screens/screens.h"
 #include "repair/screens/screens.h"
+#include "reports/screens/screens.h"
 
 namespace workshop {
 
@@ -12,6 +13,7 @@ Registry allScreens()
 {
     Registry registry;
     registry.declare(lookphrase);
+    addReportWindows(registry);
     addMasterScreens(registry);
     addPartScreens(registry);
     addRepairScreens(registry);

@@ -5,8 +5,8 @@
 #include "reports/layout/layout_file.h"
 #include "reports/pages/paginator.h"
 #include "schema/trade/users.h"
-#include "support/installation_test.h"
 #include "support/reports/read_back.h"
+#include "support/screens/screen_test.h"
 
 namespace workshop {
 
@@ -31,7 +31,7 @@ inline const QByteArray soldList = R"({
     {"title": "成本", "field": "cost", "format": "2", "sum": true},
     {"title": "金額", "field": "qty * price", "format": "2", "sum": true}]})";
 
-struct ReportTest : InstallationTest {
+struct ReportTest : ScreenTest {
     Report report{"sold", RowSet(sold), {{"cKind", "全部"}}};
     FakePrinter& printer = FakePrinter::of(installation);
 

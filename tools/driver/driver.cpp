@@ -227,8 +227,9 @@ Driver& Driver::doubleClick(const QString& name)
 
 Driver& Driver::rightClick(const QString& name)
 {
-    QWidget* box = field(name).widget();
-    return click(name).act([box] {
+    const auto* button = dynamic_cast<ButtonControl*>(screen().part(name));
+    QWidget* box = button ? button->widget() : field(name).widget();
+    return (button ? *this : click(name)).act([box] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, {}, box->mapToGlobal(QPoint()));
         QApplication::sendEvent(box, &event);
     });

@@ -1,8 +1,10 @@
 // workshop-gallery FOLDER OUT [NAME...]: opens every registered screen (or the named ones) on an
-// installation, and writes OUT/<screen name>.png.
+// installation, and writes OUT/<screen name>.png. A report screen also writes OUT/<layout name>.pdf for each
+// of its layouts.
 #include "driver/driver.h"
 #include "framework/theme.h"
 #include "framework/window_prompter.h"
+#include "reports/screens/report_screen.h"
 #include "shell/all_screens.h"
 
 #include <iostream>
@@ -26,8 +28,13 @@ try {
     Workspace workspace(installation, registry);
     Driver person(workspace);
 
-    for (const QString& name : arguments.size() > 3 ? arguments.mid(3) : registry.names())
-        person.open(name).picture(out.filePath(name + ".png")).closeAll();
+    for (const QString& name : arguments.size() > 3 ? arguments.mid(3) : registry.names()) {
+        person.open(name).picture(out.filePath(name + ".png"));
+        if (auto* screen = dynamic_cast<ReportScreen*>(person.window()))
+            for (const Report& report : screen->samples())
+                bz_rpt2pdf(installation, report, out.filePath(QFileInfo(report.layout).baseName() + ".pdf"));
+        person.closeAll();
+    }
     return 0;
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -10,6 +10,7 @@ void addMasterScreens(Registry& registry)
     addInsurerScreens(registry);
     addModelSelection(registry);
     addPartnerLists(registry);
+    addPartnerPrints(registry);
     addPhraseScreens(registry);
     addPickers(registry);
     addSupplierScreen(registry);

@@ -14,6 +14,7 @@ void addCustomerScreens(Registry& registry);
 void addInsurerScreens(Registry& registry);
 void addModelSelection(Registry& registry);
 void addPartnerLists(Registry& registry);
+void addPartnerPrints(Registry& registry);
 void addPhraseScreens(Registry& registry);
 void addPickers(Registry& registry);
 void addSupplierScreen(Registry& registry);

@@ -7,7 +7,7 @@ namespace {
 using Line = std::vector<const PageText*>;
 constexpr double millimetresPerCharacter = 1.65;
 
-/// Printout without a table get even columns.
+/// Pages without a table get even columns.
 std::vector<double> edgesOf(const Printout& pages)
 {
     std::vector<double> edges = pages.columnEdges;

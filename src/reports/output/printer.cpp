@@ -118,4 +118,24 @@ Printer& printerOf(Installation& installation)
     return *installation.printer;
 }
 
+bool withProgress(const Installation& installation, const QString& what,
+                  const std::function<void(const Advance&)>& work)
+{
+    const auto progress = installation.prompter.progress(what);
+    try {
+        work([&](int done, int total) { return progress->report(done, total); });
+        return true;
+    } catch (const Cancelled&) {
+        return false;
+    }
+}
+
+bool printPages(Installation& installation, const Printout& printout, PageRange pages)
+{
+    const Printout chosen = printout.only(pages);
+    return chosen.count() == 0 || withProgress(installation, "列印中...", [&](const Advance& advance) {
+               printerOf(installation).print(chosen, advance);
+           });
+}
+
 } // namespace workshop

@@ -45,4 +45,10 @@ public:
 /// The system's, unless the installation was given another.
 Printer& printerOf(Installation& installation);
 
+/// Runs long work behind a progress window. False when the person cancelled it.
+bool withProgress(const Installation& installation, const QString& what,
+                  const std::function<void(const Advance&)>& work);
+/// To the current printer. False when the person cancelled it.
+bool printPages(Installation& installation, const Printout& printout, PageRange pages);
+
 } // namespace workshop

@@ -42,7 +42,7 @@ void applyStyle(lxw_format* format, const CellStyle& style)
         format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
     }
     if (style.tinted)
-        format_set_bg_color(format, 0xe9eef5);
+        format_set_bg_color(format, 0xe6f0f1);
     if (style.align != 0)
         format_set_align(format, style.align == Qt::AlignLeft    ? LXW_ALIGN_LEFT
                                  : style.align == Qt::AlignRight ? LXW_ALIGN_RIGHT

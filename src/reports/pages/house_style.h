@@ -8,10 +8,10 @@ namespace workshop {
 namespace house {
 
 constexpr QRgb ink = 0xff111820;
-constexpr QRgb muted = 0xff505b68;
-constexpr QRgb accent = 0xff1d4572;
-constexpr QRgb rule = 0xffc3cad3;
-constexpr QRgb tint = 0xffe9eef5;
+constexpr QRgb muted = 0xff505c5f;
+constexpr QRgb accent = 0xff175a62;
+constexpr QRgb rule = 0xffc3cccd;
+constexpr QRgb tint = 0xffe6f0f1;
 
 constexpr double hairline = 0.12;
 constexpr double firmLine = 0.3;

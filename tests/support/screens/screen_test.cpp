@@ -3,18 +3,26 @@
 #include "common/options/general.h"
 #include "framework/theme.h"
 #include "shell/all_screens.h"
+#include "support/reports/read_back.h"
 
 namespace workshop {
 
 ScreenTest::ScreenTest() : registry(allScreens())
 {
     applyTheme(settings._xformrgb);
+    FakePrinter::of(installation);
 }
 
 void ScreenTest::grant(RightsKey key, const QString& usright)
 {
     settings.set(option::rightsOn, true);
     installation.user.rights[key] = {usright};
+}
+
+std::string ScreenTest::printed(const QString& button)
+{
+    person.press(button);
+    return FakePrinter::of(installation).takeText();
 }
 
 void ScreenTest::TearDown()

@@ -18,6 +18,10 @@ public:
     /// Switches rights on, and gives the user this rights string for one function.
     void grant(RightsKey key, const QString& usright);
 
+    /// Presses the print button of the report screen in front, and gives the text of the pages that reach the
+    /// printer: line by line, one blank between cells, a form feed after each page.
+    std::string printed(const QString& button = "印表列印");
+
 protected:
     /// Fails the test for an unexpected error that the program showed and the test did not look at.
     void TearDown() override;
