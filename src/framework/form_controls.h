@@ -15,6 +15,7 @@ public:
 
     QWidget* widget() const override { return m_widget; }
     bool canEnter() const override { return entry.isEditable(); }
+    bool takesEnter() const override { return !entry.spec().skippedWhen || !entry.spec().skippedWhen(); }
     void enter() override { entry.enter(); }
     void check() override { entry.check(); }
     void left() override { entry.left(); }

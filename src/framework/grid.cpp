@@ -180,6 +180,11 @@ QTableView& Grid::view() const
     return *m_view;
 }
 
+int Grid::rowsPerPage() const
+{
+    return std::max(m_view->viewport()->height() / lineHeight, 2);
+}
+
 void Grid::setVisibleRows(int rows)
 {
     m_visibleRows = rows;

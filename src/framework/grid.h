@@ -32,6 +32,7 @@ public:
     QString textAt(int row, int column) const;
     QTableView& view() const;
 
+    int rowsPerPage() const;
     /// The fewest rows that it shows without scrolling.
     void setVisibleRows(int rows);
 

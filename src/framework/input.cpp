@@ -178,6 +178,12 @@ Input& Input::shownWhen(Predicate test)
     return *this;
 }
 
+Input& Input::skippedWhen(Predicate test)
+{
+    m_spec.skippedWhen = std::move(test);
+    return *this;
+}
+
 Input& Input::cost()
 {
     m_spec.isCost = true;

@@ -32,7 +32,7 @@ struct InputSpec {
 
     bool readOnly = false, shown = true, isCost = false, prominent = false, chinese = false;
     bool primaryKey = false, isCode = false, todayWhenEmpty = false;
-    Predicate enabledWhen, shownWhen, acceptsUnknown;
+    Predicate enabledWhen, shownWhen, acceptsUnknown, skippedWhen;
     int focusKey = 0;
 
     QString lookup;
@@ -95,6 +95,8 @@ public:
     Input& enabledWhen(Predicate test);
     Input& shownIf(bool shown);
     Input& shownWhen(Predicate test);
+    /// Enter passes over it then; Tab and the mouse still reach it.
+    Input& skippedWhen(Predicate test);
     /// Hidden from a user who may not see costs.
     Input& cost();
     /// One of F5 to F12 jumps here.

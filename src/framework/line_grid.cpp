@@ -235,11 +235,10 @@ bool LineGrid::keyPressed(const QKeyEvent& event)
     }
 
     const bool sideways = key == Qt::Key_Left || key == Qt::Key_Right;
-    const int page = std::max(view().viewport()->height() / view().verticalHeader()->defaultSectionSize(), 2);
     if (key == Qt::Key_Up || key == Qt::Key_Down)
         stepRow(key == Qt::Key_Up ? -1 : 1);
     else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
-        stepRow(key == Qt::Key_PageUp ? -page : page);
+        stepRow(key == Qt::Key_PageUp ? -rowsPerPage() : rowsPerPage());
     else if (sideways && (!m_open || (m_open->editor().isAtEdge(key == Qt::Key_Left) &&
                                       !(event.modifiers() & Qt::ShiftModifier))))
         afterCheck(
@@ -287,8 +286,10 @@ void LineGrid::toggleCell()
 
 void LineGrid::insertLine()
 {
-    if (!current())
+    if (!current()) {
+        m_screen.focus(*this); // entering an empty grid gives it a line
         return;
+    }
     const int row = currentRow() + 1;
     closeCell();
     onAdd(&m_rows.insert(row, Row(m_rows.table())));
@@ -319,13 +320,16 @@ void LineGrid::copyLine()
         return;
     Row copy = current()->asNew();
     for (const Column& column : copy.table().columns())
-        if (column.type() == ColumnType::Memo)
+        if (column.type() == ColumnType::Memo && !copiesWhole)
             copy.setValue(column, QString());
+    if (m_number)
+        copy.set(*m_number, m_rows[rowCount() - 1][*m_number] + 1);
     closeCell();
     onAdd(&m_rows.append(copy));
-    renumber();
+    if (!copiesWhole)
+        renumber();
     m_screen.focus(*this);
-    goTo(currentRow(), startColumn());
+    goTo(copiesWhole ? rowCount() - 1 : currentRow(), startColumn());
 }
 
 void LineGrid::renumber()

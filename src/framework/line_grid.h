@@ -18,6 +18,8 @@ public:
     Hook onAdd;
     /// Runs, without a row, after a line was deleted.
     Hook onRemove;
+    /// A copy takes the memos too, follows the last line's number and becomes the current line.
+    bool copiesWhole = false;
     /// A further small button below insert, delete and copy.
     void addButton(const Button& button);
     /// Where the typing starts in a new line, in place of the first column after the number.

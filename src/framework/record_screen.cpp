@@ -96,7 +96,8 @@ void RecordScreen::startEdit()
 
 void RecordScreen::save()
 {
-    const auto outcome = m_records.save(m_record, [this](Transaction& tx, Record& record) {
+    const Write how = m_form.items.empty() || m_form.checksHeader ? Write::Checked : Write::Forced;
+    const auto outcome = m_records.save(m_record, how, [this](Transaction& tx, Record& record) {
         complete(tx, record);
         if (isBlank(record.header[m_form.key]))
             throw Refusal(m_form.blankKey);

@@ -21,6 +21,8 @@ struct RecordForm {
     bool adjustable = true;
     /// Whether a search or browse list that ends without a choice moves to the first record.
     bool noChoiceShowsFirst = false;
+    /// A record with lines is not written over another workstation's change of its header either.
+    bool checksHeader = false;
     /// The message for a blank key at the save.
     QString blankKey = "S 編號無法為空白,故不可存檔";
     QString help;

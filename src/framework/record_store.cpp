@@ -66,7 +66,7 @@ std::optional<Row> RecordStore::neighbour(const Row& header, bool backwards) con
     return store.first(ordered.where(backwards ? m_key < key : m_key > key));
 }
 
-RecordStore::Outcome RecordStore::save(Record record, const Step& complete) const
+RecordStore::Outcome RecordStore::save(Record record, Write how, const Step& complete) const
 {
     Transaction tx(m_installation.store);
     complete(tx, record);
@@ -75,9 +75,7 @@ RecordStore::Outcome RecordStore::save(Record record, const Step& complete) cons
         throw keyTaken(m_installation);
 
     Outcome outcome;
-    if (!attempt([&] {
-            outcome.saved = tx.write(record.header, m_items.empty() ? Write::Checked : Write::Forced);
-        }))
+    if (!attempt([&] { outcome.saved = tx.write(record.header, how); }))
         outcome.code[0] = '0';
     for (size_t item = 0; item < m_items.size(); ++item) {
         for (Row& line : record.items[item])

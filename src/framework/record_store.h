@@ -32,9 +32,8 @@ public:
     std::optional<Row> before(const Row& header) const { return neighbour(header, true); }
 
     /// Writes everything or nothing, with the header's key in every line; `complete` runs first in the same
-    /// transaction. A record without lines is not written over another workstation's change. Throws Refusal
-    /// for a new key that is on file.
-    Outcome save(Record record, const Step& complete) const;
+    /// transaction. `how` is for the header. Throws Refusal for a new key that is on file.
+    Outcome save(Record record, Write how, const Step& complete) const;
     bool remove(const Row& header) const;
 
 private:

@@ -24,6 +24,8 @@ inline constexpr Flag plateSetsOwnersTax{Sysmark::Five, 31};
 inline constexpr Flag showLastCheckItems{Sysmark::Two, 167};
 inline constexpr FlagUnless showLineReceiptDate{Sysmark::Five, 24};
 inline constexpr FlagUnless showLineWarrantyDate{Sysmark::Five, 25};
+/// Otherwise an order's history lists the visits in the order in which they were stored.
+inline constexpr Flag historyNewestFirst{Sysmark::Five, 28, '0'};
 inline constexpr Choice<PaymentText> paymentText{Sysmark::Five, 30};
 
 } // namespace option

@@ -64,6 +64,11 @@ void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine
     }
 }
 
+void estimateClearing(const SettlementHeader& fields, Row& header)
+{
+    header.set(fields.pcashdate, header[fields.cashdate].addDays(header[fields.cashday].toInt()));
+}
+
 void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations)
 {
     allocations.removeIf(

@@ -26,6 +26,9 @@ void restateBalance(Transaction& tx, const BilledHeader& documents, const QStrin
 void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
             const RowSet& allocations, Direction direction);
 
+/// `pcashdate` from the cheque's date and its days to clear.
+void estimateClearing(const SettlementHeader& fields, Row& header);
+
 /// Takes out the allocations that are not stored: those without a document or without an amount.
 void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations);
 /// What the allocations that will be stored come to, each rounded as an amount.

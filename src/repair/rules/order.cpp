@@ -4,6 +4,7 @@
 #include "documents/rules/settlement.h"
 #include "documents/rules/stock.h"
 #include "repair/rules/entry.h"
+#include "repair/rules/procedure.h"
 #include "schema/repair/counters.h"
 #include "schema/repair/receipts.h"
 #include "schema/repair/vehicles.h"
@@ -69,10 +70,7 @@ void completeOrder(const Installation& installation, Record& order)
     RepairEntry(installation, repairOrders, order).complete();
 
     RowSet& steps = order.items.at(orderSteps);
-    steps.removeIf([](const Row& step) {
-        return step[orvitems.line_no].isZero() ||
-               (isBlank(step[orvitems.sopino]) && isBlank(step[orvitems.sopiname]));
-    });
+    dropBlankSteps(orvitems, steps);
     stepKeys.complete(order.header, steps);
     stampLines(steps, {{orvitems.tradedate, order.header[outrv.tradedate]},
                        {orvitems.ctmno, order.header[outrv.ctmno]},

@@ -70,11 +70,6 @@ void totalReceipt(Row& receipt)
                                      receipt[cashinrv.cardpay]);
 }
 
-void estimateClearing(Row& receipt)
-{
-    receipt.set(cashinrv.pcashdate, receipt[cashinrv.cashdate].addDays(receipt[cashinrv.cashday].toInt()));
-}
-
 Row startPayment(Installation& installation, const QString& tradeno)
 {
     if (installation.settings[option::receiptNumbering] != NumberingMode::Serial)

@@ -11,8 +11,6 @@ extern const DocumentKind repairReceipts;
 
 /// `totpay` from cash, cheque, discount, prepaid amount and card.
 void totalReceipt(Row& receipt);
-/// `pcashdate` from the cheque's date and its days to clear.
-void estimateClearing(Row& receipt);
 
 /// The receipt that the payment window starts from, its number previewed and its amounts 0. Refuses when
 /// receipts are not numbered serially, and when nothing is open on the order.

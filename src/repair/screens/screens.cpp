@@ -5,6 +5,14 @@ namespace workshop {
 void addRepairScreens(Registry& registry)
 {
     addDepartmentScreens(registry);
+    addCheckoutScreens(registry);
+    addHistoryWindow(registry);
+    addLineQueryWindow(registry);
+    addOrderStepsWindow(registry);
+    addPaymentWindow(registry);
+    addProcedureLists(registry);
+    addProcedureScreens(registry);
+    addStepDescriptions(registry);
     addRepairLists(registry);
 }
 

@@ -9,6 +9,14 @@ void addRepairScreens(Registry& registry);
 
 // One for each file of the folder.
 void addDepartmentScreens(Registry& registry);
+void addCheckoutScreens(Registry& registry);
+void addHistoryWindow(Registry& registry);
+void addLineQueryWindow(Registry& registry);
+void addOrderStepsWindow(Registry& registry);
+void addPaymentWindow(Registry& registry);
+void addProcedureLists(Registry& registry);
+void addProcedureScreens(Registry& registry);
+void addStepDescriptions(Registry& registry);
 void addRepairLists(Registry& registry);
 
 } // namespace workshop

@@ -163,7 +163,7 @@ public:
                 .set(cashinrv.cashdate, date.addDays(30))
                 .set(cashinrv.cashday, 2)
                 .set(cashinrv.remark, "支票已交會計登錄。");
-            estimateClearing(header);
+            estimateClearing(cashinrv, header);
         }
         totalReceipt(header);
         customer.usecredit -= header[cashinrv.totpay].rounded(0);
