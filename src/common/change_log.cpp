@@ -122,6 +122,16 @@ void ChangeLog::insertlog(const LogEntry& entry)
         insertLocally(rowFor(entry));
 }
 
+void ChangeLog::screenOpened(const QString& caption)
+{
+    const Settings& settings = m_installation.settings;
+    if (settings[option::logOn])
+        insertlog({.sysname = caption,
+                   .tradeno = m_installation.wording("進入處理", "Enter ther form"),
+                   .cmdname = "Form1",
+                   .onServer = settings._xPrgver.trimmed() == "SQL"});
+}
+
 void ChangeLog::insertLocally(const Row& row)
 {
     try {

@@ -69,7 +69,8 @@ QString ntop(const Decimal& cost, const QString& code, int decimals)
 
 int GetMmaxday(DateFormat format, int year, int month)
 {
-    return QDate(format == DateFormat::Roc ? year + 1911 : year, std::min(month, 12), 1).daysInMonth();
+    const bool isWestern = format > DateFormat::Roc && format <= DateFormat::DayMonthYear;
+    return QDate(isWestern ? year : year + 1911, std::min(month, 12), 1).daysInMonth();
 }
 
 QString capdate(const Date& date)

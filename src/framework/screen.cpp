@@ -1,5 +1,6 @@
 #include "framework/screen.h"
 
+#include "common/change_log.h"
 #include "common/options/screens.h"
 #include "framework/band.h"
 #include "framework/line_grid.h"
@@ -53,7 +54,7 @@ void Screen::start()
     assignFocusKeys();
     if (!m_plainStart) {
         runCaptionScript();
-        log(installation().wording("進入處理", "Enter ther form"), "Form1");
+        guard([this] { installation().log().screenOpened(windowTitle()); });
     }
     refresh();
     fitAndPlace();

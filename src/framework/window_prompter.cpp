@@ -57,14 +57,18 @@ private:
     }
 };
 
-class ProgressWindow : public Progress {
+class ProgressWindow : public Progress, QObject {
 public:
-    explicit ProgressWindow(QString what) : m_what(std::move(what)) { m_clock.start(); }
+    explicit ProgressWindow(QString what) : m_what(std::move(what))
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
 
     bool report(int done, int total) override
     {
         if (m_clock.elapsed() < m_nextUpdate)
-            return !(m_window && m_window->wasCanceled());
+            return !isCancelled();
         m_nextUpdate = m_clock.elapsed() + 50;
         if (!m_window) {
             m_window = std::make_unique<QProgressDialog>(m_what, "取消", 0, total, frontWindow());
@@ -76,10 +80,22 @@ public:
         m_window->setMaximum(total);
         m_window->setValue(std::min(done, total));
         QCoreApplication::processEvents();
-        return !m_window->wasCanceled();
+        return !isCancelled();
     }
 
 private:
+    bool isCancelled() const { return m_sawTab || (m_window && m_window->wasCanceled()); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!tabCancels || event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab)
+            return false;
+        m_sawTab = true;
+        return true;
+    }
+
+    bool m_sawTab = false;
     QString m_what;
     QElapsedTimer m_clock;
     qint64 m_nextUpdate = 500;

@@ -1,8 +1,10 @@
 #include "framework/workspace.h"
 
+#include "common/desktop_services.h"
 #include "common/options/screens.h"
 #include "framework/screen.h"
 #include "framework/script.h"
+#include "framework/script_library.h"
 
 #include <QScopedValueRollback>
 
@@ -15,6 +17,8 @@ Workspace::Workspace(Installation& installation, const Registry& registry)
         const QScopedValueRollback waiting(m_waiting, true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    if (installation.settings[option::switchKeyboardLayout])
+        decl_activekb(installation);
 }
 
 Workspace::~Workspace()
@@ -105,6 +109,7 @@ bool Workspace::guard(const std::function<void()>& action)
 std::unique_ptr<Script> Workspace::makeScript()
 {
     auto script = std::make_unique<Script>(installation);
+    addSharedProcedures(*script, installation);
     script->define("msgbox", [this](const QVariantList& arguments) {
         return static_cast<int>(installation.msgbox(arguments.value(0).toString()));
     });
@@ -128,7 +133,7 @@ std::unique_ptr<Script> Workspace::makeScript()
 void Workspace::switchKeyboard(bool chinese)
 {
     if (installation.settings[option::switchKeyboardLayout])
-        (void)chinese;
+        installation.platform.activateKeyboard(chinese ? Keyboard::Chinese : Keyboard::English);
 }
 
 } // namespace workshop

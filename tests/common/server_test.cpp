@@ -99,6 +99,10 @@ TEST_F(ServerTest, LogRowsArriveInTheTableOfTheirSuffix)
                             "20240501/" + installation._xsysrunid));
     EXPECT_TRUE(installation.log().rows().isEmpty());
 
+    settings._xPrgver = "SQL";
+    installation.log().screenOpened("客戶資料");
+    EXPECT_THAT(firstRow("SELECT count(*) FROM sysvxlog_rv WHERE tradeno = '進入處理'"), ElementsAre("1"));
+
     installation.log().insertlog({.onServer = true, .tableSuffix = "missing"});
     installation.log().insertlog({.onServer = true, .tableSuffix = "rv; DROP TABLE part; --"});
     EXPECT_THAT(prompter.takeMessages(), ElementsAre(noConnection, "LOG通道無法建立", "LOG通道無法建立"));

@@ -13,7 +13,7 @@ namespace workshop {
 namespace {
 
 constexpr int usualCommitAttempts = 20;
-constexpr int pauseMs = 30;
+constexpr int pauseMs = 100;
 
 QString escaped(const QString& value)
 {
