@@ -73,7 +73,7 @@ TEST_F(SettingsFile, WideCharactersTakeTwoPositionsAndNeverShiftWhatFollows)
     const Flag after{Sysmark::Four, 18};
     settings.set(after, true);
     settings.set(name, "王𠀋堃明");
-    settings._xTitle = "順發 \"汽車\"";
+    *settings.findText("_XTITLE") = "順發 \"汽車\"";
     settings.save();
 
     settings = Settings::open(path);
