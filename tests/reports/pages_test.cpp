@@ -109,6 +109,21 @@ TEST_F(ReportPages, LabelsFillTheSheetAndTheirBarcodesScan)
     EXPECT_THAT(textOf(labels), EndsWith("\f無法編成條碼:中文\n"));
 }
 
+TEST_F(ReportPages, BandsGrowShowPicturesAndKnowTheLastPage)
+{
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    logo.save(writeFile("jpg/logo.png"));
+    line("P1", "甲\n乙\n丙", 1, 1);
+    line("P2", "丁", 1, 1);
+    const Printout cards = laidOut(R"({"style": "plain", "paper": {"size": "100x70"},
+        "titleBand": {"items": [{"kind": "picture", "text": "JPG\\Logo.png", "width": 10, "height": 10}]},
+        "detail": {"height": 15, "items": [{"text": "{name}", "grow": true}, {"text": "{goodno}", "y": 5}]},
+        "pageFooter": {"when": "page < pages", "items": [{"text": "續下頁"}]}})");
+    EXPECT_THAT(pdfPages(cards), ElementsAre("甲\n乙\n丙\nP1\n續下頁\n", "丁\nP2\n"));
+    EXPECT_EQ(cards.pages[0][0].pictures.at(0).box.size(), QSizeF(10, 5));
+}
+
 TEST_F(ReportPages, AnEmptyReportIsOnePageThatSaysSo)
 {
     EXPECT_THAT(textOf(soldList), AllOf(HasSubstr("(無資料)\n合計 共 0 筆 0.00 0.00"), HasSubstr("共1頁")));
@@ -135,6 +150,7 @@ TEST_F(ReportPages, ABrokenLayoutNamesTheFileAndThePlace)
         {R"({"detail": {"items": [{"kind": "circle"}]}})", "detail.items[1].kind"},
         {R"({"paper": {"size": "A44"}})", "paper.size"},
         {R"({"paper": {"size": "100x30"}})", "paper"},
+        {R"({"summary": {"items": [{"text": "大", "size": 900, "width": 500}]}})", "size"},
         {R"({"columns": [{"field": "qtty"}]})", "columns[1].field"},
         {R"({"columns": [{"field": "qty", "format": "money"}]})", "columns[1].format"},
         {R"({"criteria": ["", "{qty +}"]})", "criteria[2]"},

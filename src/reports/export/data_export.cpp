@@ -42,32 +42,6 @@ void exportRawRows(const Installation& installation, const Report& report)
     openDocument(installation, path);
 }
 
-QVariant forScript(const Value& value)
-{
-    if (const auto* number = std::get_if<Decimal>(&value))
-        return number->toDouble();
-    if (const auto* truth = std::get_if<bool>(&value))
-        return *truth;
-    if (const auto* date = std::get_if<Date>(&value); date && !date->isEmpty())
-        return QDateTime(date->toQDate(), QTime(12, 0));
-    return toText(value);
-}
-
-Value fromScript(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::Double:
-        return decimalFromScript(value.toDouble());
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::QDateTime:
-        return Date(value.toDateTime().toLocalTime().date());
-    default:
-        return value.toString();
-    }
-}
-
 /// The first row is the captions.
 Sheet sheetOf(const QVariantList& table)
 {

@@ -8,25 +8,41 @@
 namespace workshop {
 namespace {
 
-Value fromScript(const QJSValue& value)
-{
-    if (value.isBool())
-        return value.toBool();
-    if (value.isNumber())
-        return decimalFromScript(value.toNumber());
-    if (value.isDate())
-        return Date(value.toDateTime().date());
-    return value.isNull() || value.isUndefined() ? QString() : value.toString();
-}
-
-} // namespace
-
+/// What is no finite number is 0.
 Decimal decimalFromScript(double number)
 {
     if (!std::isfinite(number) || number == 0)
         return 0;
     const int wholeDigits = static_cast<int>(std::log10(std::max(std::abs(number), 1.0))) + 1;
     return Decimal::leading(QString::number(number, 'f', std::clamp(15 - wholeDigits, 0, 10)));
+}
+
+} // namespace
+
+QVariant forScript(const Value& value)
+{
+    if (const auto* number = std::get_if<Decimal>(&value))
+        return number->toDouble();
+    if (const auto* truth = std::get_if<bool>(&value))
+        return *truth;
+    if (const auto* date = std::get_if<Date>(&value); date && !date->isEmpty())
+        return QDateTime(date->toQDate(), QTime(12, 0));
+    return toText(value);
+}
+
+Value fromScript(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Double:
+        return decimalFromScript(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QDateTime:
+        return Date(value.toDateTime().toLocalTime().date());
+    default:
+        return value.toString();
+    }
 }
 
 ExpressionEngine::ExpressionEngine() : m_watchdog([this](const std::stop_token& stop) { watch(stop); }) {}
@@ -64,19 +80,8 @@ Value ExpressionEngine::call(const QJSValue& function, const std::vector<Value>&
 {
     QJSValue arguments = m_engine.newArray();
     for (quint32 i = 0; i < operands.size(); ++i)
-        arguments.setProperty(i, toScript(operands[i]));
-    return fromScript(guarded([&] { return function.call({arguments}); }));
-}
-
-QJSValue ExpressionEngine::toScript(const Value& value)
-{
-    if (const auto* number = std::get_if<Decimal>(&value))
-        return number->toDouble();
-    if (const auto* truth = std::get_if<bool>(&value))
-        return *truth;
-    if (const auto* date = std::get_if<Date>(&value); date && !date->isEmpty())
-        return m_engine.toScriptValue(QDateTime(date->toQDate(), QTime(12, 0)));
-    return toText(value);
+        arguments.setProperty(i, m_engine.toScriptValue(forScript(operands[i])));
+    return fromScript(guarded([&] { return function.call({arguments}); }).toVariant());
 }
 
 } // namespace workshop

@@ -21,7 +21,6 @@ public:
 private:
     void watch(const std::stop_token& stop);
     QJSValue guarded(const std::function<QJSValue()>& run);
-    QJSValue toScript(const Value& value);
 
     QJSEngine m_engine;
     /// Odd while something runs.
@@ -29,7 +28,9 @@ private:
     std::jthread m_watchdog;
 };
 
-/// The decimal that a script means by a number: 0.1 + 0.2 is 0.3. What is no finite number is 0.
-Decimal decimalFromScript(double number);
+/// The empty date is an empty text.
+QVariant forScript(const Value& value);
+/// A number is the decimal that the script means: 0.1 + 0.2 is 0.3.
+Value fromScript(const QVariant& value);
 
 } // namespace workshop

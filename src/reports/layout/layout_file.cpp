@@ -127,6 +127,7 @@ void check(const Layout& layout)
     require(layout.size >= 4, "size", "字級不可小於 4");
     require(layout.headerAcross > 0, "headerAcross", "至少為 1");
     require(layout.labels.across > 0, "labels.across", "至少為 1");
+    require(layout.labels.width == 0 || layout.detail.height > 0, "detail.height", "標籤應有高度");
     for (qsizetype i = 0; i < std::ssize(layout.columns); ++i)
         require(layout.columns[i].width > 0, elementPlace("columns", i) + ".width", "應大於 0");
 }

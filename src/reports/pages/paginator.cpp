@@ -11,6 +11,14 @@ namespace {
 constexpr double tolerance = 0.01;
 constexpr int rowsBetweenReports = 64;
 
+double heightOf(const std::vector<Strip>& strips)
+{
+    double height = 0;
+    for (const Strip& strip : strips)
+        height += strip.height;
+    return height;
+}
+
 /// Cuts a strip that no page can hold between two lines, and returns the part below the cut.
 Strip cutOff(Strip& strip, double room)
 {
@@ -125,33 +133,33 @@ private:
         ending.push_back(closingStrip(m_page, last));
         ending.push_back(m_bands.compose(m_layout.summary, last));
         ending.push_back(signatureStrip(m_page, last));
-        chooseRowHeight(ending);
+        chooseRowHeight(heightOf(ending));
 
         if (hasRows)
             addGroups(0, m_document);
         else if (!m_table.isEmpty() && m_layout.style == Layout::Style::List)
             add(m_table.filler("(無資料)", 0));
         if (m_linesPerPage > 0 && hasRows)
-            padPage();
+            padPage(heightOf(ending));
         for (Strip& strip : ending)
             add(std::move(strip));
     }
 
     /// A fixed number of lines shares what the heading and the ending leave of a page, within reason.
-    void chooseRowHeight(const std::vector<Strip>& ending)
+    void chooseRowHeight(double ending)
     {
         if (m_linesPerPage == 0)
             return;
-        double room = m_bottom - m_y;
-        for (const Strip& strip : ending)
-            room -= strip.height;
+        const double room = m_bottom - m_y - ending;
         m_rowHeight = std::clamp(room / m_linesPerPage, m_table.naturalRowHeight() * 0.6,
                                  m_table.naturalRowHeight() * 1.45);
     }
 
-    void padPage()
+    /// Blank rows never push the ending onto a page of its own.
+    void padPage(double ending)
     {
-        for (QString remark = "***以下空白***"; m_lines < m_linesPerPage && fits(m_rowHeight); ++m_lines)
+        for (QString remark = "***以下空白***"; m_lines < m_linesPerPage && fits(m_rowHeight + ending);
+             ++m_lines)
             add(m_table.filler(std::exchange(remark, {}), m_rowHeight));
     }
 
@@ -180,9 +188,7 @@ private:
             reach(place.row);
             Strip row = rowStrip(place, place.row == place.first);
             Strip band = m_bands.compose(m_layout.detail, place);
-            double needed = row.height + band.height;
-            for (const Strip& heading : m_waiting)
-                needed += heading.height;
+            const double needed = heightOf(m_waiting) + row.height + band.height;
             if ((m_linesPerPage > 0 && m_lines == m_linesPerPage) || (!fits(needed) && m_y > m_bodyTop)) {
                 startPage();
                 row = rowStrip(place, true);
@@ -237,7 +243,10 @@ private:
         if (!fits(strip.height) && m_y > m_bodyTop && strip.height <= m_bottom - m_bodyTop)
             startPage();
         while (!fits(strip.height)) {
+            const double whole = strip.height;
             Strip rest = cutOff(strip, std::max(m_bottom - m_y, 0.0));
+            if (m_y == m_bodyTop && rest.height >= whole)
+                throw LayoutError(m_fileName, "size", "文字比紙張還高");
             put(std::move(strip));
             startPage();
             strip = std::move(rest);
@@ -278,13 +287,13 @@ private:
         place.row = m_row;
         place.page = place.pages = static_cast<int>(m_pages.size() - m_firstPage);
         m_pageTops.push_back(place);
-        m_y = m_page.area.top();
-        for (const Strip& strip : topOfPage(place))
-            m_y += strip.height;
-        m_bodyTop = m_y;
-        m_bottom = m_page.area.bottom();
-        for (const Strip& strip : footOfPage(place))
-            m_bottom -= strip.height;
+        // Whether this is the last page is not known yet, so there is room for either case.
+        Place continued = place;
+        ++continued.pages;
+        m_y = m_bodyTop =
+            m_page.area.top() + std::max(heightOf(topOfPage(place)), heightOf(topOfPage(continued)));
+        m_bottom =
+            m_page.area.bottom() - std::max(heightOf(footOfPage(place)), heightOf(footOfPage(continued)));
         m_lines = 0;
         if (m_bottom - m_bodyTop < m_table.naturalRowHeight())
             throw LayoutError(m_fileName, "paper", "紙張容不下表頭與表尾");

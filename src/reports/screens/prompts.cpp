@@ -31,6 +31,11 @@ Button confirmButton(const QString& caption, std::function<void()> action)
         .primary();
 }
 
+int formatRow(FileKind kind)
+{
+    return static_cast<int>(kind) + (kind == FileKind::Pictures); // "TIF" stands before "JPG"
+}
+
 /// A name of which nothing has been written yet, so that one run's outputs do not replace each other.
 QString unusedName(const Installation& installation, const QString& base, FileKind kind)
 {
@@ -95,7 +100,7 @@ bool mayReplace(const Installation& installation, const QString& path)
 
 frmoptions::frmoptions(const Opening& opening, cusoptions options, const QString& hint)
     : Dialog(opening, opening.workspace.installation.wording("轉檔處理視窗", "File conversion window")),
-      oOptions(std::move(options)), m_format(static_cast<int>(oOptions.cTarget)),
+      oOptions(std::move(options)), m_format(formatRow(oOptions.cTarget)),
       m_choice(oOptions.cPagescope ? 2 : 1), m_range(oOptions.cPagescope.value_or(PageRange()))
 {
     oOptions.cOutputFile =
@@ -111,7 +116,7 @@ frmoptions::frmoptions(const Opening& opening, cusoptions options, const QString
     setForm(Stack{Group{
                       "",
                       field(m_format, installation().wording("檔案格式:", "Format:"))
-                          .oneOf({"Excel", "HTML", "PDF", "Word", "WRP", "XML File", "TXT", "JPG"})
+                          .oneOf({"Excel", "HTML", "PDF", "Word", "WRP", "XML File", "TXT", "TIF", "JPG"})
                           .readOnly(),
                       field(oOptions.cOutputFile, installation().wording("檔案名稱:", "File Name:"))
                           .width(250)
