@@ -62,6 +62,9 @@ private:
         const QSize room = size() * devicePixelRatioF();
         if (std::exchange(m_readFor, room) == room)
             return;
+        m_image = {};
+        if (!QFileInfo(m_file).isFile())
+            return;
         QImageReader reader(m_file);
         reader.setAutoTransform(true);
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;

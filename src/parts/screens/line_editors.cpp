@@ -18,6 +18,7 @@ public:
         : Dialog(opening, declared.caption, mode), m_blank(declared.box.spec().column->table())
     {
         bindRow(line ? *line : m_blank);
+        setPreferredSize(280, 0);
         setEditor(Group{"", declared.box}, {}, declared.closes);
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/options/general.h"
 #include "framework/theme.h"
+#include "schema/trade/users.h"
 #include "shell/all_screens.h"
 #include "support/reports/read_back.h"
 
@@ -23,6 +24,13 @@ std::string ScreenTest::printed(const QString& button)
 {
     person.press(button);
     return FakePrinter::of(installation).takeText();
+}
+
+void ScreenTest::denyCosts()
+{
+    settings.set(option::rightsOn, true);
+    installation.user.logno = "clerk";
+    add(st::usermark, {{st::usermark.logno, "clerk"}, {st::usermark.costmark, 0}});
 }
 
 void ScreenTest::TearDown()

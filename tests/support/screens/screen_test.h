@@ -17,6 +17,8 @@ public:
 
     /// Switches rights on, and gives the user this rights string for one function.
     void grant(RightsKey key, const QString& usright);
+    /// Switches rights on, and takes the sight of costs from the user.
+    void denyCosts();
 
     /// Presses the print button of the report screen in front, and gives the text of the pages that reach the
     /// printer: line by line, one blank between cells, a form feed after each page.
