@@ -10,8 +10,7 @@ namespace workshop {
 namespace {
 
 using st::goods;
-using testing::ElementsAre;
-using testing::IsEmpty;
+using namespace testing;
 
 struct PartsMaster : ScreenTest {
     PartsMaster()
@@ -34,7 +33,7 @@ TEST_F(PartsMaster, TakesItsNumberAtTheSaveAndNotBefore)
     EXPECT_EQ(person.text("零件代號"), "000001");
     EXPECT_EQ(person.focused(), "零件名稱");
     person.press("還原").press("新增").keys("雨刷\n");
-    EXPECT_THAT(stored(st::stseqno.goodseqno), testing::Not(testing::Contains("000001")));
+    EXPECT_THAT(stored(st::stseqno.goodseqno), Not(Contains("000001")));
 
     add(goods, {{goods.goodno, "000001"}});
     person.key(Qt::Key_F3);
@@ -136,6 +135,23 @@ TEST_F(PartsMaster, ItsWindowsWorkOnTheShownPartInItsMode)
               "M20 紙盒 /photos/f1.jpg");
     EXPECT_THAT(stored(goods.datadate, goods.goodno == "F1"), ElementsAre(installation.today));
     EXPECT_THAT(prompter.takeMessages(), IsEmpty());
+}
+
+TEST_F(PartsMaster, PrintsOneKindAndWithholdsCosts)
+{
+    change({{goods.kindno, "濾清器"}}, goods.goodno == "F1");
+    person.open("goods").press("列印").enter("貨品類別", "濾清").enter("報表類型", "成本表");
+    EXPECT_EQ(printed(), "");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("無此資料"));
+    person.enter("貨品類別", "濾清器");
+    EXPECT_THAT(printed(), AllOf(HasSubstr("貨品成本表"), HasSubstr("85 80 560"), Not(HasSubstr("100%"))));
+
+    denyCosts();
+    for (const char* type : {"成本表", "圖片表(含成本)"}) {
+        person.enter("報表類型", type);
+        EXPECT_THAT(printed(), AllOf(HasSubstr("機油芯"), Not(HasSubstr("80")), Not(HasSubstr("85")),
+                                     Not(HasSubstr("560"))));
+    }
 }
 
 } // namespace

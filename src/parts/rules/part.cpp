@@ -40,6 +40,11 @@ Query stockByWarehouse(const QString& goodno)
     return from(st::dgoods).where(st::dgoods.goodno == goodno).orderBy({st::dgoods.stno});
 }
 
+QStringList partCostFields()
+{
+    return {"cost", "scost", "inprice", "lastcost", "artcost", "mancost", "manucost", "oemcost", "totcost"};
+}
+
 Decimal baseCost(const Reader& reader, const Settings& settings, const QString& goodno)
 {
     const bool standard = settings[option::costSource] == CostSource::Standard;

@@ -19,6 +19,9 @@ void copyPartFields(const Reader& reader, const QString& source, Row& part, cons
 /// The part's stock in each warehouse that has ever held it.
 Query stockByWarehouse(const QString& goodno);
 
+/// The names of a part's fields that tell what it costs.
+QStringList partCostFields();
+
 /// The cost that a cost by rate starts from: the standard cost where lines take that, else the average.
 Decimal baseCost(const Reader& reader, const Settings& settings, const QString& goodno);
 

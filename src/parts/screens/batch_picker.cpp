@@ -81,6 +81,8 @@ const BatchPicker ipgoodadd{"ipgoodadd", "本次進貨數"};
 
 std::optional<std::vector<PickedPart>> BatchPicker::operator()(Screen& opener, const QString& ctmno) const
 {
+    if (!opener.isEditing())
+        return std::nullopt;
     BatchWindow window(opener.child(name, ctmno), *this);
     if (window.run() && !window.candidates.isEmpty())
         return tickedParts(opener.store(), window.candidates);

@@ -20,7 +20,7 @@ struct BatchPicker {
     std::optional<History> history;
 
     /// The ticked parts, which may be none. When it was cancelled, or nothing was fetched, it says so itself
-    /// and returns nothing.
+    /// and returns nothing. It opens only while the opener is being edited.
     std::optional<std::vector<PickedPart>> operator()(Screen& opener, const QString& ctmno = {}) const;
     std::unique_ptr<Screen> make(const Opening& opening) const;
 };

@@ -56,7 +56,7 @@ const CodeList unitchg{
     .columns = {{st::unitchg.line_no, "項次"},
                 {st::unitchg.pquan2, "銷貨值"},
                 field(st::unitchg.punit1, "銷貨單位").choices(st::gunit.unit),
-                shown("*", [] { return QString("="); }).chars(2),
+                shown("*", [] { return QString("="); }).width(1),
                 {st::unitchg.pquan1, "庫存值"},
                 field(st::unitchg.unit, "庫存單位").choices(st::gunit.unit)},
     .required = {st::unitchg.punit1, st::unitchg.unit},

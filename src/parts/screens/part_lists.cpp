@@ -15,7 +15,7 @@ const auto& conversion = st::unitchg;
 Input carModels()
 {
     return shown("適用車型", [](const Row& row) { return row[part.carrem].left(100).simplified(); })
-        .chars(26);
+        .chars(18);
 }
 
 QString nameAndSpecification(const Row& row)
@@ -121,7 +121,7 @@ const PickList lookunchg{
     .source = st::unitchg_v,
     .columns = {{conversion.pquan2, "銷貨值"},
                 {conversion.punit1, "銷貨單位"},
-                shown("*", [] { return QString("="); }).chars(2),
+                shown("*", [] { return QString("="); }).width(1),
                 {conversion.pquan1, "庫存值"},
                 {conversion.unit, "庫存單位"}},
 };

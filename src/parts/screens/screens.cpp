@@ -4,6 +4,7 @@ namespace workshop {
 
 void addPartScreens(Registry& registry)
 {
+    addPartPrint(registry);
     addPartWindows(registry);
     addPartsMaster(registry);
     addNewPartWindow(registry);

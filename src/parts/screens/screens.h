@@ -8,6 +8,7 @@ namespace workshop {
 void addPartScreens(Registry& registry);
 
 // One for each file of the folder.
+void addPartPrint(Registry& registry);
 void addPartWindows(Registry& registry);
 void addPartsMaster(Registry& registry);
 void addNewPartWindow(Registry& registry);
