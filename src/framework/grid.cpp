@@ -156,6 +156,8 @@ Grid::Grid(Screen& screen, const Inputs& columns)
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setSectionsClickable(false);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->horizontalHeader()->setMinimumSectionSize(
+        1); // or a narrow column pushes the last one out of sight
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setMinimumSectionSize(lineHeight);
     m_view->verticalHeader()->setDefaultSectionSize(lineHeight);

@@ -37,7 +37,7 @@ public:
                             field(m_source, "資料選擇方式").options({"貨品基本檔", m_history->caption}));
             criteria.push_back(range(m_dates, m_history->datesCaption));
         }
-        setPreferredSize(880, 580);
+        setPreferredSize(860, 580);
         setDialog(Stack{Group("", criteria),
                         Across{button("資料代入", [this] { fetch(); }).icon("import").key('I').primary(),
                                note("代入後，以空白鍵或滑鼠勾選貨品，並輸入數量")},
