@@ -39,6 +39,7 @@ RecordScreen::RecordScreen(const Opening& opening, RecordForm form)
              moves(BarButton::Last, &RecordScreen::moveToEnd, Position::Last),
              opens(BarButton::Browse, &RecordScreen::browse,
                    settings()[option::hideBrowseButton] ? "" : m_form.browse)},
+            m_form.buttons,
             {opens(BarButton::Print, &RecordScreen::print, m_form.print),
              m_form.adjustable ? adjusts : adjusts.shownIf(false),
              standard(BarButton::Close, &RecordScreen::dismiss)}});

@@ -26,6 +26,8 @@ struct RecordForm {
     /// The message for a blank key at the save.
     QString blankKey = "S 編號無法為空白,故不可存檔";
     QString help;
+    /// The screen's own buttons in the bar, behind those that move.
+    std::vector<Button> buttons;
 };
 
 /// It opens on the record that the Opening's value names, or else on the first.

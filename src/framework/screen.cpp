@@ -187,7 +187,7 @@ void Screen::setBar(const std::vector<std::vector<Button>>& groups)
     for (const auto& group : groups) {
         if (&group == &groups.back())
             layout->addStretch();
-        else if (&group != &groups.front())
+        else if (&group != &groups.front() && !group.empty())
             layout->addSpacing(14);
         for (const Button& button : group)
             layout->addWidget(addButton(button, ButtonLook::Bar));

@@ -74,7 +74,7 @@ public:
         setDialog(Group{
             "",
             field(m_code, "編　　號").like(carMake.mtradeno).lookup("seekcm", carMake.mtradeno),
-            range(m_entered, "查詢建檔日期範圍"),
+            range(m_entered, "查詢建檔日期範圍 從"),
             field(m_name, "廠　　牌").like(carMake.carbrand),
         });
     }

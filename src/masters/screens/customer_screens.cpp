@@ -83,11 +83,12 @@ public:
             codeBox().then(ctmcopy.buttonFor(*this, header(), "覆製")),
             form.name(customer.ctmname, "客戶名稱").phrases(),
             form.name(customer.ctmname2, "公司名稱").phrases(),
-            Across{field(customer.shortname, "簡        稱"), field(customer.idno, "統一編號"),
-                   field(customer.president, "負  責  人").chinese().chars(12)},
-            Across{field(customer.pidno, "身份證號"), field(customer.birthdate, "出生日期")},
+            Across{field(customer.shortname, "簡        稱"),
+                   field(customer.president, "負  責  人").chinese()},
+            Across{field(customer.idno, "統一編號"), field(customer.pidno, "身份證號"),
+                   field(customer.birthdate, "出生日期")},
         };
-        setPreferredSize(1180, 0);
+        setPreferredSize(1220, 0);
         setForm(customerForm(
             form, identity, {form.contactButtons("客戶", customer.tellist)},
             {Across{field(customer.usecredit, "使用額度"), field(customer.taxmark, "外加稅").tick()}}));
@@ -111,7 +112,7 @@ public:
             Across{field(customer.shortname, "簡        稱"), field(customer.idno, "統一編號")},
             field(customer.president, "負  責  人").chinese(),
         };
-        setPreferredSize(1180, 0);
+        setPreferredSize(1220, 0);
         setDialog(customerForm(form, identity, {}, {}));
     }
 

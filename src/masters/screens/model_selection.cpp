@@ -26,7 +26,7 @@ public:
                                        field(candidate.carsize, "車型").readOnly()},
                                 LineGrid::Fixed))
     {
-        setPreferredSize(520, 520);
+        setPreferredSize(580, 520);
         setForm(Stack{
             Across{
                 field(m_make, "車輛廠牌").like(rv::carmodel.carbrand).phrases().search(makeCodePicker(*this)),

@@ -8,6 +8,7 @@ void addMasterScreens(Registry& registry)
     addCodeLists(registry);
     addCustomerScreens(registry);
     addInsurerScreens(registry);
+    addMailingLabels(registry);
     addModelSelection(registry);
     addPartnerLists(registry);
     addPartnerPrints(registry);
@@ -15,6 +16,7 @@ void addMasterScreens(Registry& registry)
     addPickers(registry);
     addSupplierScreen(registry);
     addVehicleLists(registry);
+    addVehiclePrint(registry);
     addVehicleScreens(registry);
 }
 

@@ -12,6 +12,7 @@ void addCarMakeScreens(Registry& registry);
 void addCodeLists(Registry& registry);
 void addCustomerScreens(Registry& registry);
 void addInsurerScreens(Registry& registry);
+void addMailingLabels(Registry& registry);
 void addModelSelection(Registry& registry);
 void addPartnerLists(Registry& registry);
 void addPartnerPrints(Registry& registry);
@@ -19,6 +20,7 @@ void addPhraseScreens(Registry& registry);
 void addPickers(Registry& registry);
 void addSupplierScreen(Registry& registry);
 void addVehicleLists(Registry& registry);
+void addVehiclePrint(Registry& registry);
 void addVehicleScreens(Registry& registry);
 
 } // namespace workshop

@@ -60,7 +60,7 @@ public:
         const Input currency = field(supplier.curtype, "幣        別")
                                    .choices(st::currency.curtype, st::currency.exrate)
                                    .shownIf(settings()[option::foreignCurrencies]);
-        setPreferredSize(1180, 600);
+        setPreferredSize(1220, 600);
         setForm(Stack{
             Across{identity.stretch(1),
                    form.contacts({form.contactButtons("廠商", supplier.tellist)}, true).stretch(1)},

@@ -38,43 +38,47 @@ Input text(const TextField& column, const QString& caption)
 class ctmr : public RecordScreen {
 public:
     explicit ctmr(const Opening& opening)
-        : RecordScreen(opening, {.caption = "車輛車籍資料管理系統",
-                                 .key = car.carno,
-                                 .search = "ctmrsfmt",
-                                 .browse = "lookctmrbrs",
-                                 .print = "pctmr",
-                                 .noChoiceShowsFirst = true,
-                                 .blankKey = blankPlate,
-                                 .help = "ctmr"})
+        : RecordScreen(
+              opening,
+              {.caption = "車輛車籍資料管理系統",
+               .key = car.carno,
+               .search = "ctmrsfmt",
+               .browse = "lookctmrbrs",
+               .print = "pctmr",
+               .noChoiceShowsFirst = true,
+               .blankKey = blankPlate,
+               .help = "ctmr",
+               .buttons = {opens(this, "車主資料", "ctm", &car.ctmno).icon("person").key('W'),
+                           opens(this, "維修歷史", "lookoutrvhis", &car.carno).icon("history").key('H'),
+                           opens(this, "維修程序", "rvsop").icon("checklist").key('N')}})
     {
-        setPreferredSize(1180, 0);
+        const Input plate = key(car.carno, "車牌號碼")
+                                .lookup("seekctmr")
+                                .prominent()
+                                .then(ctmrref.buttonFor(*this, header(), "複製"));
+        // After a change of plate, the former one is registered no longer.
+        const Input formerPlate =
+            field(car.ocarno, "原始車牌").lookup("seekctmr", car.carno).acceptsUnknownWhen([this] {
+                return !header().isChanged(car.ocarno);
+            });
+        setPreferredSize(1220, 0);
         setForm(Stack{
-            plateGroup(),
-            Across{ownerGroup().stretch(1), vehicleGroup().stretch(1)},
-            Across{insuranceGroup().stretch(1), serviceGroup().stretch(1)},
-            Group{"", field(car.rem, "車況說明").memo(2).phrases("車況說明").chinese()},
+            Across{Stack{Group{"", plate}, ownerGroup().stretch(1)}.stretch(1),
+                   Stack{vehicleGroup(), serviceGroup(), insuranceGroup().stretch(1)}.stretch(1)}
+                .stretch(0),
+            Across{Group{"", field(car.rem, "車況說明").memo(2).phrases("車況說明").chinese()}.stretch(1),
+                   Group{"", formerPlate, field(car.datadate, "建檔日期")}.stretch(0)},
         });
     }
 
 private:
     void fillNew() override { header().set(car.datadate, installation().today); }
 
-    Element plateGroup()
+    /// A button that opens another screen, on what the vehicle holds in `value`.
+    static Button opens(ctmr* self, const char* caption, const char* screen, const TextField* value = nullptr)
     {
-        const auto opens = [this](const char* caption, const char* screen, const TextField* value) {
-            return button(caption, [=, this] { open(screen, value ? header()[*value] : QString()); })
-                .opens(screen);
-        };
-        return Group{"", Stack{Across{
-                             key(car.carno, "車牌號碼")
-                                 .lookup("seekctmr")
-                                 .chars(14)
-                                 .then(ctmrref.buttonFor(*this, header(), "複製")),
-                             gap(),
-                             opens("車主資料", "ctm", &car.ctmno).icon("person").key('W'),
-                             opens("維修歷史", "lookoutrvhis", &car.carno).icon("history").key('H'),
-                             opens("維修程序", "rvsop", nullptr).icon("checklist").key('N'),
-                         }}};
+        return button(caption, [=] { self->open(screen, value ? self->header()[*value] : QString()); })
+            .opens(screen);
     }
 
     Element ownerGroup()
@@ -87,13 +91,15 @@ private:
                 .onLeave([this](Row& vehicle) { fillOwner(store(), vehicle); });
         return Group{
             "車主",
-            Across{owner, text(car.shortname, "車主簡稱").chinese()},
-            Across{text(car.ctmname, "車主名稱").chinese(), text(car.cardrv, "駕  駛  人").chinese()},
+            owner,
+            text(car.ctmname, "車主名稱").chinese(),
+            Across{text(car.shortname, "車主簡稱").chinese(), text(car.cardrv, "駕  駛  人").chinese()},
             Across{text(car.tel1, "電        話"), text(car.mobtel, "行動電話")},
             Across{text(car.pidno, "身分證號"), field(car.birthdate, "出生日期")},
             text(car.addresss, "車主地址").width(50).chinese(),
-            Across{text(car.ctmname2, "公        司").chinese(), text(car.idno, "統一編號")},
-            Across{text(car.addressc, "公司地址").width(50).chinese(), text(car.telc, "公司電話")},
+            text(car.ctmname2, "公        司").chinese(),
+            Across{text(car.idno, "統一編號"), text(car.telc, "公司電話")},
+            text(car.addressc, "公司地址").width(50).chinese(),
             Across{text(car.gradeno, "等        級").search(gradePicker(*this)),
                    text(car.areano, "區       別")},
         };
@@ -102,11 +108,6 @@ private:
     Element vehicleGroup()
     {
         const auto make = [this] { return header()[car.carbrand]; };
-        // After a change of plate, the former one is registered no longer.
-        const Input formerPlate =
-            field(car.ocarno, "原始車牌").lookup("seekctmr", car.carno).acceptsUnknownWhen([this] {
-                return !header().isChanged(car.ocarno);
-            });
         return Group{
             "車輛",
             Across{text(car.ckdname, "車輛種類").search(vehicleKindPicker(*this), "查詢車輛種類"),
@@ -116,13 +117,21 @@ private:
             Across{text(car.yearno, "年        份"), text(car.carcap, "排  氣  量")},
             Across{text(car.colorname, "顏        色").search(colourPicker(*this), "查詢顏色檔"),
                    text(car.oilname, "使用機油").search(oilPicker(*this), "查詢機油檔")},
-            text(car.engno, "引擎代號"),
-            text(car.carid, "車  身  碼"),
-            text(car.wayunit, "里程單位")
-                .tip("1.km,2mi")
-                .search(unitPicker(*this), "查詢單位檔")
-                .check([this] { spellOutMileageUnit(); }),
-            Across{formerPlate, field(car.datadate, "建檔日期")},
+            Across{text(car.engno, "引擎代號"), text(car.carid, "車  身  碼")},
+        };
+    }
+
+    Element serviceGroup()
+    {
+        const Input unit = text(car.wayunit, "里程單位")
+                               .tip("1.km,2mi")
+                               .search(unitPicker(*this), "查詢單位檔")
+                               .check([this] { spellOutMileageUnit(); });
+        return Group{
+            "保養與驗車",
+            Across{unit, field(car.svmonth, "保養週期").suffix("月")},
+            Across{field(car.lastin, "最近進廠日"), field(car.rvlastin, "最近保養日")},
+            field(car.rchkdate, "下次驗車日"),
         };
     }
 
@@ -134,15 +143,6 @@ private:
                    field(car.ramount, "保險金額")},
             Across{text(car.rtypename, "險       種").search(insuranceTypePicker(*this), "選取保險險種"),
                    field(car.rexpdate, "保險到期日")},
-        };
-    }
-
-    static Element serviceGroup()
-    {
-        return Group{
-            "保養與驗車",
-            Across{field(car.svmonth, "保養週期").suffix("月"), field(car.rchkdate, "下次驗車日")},
-            Across{field(car.lastin, "最近進廠日"), field(car.rvlastin, "最近保養日")},
         };
     }
 
