@@ -188,6 +188,16 @@ Pages::Pages(std::initializer_list<Page> pages)
 {
 }
 
+Element buttonColumn(const Elements& buttons)
+{
+    const Element::Builder build = [buttons](Screen& screen) {
+        const auto built = Stack(buttons).build(screen);
+        built.widget->setObjectName("buttonColumn");
+        return built;
+    };
+    return Element(build).stretch(0);
+}
+
 Element note(const QString& text)
 {
     return Element(Element::Builder([text](Screen&) {

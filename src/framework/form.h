@@ -79,6 +79,8 @@ struct Pages : Element {
     Pages(std::initializer_list<Page> pages);
 };
 
+/// Buttons one above the other, with their captions lined up; a gap() among them pushes the rest down.
+Element buttonColumn(const Elements& buttons);
 /// `slabel`: a line of explanation.
 Element note(const QString& text);
 /// Empty room that pushes its neighbours apart; in a Group, an empty cell.

@@ -160,6 +160,11 @@ Element::Built buildField(Screen& screen, const Input& input)
     const bool isMemo = spec.kind == InputSpec::Memo;
     if (!isMemo)
         row->addStretch();
+    if (spec.isLabel) {
+        control.label->setParent(cell);
+        row->removeWidget(control.widget());
+        return {.label = control.widget(), .widget = cell, .span = spec.span};
+    }
     const bool isWide =
         spec.kind == InputSpec::Box && !spec.characters && control.entry.characters() > flexibleFrom;
     return {control.label, cell, isMemo || isWide, isMemo, spec.span};

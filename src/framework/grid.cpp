@@ -225,6 +225,9 @@ void Grid::setCurrent(int row, int column)
 {
     m_model->resize();
     m_view->setCurrentIndex(m_model->index(std::clamp(row, 0, std::max(rowCount() - 1, 0)), column));
+    // Back in the first columns, show them all again.
+    if (m_view->horizontalHeader()->sectionPosition(column) < m_view->viewport()->width() / 2)
+        m_view->horizontalScrollBar()->setValue(0);
     if (m_view->isVisible())
         m_view->scrollTo(m_view->currentIndex());
     else // it has no size yet

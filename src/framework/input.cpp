@@ -112,6 +112,12 @@ Input& Input::between(int lowest, int highest)
     return *this;
 }
 
+Input& Input::labelling(Input follower)
+{
+    m_spec.isLabel = true;
+    return tick().then(std::move(follower));
+}
+
 Input& Input::prominent()
 {
     m_spec.prominent = true;

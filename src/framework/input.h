@@ -31,7 +31,7 @@ struct InputSpec {
     std::optional<std::pair<int, int>> limits;
 
     bool readOnly = false, shown = true, isCost = false, prominent = false, chinese = false;
-    bool primaryKey = false, isCode = false, todayWhenEmpty = false;
+    bool primaryKey = false, isCode = false, todayWhenEmpty = false, isLabel = false;
     Predicate enabledWhen, shownWhen, acceptsUnknown, skippedWhen;
     int focusKey = 0;
 
@@ -75,6 +75,8 @@ public:
     Input& options(QStringList captions, int first = 1);
     /// A closed drop-down list: on a text it holds the caption, on a number its place counted from `first`.
     Input& oneOf(QStringList captions, int first = 0);
+    /// A tick that stands where the label would, before the field that it is given: "☑ 外加稅 [ 134 ]".
+    Input& labelling(Input follower);
     /// A spinner: whole numbers within these limits, stepped by the arrow keys.
     Input& between(int lowest, int highest);
     /// A document's total.

@@ -49,6 +49,11 @@ void LineGrid::startLinesAt(const Column& column)
     m_startColumn = columnOf(column);
 }
 
+void LineGrid::endLinesAt(const Column& column)
+{
+    m_endColumn = columnOf(column);
+}
+
 Row* LineGrid::current()
 {
     return currentRow() < 0 ? nullptr : &m_rows[currentRow()];
@@ -90,7 +95,9 @@ void LineGrid::enter()
     m_entered = true;
     if (m_rows.isEmpty() && canGrow())
         append();
-    goTo(currentRow(), m_screen.isEditing() ? startColumn() : currentColumn());
+    const auto [row, column] = m_clickedCell.value_or(
+        std::pair(currentRow(), m_screen.isEditing() ? startColumn() : currentColumn()));
+    goTo(row, column);
 }
 
 void LineGrid::check()
@@ -202,7 +209,8 @@ void LineGrid::stepCell(int direction, bool leavesAtEnd)
 {
     afterCheck([&] {
         const int row = currentRow() + direction;
-        if (const int column = columnAfter(currentColumn(), direction, true); column >= 0) {
+        const int column = columnAfter(currentColumn(), direction, true);
+        if (column >= 0 && (leavesAtEnd || column <= m_endColumn.value_or(column))) {
             goTo(currentRow(), column);
         } else if (row >= 0 && (row < rowCount() || (canGrow() && !leavesAtEnd))) {
             if (row == rowCount())
@@ -265,13 +273,24 @@ bool LineGrid::mousePressed(QWidget* widget, const QMouseEvent& event)
     if (widget != view().viewport())
         return false;
     const QModelIndex cell = view().indexAt(event.position().toPoint());
-    if (!m_screen.focus(*this) || !cell.isValid())
-        return true;
-    afterCheck([&] {
-        goTo(cell.row(), cell.column());
-        if (event.button() == Qt::LeftButton)
+    const auto arrived = [&] {
+        if (cell.isValid() && event.button() == Qt::LeftButton)
             toggleCell();
-    });
+    };
+    if (m_entered && cell.isValid()) {
+        afterCheck([&] {
+            goTo(cell.row(), cell.column());
+            arrived();
+        });
+        return true;
+    }
+    // A click from outside passes through no other cell, whose hooks might change its line.
+    if (cell.isValid())
+        m_clickedCell = {cell.row(), cell.column()};
+    const bool entered = m_screen.focus(*this);
+    m_clickedCell.reset();
+    if (entered)
+        arrived();
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     void addButton(const Button& button);
     /// Where the typing starts in a new line, in place of the first column after the number.
     void startLinesAt(const Column& column);
+    /// Enter goes no further than this column, and then on to the next line. Tab still reaches the others.
+    void endLinesAt(const Column& column);
 
     /// The current line; null in an empty grid.
     Row* current();
@@ -75,7 +77,8 @@ private:
     const Field<Decimal>* m_number = nullptr;
     QBoxLayout* m_buttons;
     Entry* m_open = nullptr; ///< the cell whose editor is showing
-    std::optional<int> m_startColumn;
+    std::optional<int> m_startColumn, m_endColumn;
+    std::optional<std::pair<int, int>> m_clickedCell; ///< the row and column at which a click is entering
     int m_moves = 0;
     bool m_entered = false;
 };

@@ -18,10 +18,15 @@ inline constexpr Choice<NumberingMode> estimateNumbering{Sysmark::Seven, 115};
 inline constexpr TextOption estimateLetter{Sysmark::Seven, 116};
 inline constexpr Choice<PriceSource> estimatePriceSource{Sysmark::Seven, 117};
 
+/// The part under which an order goes to the e-invoice program as one line, and what leads that file's name.
+inline constexpr TextOption invoicePart{Sysmark::Seven, 122, 20};
+inline constexpr TextOption invoiceFolder{Sysmark::Seven, 142, 60};
+
 /// Entering a plate also takes the owner's tax flag, as entering the owner always does.
 inline constexpr Flag plateSetsOwnersTax{Sysmark::Five, 31};
 /// Entering a plate brings up the check items of the vehicle's last visit.
 inline constexpr Flag showLastCheckItems{Sysmark::Two, 167};
+inline constexpr Flag orderListStartsAtEnd{Sysmark::Five, 27};
 inline constexpr FlagUnless showLineReceiptDate{Sysmark::Five, 24};
 inline constexpr FlagUnless showLineWarrantyDate{Sysmark::Five, 25};
 /// Otherwise an order's history lists the visits in the order in which they were stored.

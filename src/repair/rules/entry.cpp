@@ -86,6 +86,19 @@ void RepairEntry::fillFromPart(Row& line) const
     line.set(item.supdate, part[goods.lastin].addDays(part[goods.supdays].toInt()));
 }
 
+void RepairEntry::partEntered(Row& line, bool changed)
+{
+    const RepairLine& item = m_kind.line;
+    const Decimal price = line[item.saleprice];
+    fillFromPart(line);
+    if (line[item.tradeqty].isZero() || line[item.saleprice] == price)
+        return;
+    if (changed)
+        amountEntered(line);
+    else
+        line.set(item.saleprice, price);
+}
+
 Decimal RepairEntry::defaultPrice(const Row& part) const
 {
     const QString owner = m_header[m_kind.header.ctmno];

@@ -23,6 +23,9 @@ public:
 
     /// Cost and price where the line has none, and always the part's receipt and warranty dates.
     void fillFromPart(Row& line) const;
+    /// Follows the leaving of the part's cell. Passing through it does not price a quantity that was given
+    /// free.
+    void partEntered(Row& line, bool changed);
     /// By the installation's price source, else the list price. 0 under a source that repairs do not have.
     Decimal defaultPrice(const Row& part) const;
     LineKeys lineKeys() const { return {m_kind.header.imaxno, m_kind.line.pkno}; }

@@ -13,7 +13,11 @@ void addRepairScreens(Registry& registry)
     addProcedureLists(registry);
     addProcedureScreens(registry);
     addStepDescriptions(registry);
+    addEstimateScreen(registry);
+    addInspectionWindows(registry);
+    addOrderScreen(registry);
     addRepairLists(registry);
+    addRepairPrints(registry);
 }
 
 } // namespace workshop

@@ -17,6 +17,10 @@ void addPaymentWindow(Registry& registry);
 void addProcedureLists(Registry& registry);
 void addProcedureScreens(Registry& registry);
 void addStepDescriptions(Registry& registry);
+void addEstimateScreen(Registry& registry);
+void addInspectionWindows(Registry& registry);
+void addOrderScreen(Registry& registry);
 void addRepairLists(Registry& registry);
+void addRepairPrints(Registry& registry);
 
 } // namespace workshop
