@@ -16,11 +16,8 @@ const auto& customer = st::ctm;
 constexpr char blankCode[] = "S 客戶代號無法為空白,故不可存檔";
 
 const CopySource ctmcopy{
-    .name = "ctmcopy",
-    .caption = "客戶資料拷貝視窗",
-    .key = customer.ctmno,
-    .keyCaption = "客戶代號",
-    .lookup = "seekctm",
+    .prompt = {"ctmcopy", "客戶資料拷貝視窗",
+               field(customer.ctmno, "客戶代號").lookup("seekctm", customer.ctmno)},
     .blankKey = "S 客戶代號無法為空白",
     .copied =
         copiedColumns(customer, {customer.addresss2, customer.addresss3, customer.outside, customer.taccount,
@@ -145,7 +142,7 @@ void addCustomerScreens(Registry& registry)
 {
     registry.add<ctm>("ctm", RightsKey{2, 4});
     registry.add<newctm>("newctm");
-    registry.declare(ctmcopy);
+    registry.declare(ctmcopy.prompt);
 }
 
 } // namespace workshop

@@ -14,11 +14,8 @@ namespace {
 const auto& supplier = st::sup;
 
 const CopySource supcopy{
-    .name = "supcopy",
-    .caption = "廠商資料拷貝視窗",
-    .key = supplier.supno,
-    .keyCaption = "廠商代號",
-    .lookup = "seeksup",
+    .prompt = {"supcopy", "廠商資料拷貝視窗",
+               field(supplier.supno, "廠商代號").lookup("seeksup", supplier.supno)},
     .blankKey = "S 廠商代號無法為空白",
     .copied = copiedColumns(supplier, {supplier.curtype}),
 };
@@ -80,7 +77,7 @@ private:
 void addSupplierScreen(Registry& registry)
 {
     registry.add<sup>("sup", RightsKey{2, 3});
-    registry.declare(supcopy);
+    registry.declare(supcopy.prompt);
 }
 
 } // namespace workshop

@@ -15,11 +15,7 @@ const auto& car = rv::ctmr;
 constexpr char blankPlate[] = "S請先輸入車牌號碼";
 
 const CopySource ctmrref{
-    .name = "ctmrref",
-    .caption = "車籍車輛拷貝資料輸入",
-    .key = car.carno,
-    .keyCaption = "車牌號碼",
-    .lookup = "seekctmr",
+    .prompt = {"ctmrref", "車籍車輛拷貝資料輸入", field(car.carno, "車牌號碼").lookup("seekctmr", car.carno)},
     .blankKey = blankPlate,
     .copied = {car.ctmno,    car.ctmname,   car.shortname, car.pidno,     car.gradeno,  car.tel1,
                car.mobtel,   car.birthdate, car.cardrv,    car.startdate, car.ckdname,  car.carbrand,
@@ -191,7 +187,7 @@ void addVehicleScreens(Registry& registry)
 {
     registry.add<ctmr>("ctmr", RightsKey{2, 1});
     registry.add<chgcarno>("chgcarno");
-    registry.declare(ctmrref);
+    registry.declare(ctmrref.prompt);
 }
 
 } // namespace workshop

@@ -1,5 +1,6 @@
 // The small windows around the parts master: the prompts for a code, the large picture and the further
 // details.
+#include "framework/code_prompt.h"
 #include "framework/dialog.h"
 #include "framework/picture_field.h"
 #include "framework/record_screen.h"
@@ -10,36 +11,6 @@ namespace workshop {
 namespace {
 
 using st::goods;
-
-/// Hands back the typed code.
-struct CodePrompt {
-    const char* name;
-    const char* caption;
-    Input box;
-
-    std::unique_ptr<Screen> make(const Opening& opening) const;
-};
-
-class CodePromptWindow : public Dialog {
-public:
-    CodePromptWindow(const Opening& opening, const CodePrompt& declared)
-        : Dialog(opening, declared.caption, Mode::New)
-    {
-        bindRow(m_typed);
-        setPreferredSize(380, 0);
-        setDialog(Group{"", declared.box});
-    }
-
-private:
-    void confirm() override { finish(m_typed[goods.goodno]); }
-
-    Row m_typed{goods};
-};
-
-std::unique_ptr<Screen> CodePrompt::make(const Opening& opening) const
-{
-    return std::make_unique<CodePromptWindow>(opening, *this);
-}
 
 const CodePrompt goodref{"goodref", "貨品基本拷貝資料輸入",
                          field(goods.goodno, "貨品代號").lookup("seekgood", goods.goodno)};
