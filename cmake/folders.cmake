@@ -5,6 +5,7 @@
 function(workshop_library name folder)
     cmake_parse_arguments(arg "WIDGETS" "" "LINKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main/main\\.cpp$")
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${arg_LINKS})

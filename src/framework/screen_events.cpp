@@ -1,4 +1,5 @@
 // How a screen deals with keys and clicks, before any widget sees them.
+#include "framework/edit_menu.h"
 #include "framework/screen.h"
 
 #include <QAbstractButton>
@@ -120,19 +121,8 @@ bool Screen::keyPressed(Control* control, const QKeyEvent& event)
 
 void Screen::showEditMenu(const QPoint& position)
 {
-    QWidget* box = focusWidget();
-    if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box))
-        return;
-    QMenu menu(this);
-    const auto add = [&](const char* chinese, const char* english, const char* slot) {
-        menu.addAction(installation().wording(chinese, english),
-                       [box, slot] { QMetaObject::invokeMethod(box, slot); });
-    };
-    add("剪  下", "Cut", "cut");
-    add("複  製", "Copy", "copy");
-    add("貼 上", "Paste", "paste");
-    add("全 選", "Select all", "selectAll");
-    menu.exec(position);
+    runEditMenu(focusWidget(), position,
+                installation().wording("剪  下|複  製|貼 上|全 選", "Cut|Copy|Paste|Select all").split('|'));
 }
 
 } // namespace workshop

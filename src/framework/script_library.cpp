@@ -1,6 +1,7 @@
 #include "framework/script_library.h"
 
 #include "common/change_log.h"
+#include "common/chart_data.h"
 #include "common/chinese.h"
 #include "common/desktop_services.h"
 #include "common/fax.h"
@@ -147,6 +148,20 @@ QVariant runOnServer(const Call& call)
     return rows;
 }
 
+/// Gengraph(table, x title, x field, series fields between commas, chart type) gives each chart's data.
+QVariant chartData(const Call& call)
+{
+    const Table& table = call.table(0);
+    Columns series;
+    for (const QString& name : call[3].split(','))
+        series.push_back(Call::column(table, name));
+    QStringList charts;
+    for (const Row& chart : Gengraph(call.installation, call.installation.store.rows(from(table)), call[1],
+                                     Call::column(table, call[2]), series, call.whole(4)))
+        charts << chart[graphxy.olegraph];
+    return charts;
+}
+
 struct Procedure {
     /// Takes a function of a Call, whatever it returns.
     template <class Body>
@@ -197,6 +212,7 @@ const Procedure procedures[] = {
     {"getspnote", [](In in) { return getspnote(in[0], in[1], in.whole(2)); }},
     {"getmemotrim", [](In in) { return getmemotrim(in[0]); }},
     {"M_Carray", [](In in) { return M_Carray(in[0], in[1], in.whole(2)); }},
+    {"Gengraph", chartData},
     {"chkid", [](In in) { return chkid(in[0], in[1]); }},
 
     // A script's texts are Unicode, so of these two only the choice of characters remains.

@@ -2,6 +2,7 @@
 
 #include "common/desktop_services.h"
 #include "common/options/screens.h"
+#include "framework/edit_menu.h"
 #include "framework/screen.h"
 #include "framework/script.h"
 #include "framework/script_library.h"
@@ -115,6 +116,15 @@ std::unique_ptr<Script> Workspace::makeScript()
     });
     script->define("openScreen", [this](const QVariantList& arguments) {
         return open(arguments.value(0).toString(), arguments.value(1).toString()).value_or("NOSHOW");
+    });
+    script->define("Showinit", [this](const QVariantList& arguments) {
+        return open("seekctm", arguments.value(0).toString()).value_or("NOSHOW");
+    });
+    script->define("tool_menu_model", [this](const QVariantList&) {
+        runEditMenu(
+            QApplication::focusWidget(), QCursor::pos(),
+            installation.wording("剪  下|覆  製|貼 上|全 選", "Cut|Copy|Paste|Select All").split('|'));
+        return QVariant();
     });
     script->define("isnullobj", [this](const QVariantList& arguments) {
         return isOpen(arguments.value(0).toString().section('.', 0, 0));

@@ -6,6 +6,7 @@
 #include "parts/screens/screens.h"
 #include "repair/screens/screens.h"
 #include "reports/screens/screens.h"
+#include "shell/help_viewer.h"
 
 namespace workshop {
 
@@ -14,6 +15,7 @@ Registry allScreens()
     Registry registry;
     registry.declare(lookphrase);
     addReportWindows(registry);
+    registry.add<HelpViewer>("helpvx");
     addMasterScreens(registry);
     addPartScreens(registry);
     addRepairScreens(registry);

@@ -251,6 +251,11 @@ Driver& Driver::press(const QString& name)
             !button->widget()->isHidden())
             return act([widget = button->widget()] { QTest::mouseClick(widget, Qt::LeftButton); });
     }
+    // The tiles of a desktop.
+    for (auto* button : screen().findChildren<QAbstractButton*>())
+        if ((squeezed(button->text()) == squeezed(name) || button->objectName() == name) &&
+            button->isVisible() && button->isEnabled() && button->window() == screen().window())
+            return act([button] { QTest::mouseClick(button, Qt::LeftButton); });
     throw Error(top() + " has no button " + name + " that can be pressed");
 }
 

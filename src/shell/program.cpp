@@ -1,0 +1,102 @@
+#include "shell/program.h"
+
+#include "common/change_log.h"
+#include "common/desktop_services.h"
+#include "common/options/desktop.h"
+#include "common/options/general.h"
+#include "common/options/screens.h"
+#include "shell/console.h"
+#include "shell/desktop.h"
+#include "shell/login_screen.h"
+#include "shell/main_menu.h"
+#include "shell/maintenance.h"
+
+namespace workshop {
+
+Program::Program(Workspace& workspace)
+    : m_installation(workspace.installation), m_workspace(workspace), m_window(m_installation)
+{
+}
+
+Program::~Program()
+{
+    m_workspace.mainWindow = nullptr;
+}
+
+bool Program::start()
+{
+    if (serveInstead())
+        return false;
+    Settings& settings = m_installation.settings;
+    if (settings[option::switchKeyboardLayout])
+        decl_activekb(m_installation);
+    settings.set(option::localPhrases, true);
+    if (m_installation.hasOwnBranding())
+        settings.set(option::ownPictures, true);
+
+    // The maintenance window can change the data, so where there is a login it stands behind it.
+    const bool withLogin = settings[option::rightsOn];
+    if (!rewriteOrdersOnce(m_installation) || (!withLogin && !checkVersion(m_workspace)))
+        return false;
+    m_workspace.mainWindow = &m_window;
+    m_window.showMaximized();
+    openLog();
+    if (withLogin && !admit())
+        return false;
+    openDesktop();
+    return true;
+}
+
+void Program::run()
+{
+    if (!m_ended)
+        m_loop.exec();
+}
+
+bool Program::serveInstead()
+{
+    const QString marker = m_installation.path("sysinit.exe");
+    if (!QFile::exists(marker))
+        return false;
+    // First, so that the next start is an ordinary one however the console ends.
+    if (!QFile::remove(marker))
+        m_installation.msgbox("W無法刪除 " + QDir::toNativeSeparators(marker));
+    vxtool(m_workspace);
+    return true;
+}
+
+void Program::openLog()
+{
+    if (!m_installation.settings[option::logOn])
+        return;
+    m_workspace.guard([this] { m_installation.log().archiveIfFull(); });
+    m_installation.insertlog("進入系統", m_installation._xsysidkey, "VX_RV");
+}
+
+bool Program::admit()
+{
+    bool admitted = false;
+    m_workspace.guard(
+        [&] { admitted = Login(m_workspace.opening("password")).run() && checkVersion(m_workspace); });
+    return admitted;
+}
+
+void Program::openDesktop()
+{
+    mmenu(m_window, m_workspace, [this] { end(); });
+    auto* desktop = new Desktop(m_workspace.opening("funrv8x6"), [this] { end(); });
+    desktop->setWindowFlags(Qt::Widget);
+    m_window.setCentralWidget(desktop);
+    desktop->show();
+    desktop->start();
+    if (m_workspace.mayOpen("hintform"))
+        m_workspace.guard([this] { m_workspace.open("hintform"); });
+}
+
+void Program::end()
+{
+    m_ended = true;
+    m_loop.quit();
+}
+
+} // namespace workshop

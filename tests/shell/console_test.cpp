@@ -1,0 +1,106 @@
+#include "common/formats.h"
+#include "common/options/library.h"
+#include "common/options/reports.h"
+#include "shell/program_test.h"
+#include "support/database_server.h"
+
+namespace workshop {
+namespace {
+
+using testing::ElementsAre;
+
+struct ServiceConsole : ProgramTest {
+    Driver& startConsole()
+    {
+        writeFile("sysinit.exe");
+        return start();
+    }
+    Settings saved() const { return anotherWorkstation().installation.settings; }
+};
+
+TEST_F(ServiceConsole, TheMarkerStartsItOnceAndAChangedPositionIsInForceAtTheNextStart)
+{
+    startConsole().keys("1\n40\n1\n");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("參數設定完成"));
+    person.keys("d\nz\n");
+    EXPECT_EQ(person.top(), "vxtool");
+    person.keys("\n");
+    EXPECT_EQ(started, false);
+    EXPECT_FALSE(QFile::exists(folder.filePath("sysinit.exe")));
+    EXPECT_TRUE(installation.log().rows().isEmpty());
+
+    settings = saved();
+    EXPECT_EQ(start().top(), "password");
+}
+
+TEST_F(ServiceConsole, TakesPositionsUpTo400AndSwitchesItsOwnLanguage)
+{
+    startConsole().keys("a\n401\n");
+    EXPECT_EQ(person.focused(), "輸入參數<1-400>:");
+    person.type("position", "400").keys("\nx\n");
+    EXPECT_EQ(saved().getNmark("0", 399, 3), "0x ");
+    prompter.takeMessages();
+
+    person.keys("A\n97\n!\nk\n");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("參數設定完成", "Pages to select settings to complete"));
+    EXPECT_EQ(person.window()->windowTitle(), "Parameter settings management system");
+    EXPECT_TRUE(saved()[option::askPagesToPrint]);
+}
+
+TEST_F(ServiceConsole, ChangesSettingsByNameAndTheScratchFolder)
+{
+    startConsole().keys("b\n_xtitle\n 大同汽車 \ng\nwork\ng\n\nb\nnothing\n");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("變數設定完成", "暫存檔路徑設定完成",
+                                                     "暫存檔路徑設定完成", "沒有這個變數:nothing"));
+    EXPECT_EQ(saved()._xTitle, "大同汽車");
+    EXPECT_EQ(saved()._xTemppath, "work\\");
+    person.enter("name", "");
+    EXPECT_EQ(started, false);
+}
+
+TEST_F(ServiceConsole, ShowsNoPasswordAndKeepsOneThatIsLeftAlone)
+{
+    settings.set(option::smsPassword, "topsecret");
+    settings.smtpPassword = "mailsecret";
+    const Settings before = settings;
+    startConsole().keys("7\n73\n");
+    EXPECT_EQ(person.text("character"), "*");
+    person.keys("\n");
+    for (const QString name : {"_xSysmark7", "_xSysmark2", "smtpPassword"}) {
+        EXPECT_FALSE(person.keys("B\n" + name + "\n").text("value").contains("secret"));
+        person.keys("\n");
+    }
+    EXPECT_EQ(prompter.takeMessages().size(), 4);
+    for (const Sysmark which : everySysmark)
+        EXPECT_EQ(saved().string(which), before.string(which));
+    EXPECT_EQ(saved().smtpPassword, "mailsecret");
+}
+
+TEST_F(ServiceConsole, RunsACommandAgainUntilTheLineIsEmptied)
+{
+    startConsole().keys("c\nmsgbox('S' + capprice(120))\n");
+    person.waitUntil([&] { return prompter.boxes.size() == 1; }).keys("\n").enter("command", "");
+    EXPECT_EQ(prompter.takeMessages(), QStringList(2, capprice(120)));
+    EXPECT_EQ(person.focused(), "功能選擇<0->K>:");
+}
+
+TEST_F(ServiceConsole, TestsTheConnectionToAServer)
+{
+    startConsole().keys("j\nnowhere\n");
+    EXPECT_EQ(person.text("database"), "DUZIR");
+    person.keys("\nsa\nsecret\n").waitUntil([&] { return !prompter.boxes.empty(); });
+    EXPECT_EQ(prompter.takeMessages().last(), "通道無法建立,測試失敗");
+
+    const DatabaseServer postgres;
+    settings.serverDriver = "PostgreSQL Unicode";
+    prompter.boxes.clear();
+    person.keys(QString("j\n127.0.0.1\npostgres\n%1\n%2\n").arg(postgres.user, postgres.password));
+    person.waitUntil([&] { return !prompter.boxes.empty(); });
+    EXPECT_EQ(prompter.takeMessages().last(), "通道測試成功");
+
+    person.keys("j\n\n\n");
+    EXPECT_EQ(started, false) << "an empty server name leaves";
+}
+
+} // namespace
+} // namespace workshop
