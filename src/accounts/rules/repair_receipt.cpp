@@ -10,11 +10,6 @@ using rv::cashinrv;
 using rv::cashvtra;
 using rv::outrv;
 
-void startRepairReceipt(const Settings& settings, Row& receipt)
-{
-    receipt.set(cashinrv.curtype, settings.homeCurrency()).set(cashinrv.exrate, 1);
-}
-
 void loadOpenOrders(const Reader& reader, Record& receipt)
 {
     const QString month = receipt.header[cashinrv.monthsec].trimmed();

@@ -5,9 +5,6 @@
 
 namespace workshop {
 
-/// The home currency at rate 1.
-void startRepairReceipt(const Settings& settings, Row& receipt);
-
 /// Replaces the lines by one without amounts for each order of the receipt's owner that is open or overpaid
 /// and, when the receipt has a billing month, is not billed after it.
 void loadOpenOrders(const Reader& reader, Record& receipt);

@@ -2,6 +2,9 @@
 
 namespace workshop {
 
-void addAccountScreens([[maybe_unused]] Registry& registry) {}
+void addAccountScreens(Registry& registry)
+{
+    addRepairReceiptScreens(registry);
+}
 
 } // namespace workshop

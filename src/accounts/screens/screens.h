@@ -7,4 +7,7 @@ namespace workshop {
 
 void addAccountScreens(Registry& registry);
 
+// One for each file of the folder.
+void addRepairReceiptScreens(Registry& registry);
+
 } // namespace workshop

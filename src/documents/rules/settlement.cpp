@@ -1,6 +1,7 @@
 #include "documents/rules/settlement.h"
 
 #include "documents/rules/totals.h"
+#include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 
 namespace workshop {
@@ -62,6 +63,18 @@ void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine
         tx.increase(documents.discount, directed(allowed, direction), documents.tradeno == tradeno);
         restate(tx, documents, tradeno, Mark::Always);
     }
+}
+
+void startSettlement(const Settings& settings, const SettlementHeader& fields, Row& header)
+{
+    header.set(fields.curtype, settings.homeCurrency()).set(fields.exrate, 1);
+}
+
+void fillExchangeRate(const Reader& reader, const SettlementHeader& fields, Row& header)
+{
+    if (header[fields.exrate].isZero())
+        header.set(fields.exrate,
+                   reader.lookUp(st::currency.exrate, st::currency.curtype, header[fields.curtype]));
 }
 
 void estimateClearing(const SettlementHeader& fields, Row& header)

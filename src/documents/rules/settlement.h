@@ -26,6 +26,10 @@ void restateBalance(Transaction& tx, const BilledHeader& documents, const QStrin
 void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
             const RowSet& allocations, Direction direction);
 
+/// A new receipt or payment is in the home currency, at rate 1.
+void startSettlement(const Settings& settings, const SettlementHeader& fields, Row& header);
+/// A rate of 0 becomes that of the header's currency; any other stays.
+void fillExchangeRate(const Reader& reader, const SettlementHeader& fields, Row& header);
 /// `pcashdate` from the cheque's date and its days to clear.
 void estimateClearing(const SettlementHeader& fields, Row& header);
 

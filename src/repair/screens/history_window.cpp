@@ -3,7 +3,13 @@
 #include "documents/rules/totals.h"
 #include "framework/line_grid.h"
 #include "framework/list_grid.h"
+#include "parts/screens/line_editors.h"
+#include "parts/screens/price_history.h"
+#include "parts/screens/quantity_calculator.h"
+#include "parts/screens/rate_dialogs.h"
 #include "repair/rules/history.h"
+#include "repair/rules/lookups.h"
+#include "repair/rules/order.h"
 #include "repair/rules/payment.h"
 #include "repair/screens/screens.h"
 #include "schema/repair/orders.h"
@@ -84,12 +90,25 @@ private:
             field(orvitem.line_no, "項次").chars(4),
             field(orvitem.rvdeptname, "維修部門").chars(8),
             field(orvitem.goodno, "零件編號").chars(12),
-            shown("零件名稱", name).width(60).chars(20).tip("按右鍵輸入貨品備註"),
+            shown("零件名稱", name)
+                .width(60)
+                .chars(20)
+                .tip("按右鍵輸入貨品備註")
+                .onRightClick([this](Row& line) { outrvrem(*this, line); }),
             nameOf(orvitem.goodno, st::goods.goodno, st::goods.unit, "單位").chars(4),
-            field(orvitem.tradeqty, "數量").quantity().chars(6).tip("按右鍵可計算數量"),
-            field(orvitem.saleprice, "單     價").price().chars(8).tip("點左鍵兩下可選擇客戶歷史銷貨價格"),
+            field(orvitem.tradeqty, "數量")
+                .quantity()
+                .chars(6)
+                .tip("按右鍵可計算數量")
+                .onRightClick([this](Row& line) { tryQuantity(line); }),
+            field(orvitem.saleprice, "單     價")
+                .price()
+                .chars(8)
+                .tip("點左鍵兩下可選擇客戶歷史銷貨價格")
+                .onRightClick([this](Row& line) { tryPrice(line); })
+                .onDoubleClick([this](Row& line) { tryEarlierPrice(line); }),
             shown("金額小計", subtotal).amount().chars(8),
-            field(orvitem.discrate, "折扣%").digits(6, 2),
+            field(orvitem.discrate, "折扣%").digits(6, 2).onRightClick([this](Row& line) { tryCost(line); }),
             field(orvitem.disprice, "折扣額").amount().chars(6),
             field(orvitem.wkprice, "工資金額").amount().chars(8),
             field(orvitem.gamount, "金額合計").amount().chars(8),
@@ -123,6 +142,32 @@ private:
         m_lines = store().rows(rv::orvitem_cv.query(m_shown));
         m_grid.rewind();
         refresh();
+    }
+
+    void tryQuantity(Row& line)
+    {
+        if (const auto counted = getoqty(*this, orvitem, line))
+            counted->storeIn(orvitem, line);
+    }
+
+    void tryPrice(Row& line)
+    {
+        if (const auto rated = getprice(*this, line[orvitem.saleprice2]))
+            line.set(orvitem.saleprice, rated->price);
+    }
+
+    void tryEarlierPrice(Row& line)
+    {
+        const auto price =
+            lookprice(*this, orvitem, priceHistory(repairOrders, line[orvitem.goodno], line[orvitem.ctmno]));
+        if (price && line[orvitem.saleprice].isZero())
+            line.set(orvitem.saleprice, *price);
+    }
+
+    void tryCost(Row& line)
+    {
+        if (const auto rated = getcost(*this, line[orvitem.goodno]))
+            line.set(orvitem.cost, rated->price);
     }
 
     void takeNumber()

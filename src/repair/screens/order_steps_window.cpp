@@ -18,7 +18,7 @@ Record storedOrder(const Reader& reader, const QString& tradeno)
     return readDocument(reader, repairOrders.document, tradeno).value_or(newDocument(repairOrders.document));
 }
 
-class orvitems : public Screen {
+class orvitems : public Dialog {
 public:
     /// Opened by name, it shows the stored order that the value names.
     explicit orvitems(const Opening& opening)
@@ -27,7 +27,7 @@ public:
     }
 
     orvitems(const Opening& opening, Mode mode, Record shown)
-        : Screen(opening, "維修程序建立處理", mode), order(std::move(shown)),
+        : Dialog(opening, "維修程序建立處理", mode), order(std::move(shown)),
           m_vehicle(store().find(ctmr.carno, order.header[outrv.carno]).value_or(Row(ctmr))),
           m_grid(makeStepGrid(
               *this, order.header, order.items.at(orderSteps),
@@ -37,8 +37,7 @@ public:
         bindRow(m_vehicle);
         setPreferredSize(0, 600);
         setBand("procedures");
-        setForm(Stack{Across{vehicle(), procedure().stretch(0)}, m_grid});
-        setFooter({}, {button("離開", [this] { dismiss(); }).icon("close").key('C').functionKey(Qt::Key_F3)});
+        setEditor(Stack{Across{vehicle(), procedure().stretch(0)}, m_grid});
     }
 
     Record order;
@@ -85,12 +84,6 @@ private:
         copyProcedure(store(), sopno, order);
         m_grid.rewind();
         focus(m_grid);
-    }
-
-    void dismiss() override
-    {
-        if (commit())
-            accept();
     }
 
     Row m_vehicle;

@@ -10,24 +10,17 @@ namespace workshop {
 namespace {
 
 /// It is opened with the text, and hands it back.
-class DescriptionWindow : public Screen {
+class DescriptionWindow : public Dialog {
 public:
     explicit DescriptionWindow(const Opening& opening, Mode mode = Mode::Edit)
-        : Screen(opening, "詳細說明視窗", mode), m_text(opening.value)
+        : Dialog(opening, "詳細說明視窗", mode), m_text(opening.value)
     {
         setPreferredSize(620, 420);
-        setForm(field(m_text, "").named("sopmemo").like(rv::rvspitem.sopmemo).memo(8).chinese());
-        setFooter(
-            {},
-            {button("離開", [this] { dismiss(); }).icon("close").key('C').functionKey(Qt::Key_F3).primary()});
+        setEditor(field(m_text, "").named("sopmemo").like(rv::rvspitem.sopmemo).memo(8).chinese());
     }
 
 private:
-    void dismiss() override
-    {
-        if (commit())
-            finish(m_text);
-    }
+    void confirm() override { finish(m_text); }
 
     QString m_text;
 };

@@ -1,0 +1,132 @@
+#include "accounts/screens/settlement_screen.h"
+
+#include "common/options/masters.h"
+#include "documents/rules/settlement.h"
+#include "schema/trade/codes.h"
+
+#include <QTabWidget>
+
+namespace workshop {
+
+SettlementScreen::SettlementScreen(const Opening& opening, SettlementForm form)
+    : DocumentScreen(opening, form.document), m_form(std::move(form))
+{
+    setPreferredSize(1000, 660);
+}
+
+Element SettlementScreen::heading()
+{
+    const SettlementHeader& fields = m_form.header;
+    const auto takeRate = [this](Row& header) { fillExchangeRate(store(), m_form.header, header); };
+    Elements rows{
+        Across{numberBox("沖帳序號", m_form.numberLookup),
+               dateBox("沖帳日期").onLeave([this] { leaveDate(); })},
+        Across{m_form.party.codeBox(*this, fields), field(fields.monthsec, "帳款月份")},
+        m_form.party.nameBox(fields),
+    };
+    if (settings()[option::foreignCurrencies])
+        rows.push_back(Across{field(fields.curtype, "幣        別")
+                                  .choices(st::currency.curtype, st::currency.exrate)
+                                  .onLeave(takeRate),
+                              field(fields.exrate, "匯率NT$").digits(10, 4)});
+    rows.push_back(button(m_form.loadCaption, [this] { loadOpen(); })
+                       .icon("import")
+                       .key('Q')
+                       .tip("按左鍵,可自動抓取未沖帳資料")
+                       .whileEditing());
+    return Group("沖帳單", rows);
+}
+
+Element SettlementScreen::money(const QString& title, Inputs means)
+{
+    Elements rows;
+    for (Input& box : means)
+        box.amount().chars(13).onType(m_form.total).onLeave(m_form.total);
+    for (size_t place = 0; place < means.size(); place += 2)
+        rows.push_back(Across{means[place], place + 1 < means.size() ? means[place + 1] : gap()});
+    rows.push_back(Stack{Across{
+        button("自動沖帳", [this] { allocate(); })
+            .icon("checklist")
+            .key('W')
+            .tip("按左鍵,自動沖帳")
+            .enabledWhen([this] { return mode() == Mode::New; }),
+        button("票據明細", [this] { editCheque(); }).icon("note").key('T').tip("應付票據輸入視窗"),
+        gap(),
+        field(m_form.header.totpay, "沖帳總計").amount().chars(10).readOnly().prominent(),
+    }});
+    return Group(title, rows);
+}
+
+LineGrid& SettlementScreen::allocations(const Input& number, const Inputs& details,
+                                        const QString& openCaption)
+{
+    const AllocationLine& line = m_form.line;
+    const auto open = [this](const Row& row) {
+        return openAmount(store(), m_form.settled, row[m_form.line.tradeno]);
+    };
+    Inputs columns{number};
+    columns.insert(columns.end(), details.begin(), details.end());
+    columns.insert(columns.end(), {shown(openCaption, open).amount().chars(14),
+                                   field(line.tdis, "本筆折讓金額").amount().chars(14),
+                                   field(line.tpay, "沖帳總額(含折讓)").amount().chars(14)});
+    return *(m_grid = &make<LineGrid>(lines(), columns));
+}
+
+Input SettlementScreen::ofSettled(const Column& column, const QString& caption) const
+{
+    return nameOf(m_form.line.tradeno, m_form.settled.tradeno, column, caption);
+}
+
+void SettlementScreen::fillNew()
+{
+    startSettlement(settings(), m_form.header, header());
+    if (auto* pages = findChild<QTabWidget*>())
+        pages->setCurrentIndex(0);
+}
+
+bool SettlementScreen::confirmsSave()
+{
+    return m_form.isFullyAllocated(settings(), record()) ||
+           installation().confirms("Y 沖帳總計不等於實際沖帳總額,是否繼續存檔");
+}
+
+/// The date may be left empty for now; the save insists on it.
+void SettlementScreen::leaveDate()
+{
+    const DocumentKind& kind = m_form.document.kind;
+    if (mode() != Mode::New || !kind.numbering.isByDate(settings()))
+        return;
+    if (!header()[kind.date].isEmpty())
+        previewNumber(installation(), kind, header());
+    else if (msgbox("X進貨日期未輸入") == Answer::Ok)
+        throw Refusal(QString());
+}
+
+void SettlementScreen::loadOpen()
+{
+    const bool hasLines =
+        std::ranges::any_of(lines(), [this](const Row& line) { return !isBlank(line[m_form.line.tradeno]); });
+    const bool loads = !hasLines || installation().confirms("Y此沖帳單已有資料,是否刪除重新抓入");
+    focus(m_form.header.cashpay);
+    if (loads) {
+        m_form.loadOpen(store(), record());
+        m_grid->rewind();
+    }
+}
+
+void SettlementScreen::allocate()
+{
+    focusChain().abandon();
+    m_form.allocate(store(), record());
+    m_grid->rewind();
+    focus(*m_grid);
+}
+
+void SettlementScreen::editCheque()
+{
+    m_form.cheque.edit(*this, header());
+    if (isEditing())
+        m_form.total(header());
+}
+
+} // namespace workshop

@@ -1,0 +1,56 @@
+// The family of receipts and payments: money of several kinds, shared out over one partner's open documents.
+#pragma once
+
+#include "accounts/screens/settlement_windows.h"
+#include "documents/screens/document_screen.h"
+#include "schema/shapes/headers.h"
+
+namespace workshop {
+
+struct SettlementForm {
+    DocumentForm document;
+    const SettlementHeader& header;
+    /// The first of the record's items.
+    const AllocationLine& line;
+    const BilledHeader& settled;
+    const Counterparty& party;
+    const ChequeWindow& cheque;
+    const char* numberLookup;
+    const char* loadCaption = "代入未沖";
+
+    // The kind's own rules; accounts/rules/repair_receipt.h says what each does.
+    void (*total)(Row& header);
+    void (*loadOpen)(const Reader&, Record&);
+    void (*allocate)(const Reader&, Record&);
+    bool (*isFullyAllocated)(const Settings&, Record);
+};
+
+/// A member puts its form together from heading(), money() and allocations(), and from pages of its own.
+class SettlementScreen : public DocumentScreen {
+public:
+    SettlementScreen(const Opening& opening, SettlementForm form);
+
+protected:
+    /// Number, date, partner, billing month and currency, and the button that loads what is open.
+    Element heading();
+    /// The boxes of the ways of settling, cash first, and their total; and the buttons that use them.
+    Element money(const QString& title, Inputs means);
+    /// `number` is the column of the settled document; `details` follow it.
+    LineGrid& allocations(const Input& number, const Inputs& details, const QString& openCaption);
+    /// A read-only column of the line's document.
+    Input ofSettled(const Column& column, const QString& caption) const;
+
+    void fillNew() override;
+    bool confirmsSave() override;
+
+private:
+    void leaveDate();
+    void loadOpen();
+    void allocate();
+    void editCheque();
+
+    SettlementForm m_form;
+    LineGrid* m_grid = nullptr;
+};
+
+} // namespace workshop
