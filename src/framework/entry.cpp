@@ -337,6 +337,8 @@ void Entry::appendPhrase()
 
 QString Entry::hint() const
 {
+    if (!m_entered) // a list's column, or a cell that takes no input
+        return isEditable() || m_spec.onRightClick ? m_spec.tip : QString();
     QStringList hints;
     if (!m_spec.lookup.isEmpty() || m_spec.choices)
         hints << "F2 選擇";
@@ -348,7 +350,7 @@ QString Entry::hint() const
         hints << "Shift+F2 搜尋";
     if (!m_spec.tip.isEmpty())
         hints << tip;
-    return isEditable() || m_spec.onRightClick ? hints.join("　") : QString();
+    return hints.join("　");
 }
 
 } // namespace workshop

@@ -13,7 +13,7 @@
 
 namespace workshop {
 
-class RepairRulesTest : public InstallationTest {
+class RepairRulesTest : public virtual InstallationTest {
 public:
     struct Line {
         QString goodno;

@@ -39,21 +39,21 @@ Element SettlementScreen::heading()
 
 Element SettlementScreen::money(const QString& title, Inputs means)
 {
-    Elements rows;
+    Elements cells;
     for (Input& box : means)
-        box.amount().chars(13).onType(m_form.total).onLeave(m_form.total);
-    for (size_t place = 0; place < means.size(); place += 2)
-        rows.push_back(Across{means[place], place + 1 < means.size() ? means[place + 1] : gap()});
-    rows.push_back(Stack{Across{
-        button("自動沖帳", [this] { allocate(); })
-            .icon("checklist")
-            .key('W')
-            .tip("按左鍵,自動沖帳")
-            .enabledWhen([this] { return mode() == Mode::New; }),
-        button("票據明細", [this] { editCheque(); }).icon("note").key('T').tip("應付票據輸入視窗"),
-        gap(),
-        field(m_form.header.totpay, "沖帳總計").amount().chars(10).readOnly().prominent(),
-    }});
+        cells.push_back(box.amount().chars(13).onType(m_form.total).onLeave(m_form.total));
+    cells.push_back(
+        button("票據明細", [this] { editCheque(); }).icon("note").key('T').tip("應付票據輸入視窗"));
+    Elements rows;
+    for (size_t place = 0; place < cells.size(); place += 2)
+        rows.push_back(Across{cells[place], place + 1 < cells.size() ? cells[place + 1] : gap()});
+    const Button shareOut = button("自動沖帳", [this] { allocate(); })
+                                .icon("checklist")
+                                .key('W')
+                                .tip("按左鍵,自動沖帳")
+                                .enabledWhen([this] { return mode() == Mode::New; });
+    rows.push_back(
+        Across{shareOut, field(m_form.header.totpay, "沖帳總計").amount().chars(10).readOnly().prominent()});
     return Group(title, rows);
 }
 

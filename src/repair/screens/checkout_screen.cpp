@@ -26,7 +26,7 @@ public:
         setFooter(
             {button("出廠結帳", [this] { stamp(); }).icon("check").key('S').functionKey(Qt::Key_F3).primary(),
              button("付款沖帳", [this] { pay(); }).icon("cash").key('M'),
-             button("列印", [this] { open("poutpay", m_tradeno); }).icon("print").key('P').opens("poutpay")},
+             button("列印", [this] { print(); }).icon("print").key('P').opens("poutpay")},
             {button("離開", [this] { dismiss(); }).icon("close").key('C').unchecked()});
     }
 
@@ -103,6 +103,13 @@ private:
         readOrder();
         if (paid)
             offer("列印");
+    }
+
+    void print()
+    {
+        if (!store().has(outrv.tradeno, m_tradeno))
+            throw Refusal("W此資料不在檔內");
+        open("poutpay", m_tradeno);
     }
 
     /// Puts the focus on the button that is wanted next, so that Enter leads through the whole checkout.

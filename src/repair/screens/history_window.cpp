@@ -35,7 +35,7 @@ public:
         m_visits.onChoose = [this] { showLines(); };
         m_visits.setVisibleRows(5);
         m_visits.focusKey = Qt::Key_F7;
-        setPreferredSize(0, 660);
+        setPreferredSize(1340, 660);
         setBand("history");
         setForm(Stack{
             m_visits,
@@ -63,19 +63,19 @@ private:
         return {
             field(outrv.tradeno, "進廠單號").tip("按 Enter 查看維修明細"),
             field(outrv.tradedate, "進廠日期").onDoubleClick([this] { takeNumber(); }),
-            field(outrv.intime, "進廠時間").chars(8),
-            field(outrv.carno, "車牌號碼"),
-            field(outrv.inmile, "里程數").chars(8),
+            field(outrv.intime, "進廠時間").chars(7),
+            field(outrv.carno, "車牌號碼").chars(9),
+            field(outrv.inmile, "里程數").chars(7),
             nameOf(outrv.carno, rv::ctmr.carno, rv::ctmr.ctmname, "車主名稱").chars(10),
-            field(outrv.rvkindno, "維修類別").chars(9),
-            shown("付款方式", payment).width(30).chars(10),
-            field(outrv.tamount, "應收金額").amount(),
-            field(outrv.rvdest, "保養目的").chars(14),
-            field(outrv.unpay, "目前未收").amount().chars(8),
-            field(outrv.psamount, "零件金額").amount().chars(8),
-            field(outrv.pwamount, "工資金額").amount().chars(8),
-            field(outrv.pdamount, "折扣金額").amount().chars(8),
-            field(outrv.tax, "稅金金額").amount().chars(8),
+            field(outrv.rvkindno, "維修類別").chars(8),
+            shown("付款方式", payment).width(30).chars(9),
+            field(outrv.tamount, "應收金額").amount().chars(7),
+            field(outrv.rvdest, "保養目的").chars(12),
+            field(outrv.unpay, "目前未收").amount().chars(7),
+            field(outrv.psamount, "零件金額").amount().chars(7),
+            field(outrv.pwamount, "工資金額").amount().chars(7),
+            field(outrv.pdamount, "折扣金額").amount().chars(7),
+            field(outrv.tax, "稅金金額").amount().chars(7),
         };
     }
 
@@ -89,7 +89,7 @@ private:
         Inputs columns{
             field(orvitem.line_no, "項次").chars(4),
             field(orvitem.rvdeptname, "維修部門").chars(8),
-            field(orvitem.goodno, "零件編號").chars(12),
+            field(orvitem.goodno, "零件編號").chars(11),
             shown("零件名稱", name)
                 .width(60)
                 .chars(20)
@@ -107,11 +107,11 @@ private:
                 .tip("點左鍵兩下可選擇客戶歷史銷貨價格")
                 .onRightClick([this](Row& line) { tryPrice(line); })
                 .onDoubleClick([this](Row& line) { tryEarlierPrice(line); }),
-            shown("金額小計", subtotal).amount().chars(8),
+            shown("金額小計", subtotal).amount().chars(7),
             field(orvitem.discrate, "折扣%").digits(6, 2).onRightClick([this](Row& line) { tryCost(line); }),
             field(orvitem.disprice, "折扣額").amount().chars(6),
-            field(orvitem.wkprice, "工資金額").amount().chars(8),
-            field(orvitem.gamount, "金額合計").amount().chars(8),
+            field(orvitem.wkprice, "工資金額").amount().chars(7),
+            field(orvitem.gamount, "金額合計").amount().chars(7),
             field(orvitem.stno, "庫別代號").chars(6),
             field(orvitem.rvsalesno, "維修人員").chars(6),
             field(orvitem.supno, "廠商代號").chars(6),

@@ -31,7 +31,7 @@ public:
         m_list.focusKey = Qt::Key_F6;
         for (const char* unlessScripted : {"carno", "unit"})
             part(unlessScripted)->hidden = true;
-        setPreferredSize(0, 640);
+        setPreferredSize(1340, 640);
         setBand("line-query");
         setForm(Stack{criteria(), m_list});
         setFooter(moves(), {button("結束", [this] { dismiss(); }).icon("close").key('C').unchecked()});
@@ -48,8 +48,8 @@ private:
             field(orvitem.tradedate, "進廠日期"),
             field(orvitem.tradeno, "進廠單號").onDoubleClick([this] { dismiss(); }),
             field(orvitem.carno, "車牌號碼"),
-            field(orvitem.goodno, "零件代號").chars(13),
-            field(st::goods.goodname, "零件名稱").chars(20),
+            field(orvitem.goodno, "零件代號").chars(12),
+            field(st::goods.goodname, "零件名稱").chars(18),
             field(outrv.inmile, "里程數").quantity().chars(8),
             field(orvitem.unit, "單位"),
             field(orvitem.tradeqty, "數量").quantity().chars(6),
@@ -59,7 +59,7 @@ private:
             field(orvitem.disprice, "折扣額").price().chars(7),
             field(orvitem.wkprice, "工資").price().chars(7),
             field(orvitem.gamount, "金額合計").amount().chars(8),
-            shown("結帳方式", payment).like(outrv.payment).chars(12),
+            shown("結帳方式", payment).like(outrv.payment).chars(10),
             field(outrv.recpno, "發票號碼"),
         };
     }

@@ -1,4 +1,6 @@
-// The dispatch sheet that goes with a vehicle into the workshop, and the estimate that its owner takes home.
+// The dispatch sheet that goes with a vehicle into the workshop, and the checkout slip and the estimate that
+// its owner takes home.
+#include "documents/rules/settlement.h"
 #include "repair/rules/estimate.h"
 #include "repair/rules/order.h"
 #include "repair/screens/screens.h"
@@ -21,24 +23,41 @@ protected:
     {
     }
 
+    Input numberBox(const QString& caption)
+    {
+        return field(m_number, caption).like(m_kind.header.tradeno).readOnly();
+    }
+
+    Record stored() const
+    {
+        const auto document = readDocument(store(), m_kind.document, m_number);
+        if (!document)
+            throw Refusal("W此資料不在檔內");
+        return *document;
+    }
+
     void setPrint(const QString& numberCaption, std::function<Report(const Record&)> make)
     {
-        const auto ofStored = [this, make] {
-            const auto document = readDocument(store(), m_kind.document, m_number);
-            if (!document)
-                throw Refusal("W此資料不在檔內");
-            return make(*document);
-        };
-        setReport(Group{"", field(m_number, numberCaption).like(m_kind.header.tradeno).readOnly()}, ofStored,
+        setReport(Group{"", numberBox(numberCaption)}, [this, make] { return make(stored()); },
                   {.pageLines = "_xpage_line"});
     }
 
-    /// The lines, with what both layouts know of the visit and the vehicle.
+    Row vehicleOf(const Row& header) const
+    {
+        return store().find(ctmr.carno, header[m_kind.header.carno]).value_or(Row(ctmr));
+    }
+
+    QString adviserOf(const Row& header) const
+    {
+        return store().lookUp(st::sales.salesname, st::sales.salesno, header[m_kind.header.salesno]);
+    }
+
+    /// The lines, with what all these layouts know of the visit and the vehicle.
     Report slip(const QString& layout, const Record& document) const
     {
         const RepairHeader& fields = m_kind.header;
         const Row& header = document.header;
-        const Row vehicle = store().find(ctmr.carno, header[fields.carno]).value_or(Row(ctmr));
+        const Row vehicle = vehicleOf(header);
         return {
             .layout = layout,
             .rows = document.lines(),
@@ -80,6 +99,43 @@ public:
     }
 };
 
+class poutpay : public RepairPrint {
+public:
+    explicit poutpay(const Opening& opening) : RepairPrint(opening, "結帳單據列印", repairOrders)
+    {
+        setReport(Group{"", numberBox("進廠單號"), field(m_format, "結帳單格式").options({"A4", "中一刀"})},
+                  [this] { return bill(stored()); }, {.pageLines = "xpage_line"});
+    }
+
+private:
+    Report bill(const Record& order) const
+    {
+        using rv::outrv;
+        const Row& header = order.header;
+        const Row vehicle = vehicleOf(header);
+        Report report = slip(m_format == 1 ? "rpoutpay1" : "rpoutpay2", order);
+        std::ranges::sort(report.rows, {}, &Row::id); // as they were entered, whatever their numbers
+        report.variables.insert({{"cRvsug", header[outrv.rvsug]},
+                                 {"cRvdest", header[outrv.rvdest]},
+                                 {"nPsamount", header[outrv.psamount]},
+                                 {"nPwamount", header[outrv.pwamount]},
+                                 {"nPdamount", header[outrv.pdamount]},
+                                 {"nAmount", header[outrv.amount]},
+                                 {"nTax", header[outrv.tax]},
+                                 {"nTamount", header[outrv.tamount]},
+                                 {"nMoneypay", header[outrv.moneypay]},
+                                 {"nDiscount", header[outrv.discount]},
+                                 {"nUnpay", openAmount(outrv, header)},
+                                 {"cSalesno", header[outrv.salesno]},
+                                 {"cSalesname", adviserOf(header)},
+                                 {"cIdno", vehicle[ctmr.idno]},
+                                 {"dStartdate", vehicle[ctmr.startdate]}});
+        return report;
+    }
+
+    int m_format = 1;
+};
+
 class pquotrv : public RepairPrint {
 public:
     explicit pquotrv(const Opening& opening) : RepairPrint(opening, "估價單列印視窗", repairEstimates)
@@ -88,8 +144,7 @@ public:
             const Row& header = estimate.header;
             Report report = slip("rpquotrv", estimate);
             report.variables["cPouttime"] = header[rv::quotrv.pouttime];
-            report.variables["cSalesname"] =
-                store().lookUp(st::sales.salesname, st::sales.salesno, header[rv::quotrv.salesno]);
+            report.variables["cSalesname"] = adviserOf(header);
             return report.add(header);
         });
     }
@@ -100,6 +155,7 @@ public:
 void addRepairPrints(Registry& registry)
 {
     registry.add<poutrv>("poutrv");
+    registry.add<poutpay>("poutpay");
     registry.add<pquotrv>("pquotrv");
 }
 

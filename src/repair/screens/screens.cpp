@@ -11,6 +11,7 @@ void addRepairScreens(Registry& registry)
     addOrderStepsWindow(registry);
     addPaymentWindow(registry);
     addProcedureLists(registry);
+    addProcedurePrint(registry);
     addProcedureScreens(registry);
     addStepDescriptions(registry);
     addEstimateScreen(registry);

@@ -15,6 +15,7 @@ void addLineQueryWindow(Registry& registry);
 void addOrderStepsWindow(Registry& registry);
 void addPaymentWindow(Registry& registry);
 void addProcedureLists(Registry& registry);
+void addProcedurePrint(Registry& registry);
 void addProcedureScreens(Registry& registry);
 void addStepDescriptions(Registry& registry);
 void addEstimateScreen(Registry& registry);

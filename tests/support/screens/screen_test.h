@@ -6,7 +6,7 @@
 
 namespace workshop {
 
-class ScreenTest : public InstallationTest {
+class ScreenTest : public virtual InstallationTest {
 public:
     ScreenTest();
 
