@@ -105,6 +105,8 @@ Driver& Driver::closeAll()
 {
     for (int tries = 0; tries < 50; ++tries) {
         QWidget* front = window();
+        if (const auto* other = dynamic_cast<Screen*>(front); other && &other->workspace() != &m_workspace)
+            break; // another workstation's
         if (auto* dialog = qobject_cast<QDialog*>(front))
             act([dialog] { dialog->done(QDialog::Rejected); });
         else if (front && front == QApplication::activePopupWidget())
