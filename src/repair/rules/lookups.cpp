@@ -3,6 +3,7 @@
 #include "common/options/repair.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
 
 namespace workshop {
 
@@ -14,6 +15,12 @@ QString getctmname(const Reader& reader, const QString& carno, const QString& ct
         return reader.lookUp(field, st::ctm.ctmno, ctmno);
     const Column* vehicleField = rv::ctmr.findColumn(QString(field.name()));
     return vehicleField ? toText(reader.lookUpValue(*vehicleField, rv::ctmr.carno, carno)) : QString();
+}
+
+QString nameAndRemark(const Reader& reader, const RepairLine& item, const Row& line)
+{
+    const QString name = reader.lookUp(st::goods.goodname, st::goods.goodno, line[item.goodno]);
+    return (name.trimmed() + "  " + line[item.rem].trimmed()).trimmed();
 }
 
 Decimal lastPrice(const Reader& reader, const RepairKind& kind, const QString& goodno, const QString& ctmno)

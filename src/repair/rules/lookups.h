@@ -9,6 +9,9 @@ namespace workshop {
 /// when there is no such row. `field` is a field of `ctm` that `ctmr` has too.
 QString getctmname(const Reader& reader, const QString& carno, const QString& ctmno, const TextField& field);
 
+/// What a line is called on the screen: its part's name, and then its own remark.
+QString nameAndRemark(const Reader& reader, const RepairLine& item, const Row& line);
+
 /// The price of the part on the owner's latest stored line; 0 when there is none.
 Decimal lastPrice(const Reader& reader, const RepairKind& kind, const QString& goodno, const QString& ctmno);
 

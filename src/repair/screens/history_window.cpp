@@ -81,10 +81,7 @@ private:
 
     Inputs lineColumns()
     {
-        const auto name = [this](const Row& line) {
-            return store().lookUp(st::goods.goodname, st::goods.goodno, line[orvitem.goodno]).trimmed() +
-                   "  " + line[orvitem.rem].trimmed();
-        };
+        const auto name = [this](const Row& line) { return nameAndRemark(store(), orvitem, line); };
         const auto subtotal = [this](const Row& line) { return lineSubtotal(settings(), orvitem, line); };
         Inputs columns{
             field(orvitem.line_no, "項次").chars(4),

@@ -44,10 +44,7 @@ Inputs RepairLines::columns()
 
 Inputs RepairLines::partColumns()
 {
-    const auto nameAndRemark = [this](const Row& line) {
-        const QString name = m_screen.store().lookUp(goods.goodname, goods.goodno, line[m_item.goodno]);
-        return (name.trimmed() + "  " + line[m_item.rem].trimmed()).trimmed();
-    };
+    const auto name = [this](const Row& line) { return nameAndRemark(m_screen.store(), m_item, line); };
     Input number = field(m_item.line_no, "項次").chars(3).onEnter([this](Row& line) {
         if (line[m_item.line_no].isZero())
             line.set(m_item.line_no, grid.currentRow() + 1);
@@ -67,7 +64,7 @@ Inputs RepairLines::partColumns()
             })
             .onChange([this](Row& line) { entry().partEntered(line, true); })
             .onLeave([this](Row& line) { entry().partEntered(line, false); }),
-        shown("零件名稱", nameAndRemark)
+        shown("零件名稱", name)
             .like(m_item.rem)
             .chars(23)
             .tip("按右鍵輸入貨品備註")
