@@ -105,6 +105,7 @@ QWidget* Console::makeMenu()
     auto* menu = new QWidget;
     auto* grid = new QGridLayout(menu);
     grid->setVerticalSpacing(12);
+    grid->setHorizontalSpacing(110);
     for (int place = 0; place < std::ssize(menuLines); ++place)
         grid->addWidget(m_menu.emplace_back(new QLabel(" ")), place % linesInColumn, place / linesInColumn);
     return menu;
