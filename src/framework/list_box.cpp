@@ -10,6 +10,7 @@ namespace workshop {
 ListBox::ListBox(Screen& screen, const QStringList& texts, std::function<void(int)> onChange)
     : m_screen(screen), m_list(new QListWidget)
 {
+    m_list->setSpacing(2);
     m_list->addItems(texts);
     if (onChange)
         QObject::connect(m_list, &QListWidget::currentRowChanged, m_list,

@@ -1,5 +1,7 @@
 #include "framework/window_prompter.h"
 
+#include "framework/theme.h"
+
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -122,9 +124,11 @@ WindowPrompter::~WindowPrompter()
 Answer WindowPrompter::ask(const Message& message)
 {
     delete m_note;
-    constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                           QMessageBox::Critical, QMessageBox::Question};
-    QMessageBox box(icons[message.icon], message.title, message.text, QMessageBox::NoButton, frontWindow());
+    const QIcon pictures[] = {icon("info"), icon("warning", QColor(0xc7, 0x7c, 0x02)),
+                              icon("cancel", QColor(0xc0, 0x39, 0x2b)), icon("help")};
+    QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::NoButton, frontWindow());
+    box.setIconPixmap(pictures[message.icon].pixmap(40));
+    box.layout()->setContentsMargins(20, 18, 20, 14);
     box.setTextFormat(Qt::PlainText);
     const auto offered = answersOf(message.buttons);
     const Answer preselected = message.preselected == Answer::None ? offered.front() : message.preselected;

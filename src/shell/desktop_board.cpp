@@ -10,13 +10,15 @@ namespace {
 
 constexpr char systemTitle[] = "汽車修護管理系統";
 
-QToolButton* flatButton(const QIcon& picture, const QString& tip)
+QToolButton* flatButton(Board& board, const QIcon& picture, const QString& tip)
 {
     auto* button = new QToolButton;
     button->setIcon(picture);
     button->setToolTip(tip);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
+    board.foot().addWidget(button);
+    board.onScale([button](double scale) { button->setIconSize(QSize(20, 20) * scale); });
     return button;
 }
 
@@ -183,13 +185,11 @@ void Desktop::addFoot()
     m_board->foot().addStretch();
     line("version", QString("Ver ") + _xVerno);
 
-    QToolButton* adjustPicture = flatButton(icon("adjust"), "調整劃面");
-    m_board->foot().addWidget(adjustPicture);
+    QToolButton* adjustPicture = flatButton(*m_board, icon("adjust"), "調整劃面");
     adopt(adjustPicture, "vxadjust", [this] { adjust(); }).hidden =
         !QFile::exists(installation().path("sysinit.set"));
 
-    QToolButton* logo = flatButton(windowIcon(), {});
-    m_board->foot().addWidget(logo);
+    QToolButton* logo = flatButton(*m_board, windowIcon(), {});
     adopt(logo, "veltrix", [this] {
         if (!installation().hasOwnBranding() && !isBlank(settings().makerAddress))
             openAddress(settings().makerAddress);

@@ -20,16 +20,15 @@ Login::Login(const Opening& opening) : Screen(opening, captionFor(opening.worksp
 {
     const auto submit = [this] { check(); };
     setPlainStart();
-    setForm(Group{"", makeHeading(), field(m_userId, "使用識別碼").width(40).chars(30),
+    setForm(Group{"", makeHeading(), field(m_userId, "使用識別碼").width(40).chars(36),
                   field(m_password, "使用者密碼")
                       .password()
                       .width(40)
-                      .chars(30)
+                      .chars(36)
                       .onKey(Qt::Key_Return, submit)
                       .onKey(Qt::Key_Enter, submit)});
     setFooter({}, {button("進入系統", submit).icon("ok").primary(),
                    button("放棄登入", [this] { reject(); }).icon("cancel").unchecked()});
-    setPreferredSize(440, 0);
 }
 
 QWidget* Login::makeHeading() const
@@ -45,6 +44,7 @@ QWidget* Login::makeHeading() const
     system->setObjectName("note");
 
     auto* heading = new QWidget;
+    heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(heading);
     layout->setContentsMargins(0, 14, 0, 16);
     for (QLabel* line : {picture, company, system})

@@ -27,15 +27,10 @@ bool Program::start()
 {
     if (serveInstead())
         return false;
-    Settings& settings = m_installation.settings;
-    if (settings[option::switchKeyboardLayout])
-        decl_activekb(m_installation);
-    settings.set(option::localPhrases, true);
-    if (m_installation.hasOwnBranding())
-        settings.set(option::ownPictures, true);
+    prepare();
 
     // The maintenance window can change the data, so where there is a login it stands behind it.
-    const bool withLogin = settings[option::rightsOn];
+    const bool withLogin = m_installation.settings[option::rightsOn];
     if (!rewriteOrdersOnce(m_installation) || (!withLogin && !checkVersion(m_workspace)))
         return false;
     m_workspace.mainWindow = &m_window;
@@ -63,6 +58,18 @@ bool Program::serveInstead()
         m_installation.msgbox("W無法刪除 " + QDir::toNativeSeparators(marker));
     vxtool(m_workspace);
     return true;
+}
+
+void Program::prepare()
+{
+    Settings& settings = m_installation.settings;
+    if (settings[option::switchKeyboardLayout])
+        decl_activekb(m_installation);
+    settings.set(option::localPhrases, true);
+    if (m_installation.hasOwnBranding())
+        settings.set(option::ownPictures, true);
+    if (settings._xsyspath.trimmed().size() <= 11) // too short to name the program's folders
+        settings._xsyspath = "data;jpg;prg;rpt;scx;upt;lib";
 }
 
 void Program::openLog()

@@ -26,6 +26,7 @@ public:
 
 private:
     bool serveInstead();
+    void prepare();
     void openLog();
     bool admit();
     void openDesktop();
