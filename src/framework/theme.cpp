@@ -75,6 +75,7 @@ void applyTheme(int formColour)
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6b, 0x76, 0x78));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, lightened(form, 78));
+    palette.setColor(QPalette::Link, accentColour);
     palette.setColor(QPalette::Highlight, accentColour);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);

@@ -86,9 +86,6 @@ HelpViewer::HelpViewer(const Opening& opening)
     m_page->setFocusPolicy(Qt::NoFocus);
     m_page->setOpenLinks(false);
     m_page->document()->setDocumentMargin(20);
-    QPalette colours = m_page->palette();
-    colours.setColor(QPalette::Link, accentColour);
-    m_page->setPalette(colours);
     connect(m_page, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { turnTo(QFileInfo(link.path()).baseName()); });
 
