@@ -141,6 +141,14 @@ TEST_F(OrderWindows, HistoryIsCopiedWhileEditingAndVisitedOtherwise)
     EXPECT_EQ(person.clickCell(first, "進廠單號").key(Qt::Key_F3).text("進廠單號"), "A00001");
 }
 
+TEST_F(OrderWindows, TickedPartsBecomeLines)
+{
+    typeDocument(person.open("quotrv"), {"OIL\n1"}).press("整批代入").press("資料代入");
+    person.clickCell(1, "選擇").enterCell(1, "本次出貨數", "2").press("確定");
+    EXPECT_THAT(person.column("零件編號"), ElementsAre("OIL", "PAD"));
+    EXPECT_EQ(person.text("應收總計"), "2,835");
+}
+
 TEST_F(OrderWindows, ATaxRateCountsOnlyWhenItIsConfirmed)
 {
     settings.set(option::ownTaxRate, true);
