@@ -64,6 +64,11 @@ void makeFolder(const QString& path)
         throw Error(QString("無法建立資料夾 %1").arg(QDir::toNativeSeparators(path)));
 }
 
+QString bareFileName(const QString& stored)
+{
+    return stored.section('/', -1).section('\\', -1);
+}
+
 QString resolvePath(const QString& folder, const QString& stored)
 {
     const QString written =

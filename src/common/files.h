@@ -18,6 +18,9 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
 /// With the folders above it.
 void makeFolder(const QString& path);
 
+/// The last name of a stored path, whichever slash it uses.
+QString bareFileName(const QString& stored);
+
 /// What a stored path means below `folder`: it may use either slash and any letter case. Names that match
 /// nothing stay as they are written.
 QString resolvePath(const QString& folder, const QString& stored);

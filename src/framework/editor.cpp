@@ -122,8 +122,8 @@ class MemoBox : public Editor {
 public:
     MemoBox()
     {
-        QObject::connect(m_box, &QPlainTextEdit::modificationChanged, m_box, [this](bool modified) {
-            if (modified && !m_loading)
+        QObject::connect(m_box, &QPlainTextEdit::textChanged, m_box, [this] {
+            if (!m_loading)
                 onEdited();
         });
     }
@@ -217,10 +217,11 @@ private:
 /// `opkey`
 class Options : public Chooser {
 public:
-    explicit Options(const InputSpec& spec) : m_first(spec.firstOption), m_count(spec.options.size())
+    explicit Options(const InputSpec& spec)
+        : m_first(spec.firstOption), m_count(spec.options.size()), m_stacked(spec.stacked)
     {
         m_frame->setObjectName("options");
-        auto* layout = new QHBoxLayout(m_frame);
+        auto* layout = new QBoxLayout(m_stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, m_frame);
         layout->setContentsMargins(4, 0, 4, 0);
         for (int place = 0; place < m_count; ++place) {
             auto* option = new QRadioButton(spec.options[place]);
@@ -235,7 +236,9 @@ public:
     bool wantsKey(const QKeyEvent& event) override
     {
         const int key = event.key();
-        const int step = key == Qt::Key_Left ? -1 : (key == Qt::Key_Right || key == Qt::Key_Space) ? 1 : 0;
+        const bool back = key == Qt::Key_Left || (m_stacked && key == Qt::Key_Up);
+        const bool on = key == Qt::Key_Right || key == Qt::Key_Space || (m_stacked && key == Qt::Key_Down);
+        const int step = on - back;
         if (step != 0)
             m_group->button((std::max(m_group->checkedId() + step, -1) + m_count) % m_count)->click();
         return step != 0;
@@ -255,6 +258,7 @@ private:
     QButtonGroup* m_group = new QButtonGroup(m_frame);
     int m_first;
     int m_count;
+    bool m_stacked;
 };
 
 /// `combo`

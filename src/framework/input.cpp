@@ -98,6 +98,12 @@ Input& Input::options(QStringList captions, int first)
     return *this;
 }
 
+Input& Input::stacked()
+{
+    m_spec.stacked = true;
+    return *this;
+}
+
 Input& Input::oneOf(QStringList captions, int first)
 {
     m_spec.kind = InputSpec::DropDown;

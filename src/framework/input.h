@@ -31,7 +31,7 @@ struct InputSpec {
     std::optional<std::pair<int, int>> limits;
 
     bool readOnly = false, shown = true, isCost = false, prominent = false, chinese = false;
-    bool primaryKey = false, isCode = false, todayWhenEmpty = false, isLabel = false;
+    bool primaryKey = false, isCode = false, todayWhenEmpty = false, isLabel = false, stacked = false;
     Predicate enabledWhen, shownWhen, acceptsUnknown, skippedWhen;
     int focusKey = 0;
 
@@ -73,6 +73,8 @@ public:
     Input& tick();
     /// Radio buttons on a number, counted from `first`.
     Input& options(QStringList captions, int first = 1);
+    /// The options stand one below the other, and the up and down keys choose among them.
+    Input& stacked();
     /// A closed drop-down list: on a text it holds the caption, on a number its place counted from `first`.
     Input& oneOf(QStringList captions, int first = 0);
     /// A tick that stands where the label would, before the field that it is given: "☑ 外加稅 [ 134 ]".

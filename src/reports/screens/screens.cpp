@@ -1,5 +1,6 @@
 #include "reports/screens/screens.h"
 
+#include "reports/adjust/adjustment_window.h"
 #include "reports/output/printer_setup.h"
 #include "reports/screens/previewer.h"
 #include "reports/screens/prompts.h"
@@ -48,6 +49,7 @@ void addReportWindows(Registry& registry)
     registry.add<getppage>("getppage");
     registry.add<frmoptions>("frmoptions");
     registry.add<allrptset>("allrptset");
+    addAdjustmentWindows(registry);
 }
 
 } // namespace workshop
