@@ -1,7 +1,6 @@
 #include "reports/report_test.h"
 
 #include "common/files.h"
-#include "common/options/slips.h"
 #include "framework/script.h"
 #include "reports/adjust/caption_scripts.h"
 #include "reports/adjust/catalogue.h"
@@ -13,7 +12,6 @@ using namespace testing;
 
 struct Adjusting : ReportTest {
     QByteArray script(const QString& name) { return readFile(installation.path(scriptFile(name))); }
-    QString title() { return person.window()->windowTitle(); }
     Driver& append(const QString& text) { return person.key(Qt::Key_End, Qt::ControlModifier).keys(text); }
 };
 
@@ -82,7 +80,7 @@ TEST_F(Adjusting, NothingOpensWithoutTheRightToAdjust)
 {
     grant(*registry.find("ctm")->key, "1111110");
     person.open("ctm");
-    for (const char* window : {"scr_ctm", "scr_stdadj", "scripteditor"}) {
+    for (const char* window : {"scr_ctm", "scr_stdadj", "scripteditor", "layoutdesigner"}) {
         person.act([&] { workspace.guard([&] { workspace.open(window); }); });
         EXPECT_EQ(person.top(), "ctm");
         EXPECT_THAT(prompter.takeMessages().join("").toStdString(), HasSubstr("使用權限不足"));

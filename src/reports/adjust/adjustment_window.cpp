@@ -5,6 +5,7 @@
 #include "reports/adjust/caption_scripts.h"
 #include "reports/adjust/catalogue.h"
 #include "reports/adjust/script_editor.h"
+#include "reports/designer/designer.h"
 
 namespace workshop {
 namespace {
@@ -74,7 +75,7 @@ private:
     void design(const QString& layout)
     {
         if (!layout.isEmpty())
-            open("layoutdesigner", layout);
+            LayoutDesigner(child("layoutdesigner", layout), m_adjustment.printedBy).run();
     }
 
     void editCaptions(const QString& script)
@@ -125,6 +126,7 @@ void addAdjustmentWindows(Registry& registry)
         return std::make_unique<AdjustmentWindow>(opening, generalAdjustment(opening.value.mid(4)));
     });
     registry.add<ScriptEditor>("scripteditor");
+    registry.add<LayoutDesigner>("layoutdesigner");
 }
 
 } // namespace workshop

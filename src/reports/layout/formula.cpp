@@ -64,6 +64,19 @@ Value calculate(QChar sign, const Value& left, const Value& right, DateFormat fo
 
 } // namespace
 
+QStringList namesIn(const QString& formula)
+{
+    static const QStringList builtIn{"row",   "page", "pages",     "nTotpage", "true",
+                                     "false", "null", "undefined", "typeof",   "new",
+                                     "in",    "Math", "String",    "Number",   "Date"};
+    const QStringList words = wordsOf(formula);
+    QStringList names;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (isName(words[i]) && words.value(i + 1) != "(" && !builtIn.contains(words[i].section('.', 0, 0)))
+            names << (words[i].endsWith(".length") ? words[i].section('.', 0, -2) : words[i]);
+    return names;
+}
+
 struct FormulaCompiler::Token {
     QString word;
     Formula operand = {}; ///< empty for a sign, or for a word that only JavaScript knows

@@ -18,6 +18,9 @@ struct Place {
 
 using Formula = std::function<Value(const Place&)>;
 
+/// The names in a formula that a report has to supply.
+QStringList namesIn(const QString& formula);
+
 /// The compiler, and the formulas that it gives, throw Error.
 class FormulaCompiler {
 public:

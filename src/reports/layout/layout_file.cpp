@@ -151,7 +151,7 @@ Layout parseLayout(const QByteArray& json, const QString& fileName)
         if (members.contains("like")) {
             const QString base = members.take("like").toString();
             require(shippedLayouts().contains(base), "like", "沒有這個內建格式");
-            layout = parseLayout(readFile(shippedFolder + base), base);
+            layout = *shippedLayout(base);
         }
         read(members, layout, {});
         check(layout);
@@ -195,6 +195,12 @@ void saveLayout(const Installation& installation, const QString& name, const Lay
 {
     makeFolder(installation.path("rpt"));
     replaceFile(installation.path("rpt/" + layoutFileName(installation, name)), toJson(layout));
+}
+
+std::optional<Layout> shippedLayout(const QString& fileName)
+{
+    const QString path = shippedFolder + fileName;
+    return QFile::exists(path) ? std::optional(parseLayout(readFile(path), fileName)) : std::nullopt;
 }
 
 QStringList shippedLayouts()

@@ -4,6 +4,8 @@
 #include "core/error.h"
 #include "reports/layout/layout.h"
 
+#include <optional>
+
 namespace workshop {
 
 class Installation;
@@ -25,6 +27,8 @@ QString layoutFileName(const Installation& installation, const QString& name);
 Layout loadLayout(const Installation& installation, const QString& name);
 /// Into the `rpt` folder, whole or not at all.
 void saveLayout(const Installation& installation, const QString& name, const Layout& layout);
+/// As it comes with the program, whatever the installation has made of it.
+std::optional<Layout> shippedLayout(const QString& fileName);
 /// The file names of the layouts that come with the program.
 QStringList shippedLayouts();
 

@@ -21,6 +21,14 @@ int decimalsIn(const Decimal& number)
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> formulasIn(const QString& text)
+{
+    std::vector<std::pair<QString, QString>> formulas;
+    for (const QRegularExpressionMatch& match : braces().globalMatch(text))
+        formulas.emplace_back(match.captured(1), match.captured(2));
+    return formulas;
+}
+
 LayoutValues::LayoutValues(const Layout& layout, QString fileName, const ReportSource& source)
     : m_layout(layout), m_fileName(std::move(fileName)), m_source(source), m_compiler(source)
 {

@@ -16,6 +16,9 @@ struct Printed {
     bool isNumber() const { return std::holds_alternative<Decimal>(value); }
 };
 
+/// What stands in a text's braces: each formula with its format, if it has one.
+std::vector<std::pair<QString, QString>> formulasIn(const QString& text);
+
 class LayoutValues {
 public:
     LayoutValues(const Layout& layout, QString fileName, const ReportSource& source);

@@ -38,8 +38,9 @@ QRectF centred(const QSizeF& shape, const QRectF& box)
 
 } // namespace
 
-Strip BandStrips::compose(const Layout::Band& band, const Place& place, Strip::Kind kind, double shift)
+Strip BandStrips::compose(Section section, const Place& place, Strip::Kind kind, double shift)
 {
+    const Layout::Band& band = bandOf(m_page.layout, section);
     Strip strip{kind};
     if ((band.items.empty() && band.height == 0) || !m_page.values.holds(band.when, place))
         return strip;
@@ -50,12 +51,18 @@ Strip BandStrips::compose(const Layout::Band& band, const Place& place, Strip::K
     std::ranges::stable_sort(items, {}, &Item::y);
     const double left = m_page.area.left() + shift;
 
+    const auto mark = [&](const Item* item, const QRectF& box) {
+        strip.parts.push_back({{section, static_cast<int>(item - band.items.data())}, box});
+    };
+
     Growth growth;
     for (const Item* item : items) {
         if (item->kind != Item::Kind::Text)
             continue;
         const PageText& made = strip.texts.emplace_back(
             text(*item, {left + item->x, growth.moved(item->y), item->width, item->height}, place));
+        mark(item, {made.box.left(), growth.moved(item->y), made.box.width(),
+                    std::max(item->height, made.height())});
         if (item->grow)
             growth.add(item->y + (item->height > 0 ? item->height : made.lineHeight()), made.box.bottom());
         if (band.height == 0)
@@ -73,10 +80,13 @@ Strip BandStrips::compose(const Layout::Band& band, const Place& place, Strip::K
                                     item->muted ? house::rule : house::muted,
                                     item->bold ? house::firmLine : house::hairline});
         }
+        if (item->kind != Item::Kind::Text)
+            mark(item, box);
         if (band.height == 0)
             strip.height = std::max(strip.height, box.bottom());
     }
     strip.height = std::max(strip.height, growth.moved(band.height));
+    strip.parts.push_back({{section}, {left, 0, bandWidth(m_page.layout, section), strip.height}});
     return strip;
 }
 

@@ -15,8 +15,7 @@ public:
     }
 
     /// `shift` moves the band to the right of the margin.
-    Strip compose(const Layout::Band& band, const Place& place, Strip::Kind kind = Strip::Free,
-                  double shift = 0);
+    Strip compose(Section section, const Place& place, Strip::Kind kind = Strip::Free, double shift = 0);
 
 private:
     PageText text(const Layout::Item& item, const QRectF& box, const Place& place) const;

@@ -3,14 +3,18 @@
 namespace workshop {
 namespace {
 
-using Entries = std::vector<Layout::Entry>;
+struct ShownEntry : Layout::Entry {
+    LayoutPart part;
+};
+using Entries = std::vector<ShownEntry>;
 constexpr double labelGap = 2.5;
 constexpr double entryGap = 0.9;
 
-Entries shownOf(Composition& page, const Entries& entries, const Place& place)
+Entries shownOf(Composition& page, Section section, const Place& place)
 {
     Entries shown;
-    for (Layout::Entry entry : entries) {
+    for (int index = 0; index < countIn(page.layout, section); ++index) {
+        ShownEntry entry{entriesOf(page.layout, section)[index], {section, index}};
         if (page.values.isWithheld(entry.text) || !page.values.holds(entry.when, place))
             continue;
         entry.label = page.values.text(entry.label, place).text;
@@ -25,8 +29,8 @@ double labelWidth(const Composition& page, const Layout::Entry& entry)
 }
 
 /// Adds a label and its value within `cell`, and returns their bottom.
-double addEntry(Composition& page, Strip& strip, const Layout::Entry& entry, const QRectF& cell,
-                double indent, const Place& place)
+double addEntry(Composition& page, Strip& strip, const ShownEntry& entry, const QRectF& cell, double indent,
+                const Place& place)
 {
     indent = std::min(indent, cell.width() / 2);
     PageText label = page.text({entry.label}, cell.left(), cell.top(), indent);
@@ -37,6 +41,7 @@ double addEntry(Composition& page, Strip& strip, const Layout::Entry& entry, con
     value.bold = entry.strong;
     page.type.wrap(value);
     strip.texts.insert(strip.texts.end(), {label, value});
+    strip.parts.push_back({entry.part, label.box | value.box});
     return std::max(label.box.bottom(), value.box.bottom());
 }
 
@@ -61,12 +66,32 @@ void addSmallPrint(Composition& page, Strip& strip, const QString& text, double 
     strip.texts.push_back(line);
 }
 
+void addCriteria(Composition& page, Strip& strip, const Place& place)
+{
+    const double size = std::min(page.layout.size, 8.5);
+    const double gap = 1.6;
+    QString line;
+    for (int index = 0; index < page.layout.criteria.size(); ++index) {
+        const QString& criterion = page.layout.criteria[index];
+        const QString text =
+            page.values.isWithheld(criterion) ? "" : page.values.text(criterion, place).text.trimmed();
+        if (text.isEmpty())
+            continue;
+        line += line.isEmpty() ? "" : "　　";
+        strip.parts.push_back({{Section::Criteria, index},
+                               {page.area.left() + page.type.width(line, size, false), strip.height + gap,
+                                page.type.width(text, size, false), PageText{.size = size}.lineHeight()}});
+        line += text;
+    }
+    addSmallPrint(page, strip, line, size, gap);
+}
+
 /// Returns the bottom of the block.
 double addTotals(Composition& page, Strip& strip, const Entries& totals, const QRectF& block,
                  const Place& place)
 {
     double y = block.top();
-    for (const Layout::Entry& entry : totals) {
+    for (const ShownEntry& entry : totals) {
         const double half = block.width() / 2 - house::cellPadding;
         const double padding = entry.strong ? 1.0 : 0.4;
         PageText label = page.text({entry.label}, block.left() + house::cellPadding, y + padding, half);
@@ -82,6 +107,7 @@ double addTotals(Composition& page, Strip& strip, const Entries& totals, const Q
         if (entry.strong)
             strip.shapes.push_back({PageShape::Fill, {block.left(), y, block.width(), height}, house::tint});
         strip.texts.insert(strip.texts.end(), {label, value});
+        strip.parts.push_back({entry.part, {block.left(), y, block.width(), height}});
         y += height;
     }
     return y;
@@ -116,12 +142,8 @@ Strip headingStrip(Composition& page, const Place& place)
     strip.height += 1.2;
     strip.shapes.push_back(page.ruleAcross(strip.height, house::accent, 0.5));
 
-    QStringList criteria;
-    for (const QString& criterion : layout.criteria)
-        if (!page.values.isWithheld(criterion))
-            criteria << page.values.text(criterion, place).text.trimmed();
-    criteria.removeAll(QString());
-    addSmallPrint(page, strip, criteria.join("　　"), std::min(layout.size, 8.5), 1.6);
+    strip.parts.push_back({{Section::Heading}, {page.area.left(), 0, page.area.width(), strip.height}});
+    addCriteria(page, strip, place);
     strip.height += 2;
     return strip;
 }
@@ -129,7 +151,7 @@ Strip headingStrip(Composition& page, const Place& place)
 Strip headerStrip(Composition& page, const Place& place)
 {
     Strip strip{Strip::Heading};
-    const Entries entries = shownOf(page, page.layout.header, place);
+    const Entries entries = shownOf(page, Section::Header, place);
     const int across = page.layout.headerAcross;
     const auto spanOf = [&](const Layout::Entry& entry) { return std::clamp(entry.span, 1, across); };
     std::vector<int> columns;
@@ -157,8 +179,8 @@ Strip headerStrip(Composition& page, const Place& place)
 Strip closingStrip(Composition& page, const Place& place)
 {
     Strip strip;
-    const Entries totals = shownOf(page, page.layout.totals, place);
-    const Entries notes = shownOf(page, page.layout.notes, place);
+    const Entries totals = shownOf(page, Section::Totals, place);
+    const Entries notes = shownOf(page, Section::Notes, place);
     if (totals.empty() && notes.empty())
         return strip;
     // On low paper a long list of totals stands in two blocks, so that it leaves room for the lines.
@@ -179,7 +201,7 @@ Strip closingStrip(Composition& page, const Place& place)
         indent = std::max(indent, labelWidth(page, note));
     const double left = page.area.left() + house::cellPadding;
     double y = top + 0.4;
-    for (const Layout::Entry& note : notes)
+    for (const ShownEntry& note : notes)
         y = addEntry(page, strip, note, {left, y, right - left, 0}, indent, place) + entryGap;
     strip.height = std::max(strip.height, y);
     return strip;
@@ -202,6 +224,8 @@ Strip signatureStrip(Composition& page, const Place& place)
         strip.shapes.push_back({PageShape::Line,
                                 QRectF(label.box.bottomRight(), QPointF(x - 3, label.box.bottom())),
                                 house::muted, house::hairline});
+        strip.parts.push_back({{Section::Signatures, static_cast<int>(strip.texts.size())},
+                               {label.box.topLeft(), QPointF(x - 3, label.box.bottom())}});
         strip.texts.push_back(label);
     }
     return strip;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/value.h"
+#include "reports/layout/layout_part.h"
 
 #include <QImage>
 #include <QStringList>
@@ -48,6 +49,12 @@ struct PagePicture {
     bool isBarcode = false;
 };
 
+/// Where a part of the layout came to lie, for the designer.
+struct PlacedPart {
+    LayoutPart part;
+    QRectF box;
+};
+
 /// One band as it came out, across the page.
 struct Strip {
     enum Kind { Free, Heading, Footer, Captions, Row, Total };
@@ -58,6 +65,7 @@ struct Strip {
     std::vector<PageText> texts;
     std::vector<PageShape> shapes;
     std::vector<PagePicture> pictures;
+    std::vector<PlacedPart> parts;
 
     bool isTable() const { return kind >= Captions; }
     /// The texts that stand side by side, from the top down and from left to right.

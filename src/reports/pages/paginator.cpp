@@ -131,7 +131,7 @@ private:
         if (!m_table.isEmpty() && totalled && !m_layout.totalLabel.isEmpty())
             ending.push_back(m_table.total(m_layout.totalLabel, last, true));
         ending.push_back(closingStrip(m_page, last));
-        ending.push_back(m_bands.compose(m_layout.summary, last));
+        ending.push_back(m_bands.compose(Section::Summary, last));
         ending.push_back(signatureStrip(m_page, last));
         chooseRowHeight(heightOf(ending));
 
@@ -187,7 +187,7 @@ private:
         for (place.row = place.first; place.row < place.end; ++place.row) {
             reach(place.row);
             Strip row = rowStrip(place, place.row == place.first);
-            Strip band = m_bands.compose(m_layout.detail, place);
+            Strip band = m_bands.compose(Section::Detail, place);
             const double needed = heightOf(m_waiting) + row.height + band.height;
             if ((m_linesPerPage > 0 && m_lines == m_linesPerPage) || (!fits(needed) && m_y > m_bodyTop)) {
                 startPage();
@@ -219,10 +219,11 @@ private:
             Strip line{.height = m_layout.detail.height};
             for (int i = 0; i < labels.across && place.row < place.end; ++i, ++place.row) {
                 const Strip label =
-                    m_bands.compose(m_layout.detail, place, Strip::Free, i * (labels.width + labels.gapX));
+                    m_bands.compose(Section::Detail, place, Strip::Free, i * (labels.width + labels.gapX));
                 std::ranges::copy(label.texts, std::back_inserter(line.texts));
                 std::ranges::copy(label.shapes, std::back_inserter(line.shapes));
                 std::ranges::copy(label.pictures, std::back_inserter(line.pictures));
+                std::ranges::copy(label.parts, std::back_inserter(line.parts));
             }
             add(std::move(line));
             m_y += labels.gapY;
@@ -267,17 +268,17 @@ private:
     std::vector<Strip> topOfPage(const Place& place)
     {
         std::vector<Strip> strips{headingStrip(m_page, place),
-                                  m_bands.compose(m_layout.pageHeader, place, Strip::Heading),
+                                  m_bands.compose(Section::PageHeader, place, Strip::Heading),
                                   headerStrip(m_page, place)};
         if (place.page == 1)
-            strips.push_back(m_bands.compose(m_layout.titleBand, place));
+            strips.push_back(m_bands.compose(Section::TitleBand, place));
         strips.push_back(m_table.captions(place));
         return strips;
     }
 
     std::vector<Strip> footOfPage(const Place& place)
     {
-        return {m_bands.compose(m_layout.pageFooter, place, Strip::Footer), footerStrip(m_page, place)};
+        return {m_bands.compose(Section::PageFooter, place, Strip::Footer), footerStrip(m_page, place)};
     }
 
     void startPage()

@@ -14,7 +14,8 @@ TableStrips::TableStrips(Composition& page, const Place& whole) : m_page(page)
 {
     LayoutValues& values = page.values;
     double weights = 0;
-    for (Layout::Column column : page.layout.columns) {
+    for (int index = 0; index < std::ssize(page.layout.columns); ++index) {
+        Layout::Column column = page.layout.columns[index];
         if (values.isWithheld(column.field) || values.isWithheld(column.total) ||
             !values.holds(column.when, whole))
             continue;
@@ -24,6 +25,7 @@ TableStrips::TableStrips(Composition& page, const Place& whole) : m_page(page)
         m_alignments.push_back(alignmentOf(column.align, isNumber || !column.format.isEmpty()));
         weights += column.width;
         m_columns.push_back(column);
+        m_indexes.push_back(index);
     }
     if (isEmpty())
         return;
@@ -89,6 +91,8 @@ Strip TableStrips::captions(const Place& place)
         text.colour = house::accent;
         m_page.type.wrap(text);
         strip.height = std::max(strip.height, text.height() + 2.4);
+        strip.parts.push_back(
+            {{Section::Columns, m_indexes[i]}, {m_edges[i], 0, m_edges[i + 1] - m_edges[i], 0}});
     }
     for (PageText& text : strip.texts)
         text.box.moveTop((strip.height - text.height()) / 2);
@@ -134,6 +138,7 @@ Strip TableStrips::groupHeading(const QString& text, int level)
     strip.kind = isEmpty() ? Strip::Free : Strip::Row;
     strip.height = heading.box.bottom() + house::rowPadding;
     strip.texts = {heading};
+    strip.parts = {{{Section::Groups, level}, heading.box}};
     strip.shapes = {m_page.ruleAcross(strip.height, house::rule, house::hairline)};
     return strip;
 }

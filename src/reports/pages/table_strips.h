@@ -31,6 +31,7 @@ private:
 
     Composition& m_page;
     std::vector<Layout::Column> m_columns;
+    std::vector<int> m_indexes; ///< of these columns in the layout
     std::vector<Qt::AlignmentFlag> m_alignments;
     std::vector<double> m_edges;
 };

@@ -31,6 +31,10 @@ public:
     QSize sizeHint() const override { return {880, 520}; }
 
 protected:
+    double pixelsPerMillimetre() const;
+    /// In the viewport.
+    QRectF paperOf(int page) const;
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -43,9 +47,6 @@ private:
         QRectF box;
     };
 
-    double pixelsPerMillimetre() const;
-    /// In the viewport.
-    QRectF paperOf(int page) const;
     int pitch() const;
     void layOut();
     void setPage(int page);

@@ -2,6 +2,7 @@
 
 #include "common/options/reports.h"
 #include "common/options/screens.h"
+#include "reports/layout/layout_file.h"
 #include "reports/output/printer.h"
 #include "reports/output/printer_setup.h"
 #include "reports/screens/prompts.h"
@@ -188,7 +189,7 @@ void ReportScreen::run(Output output, const std::function<bool(const Report&)>& 
     }
 }
 
-std::vector<Report> ReportScreen::samples()
+std::vector<Report> ReportScreen::samples(const QString& until)
 {
     const QScopedValueRollback sampling(m_sampling, true);
     m_output = Output::Preview;
@@ -198,6 +199,8 @@ std::vector<Report> ReportScreen::samples()
             reports.push_back(report);
     };
     const auto sample = [&] {
+        if (!reports.empty() && layoutFileName(installation(), reports.back().layout) == until)
+            return;
         try {
             m_make([&](const Report& report) {
                 keep(report);

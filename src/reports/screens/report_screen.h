@@ -27,8 +27,8 @@ public:
 
     /// A report for each layout that the screen can print, from its criteria as they stand and with each of
     /// its options in turn. For the designer and the gallery: nothing is shown, and a refusal gives no
-    /// report.
-    std::vector<Report> samples();
+    /// report. It stops at the layout whose file name is `until`.
+    std::vector<Report> samples(const QString& until = {});
 
 protected:
     /// Called once, from the constructor. When there is nothing to print, `make` throws Refusal.

@@ -1,0 +1,19 @@
+// The list of what a layout can print from a report: each field with its Chinese name and an example.
+#pragma once
+
+#include "reports/layout/layout.h"
+#include "reports/report.h"
+
+#include <optional>
+
+namespace workshop {
+
+class Screen;
+
+struct PickedField {
+    QString name, caption;
+};
+
+std::optional<PickedField> pickField(Screen& opener, const Report& report, const Layout& layout);
+
+} // namespace workshop
