@@ -1,7 +1,8 @@
 #include "shell/desktop.h"
 
-#include "common/files.h"
 #include "framework/script.h"
+#include "reports/adjust/caption_scripts.h"
+#include "reports/adjust/script_editor.h"
 
 namespace workshop {
 
@@ -133,16 +134,13 @@ void Desktop::runUserCommand(const QString& command)
 
 void Desktop::adjust()
 {
-    const QString stored = "prg\\" + scriptName() + ".prg";
-    const QString path = installation().path(stored);
-    if (!QFile::exists(path))
+    const QString stored = scriptFile(scriptName());
+    if (!QFile::exists(installation().path(stored)))
         throw Refusal("S欄位名稱及程式調整檔(" + stored + "),不存在");
     try {
-        if (!installation().platform.openFile(path))
-            throw Error(path);
+        open("scripteditor", scriptName());
         msgbox("S按確定編譯程式" + stored);
-        if (const auto mistake = Script::checkSyntax(QString::fromUtf8(readFile(path)), stored))
-            throw *mistake;
+        compileScript(installation(), scriptName());
     } catch (const Error& error) {
         msgbox("W程式" + stored + "編寫錯誤,請修正\n" + error.message());
     }

@@ -5,6 +5,7 @@
 #include "common/options/desktop.h"
 #include "common/options/general.h"
 #include "common/options/screens.h"
+#include "reports/adjust/caption_scripts.h"
 #include "shell/console.h"
 #include "shell/desktop.h"
 #include "shell/login_screen.h"
@@ -38,6 +39,7 @@ bool Program::start()
     openLog();
     if (withLogin && !admit())
         return false;
+    m_workspace.guard([this] { writeStarterScripts(m_installation, {"funrv8x6"}); });
     openDesktop();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "common/options/desktop.h"
+#include "reports/adjust/script_editor.h"
 #include "shell/program_test.h"
 
 #include <QMenuBar>
@@ -137,6 +138,17 @@ TEST_F(MenuAndDesktop, AUserCommandStandsWhereTheScriptPutsItAndReportsAFailure)
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("程式檔nothing()未建立,請先建立!"));
     EXPECT_EQ(widget("mainscrudf1")->pos(), QPoint(0, 0));
     EXPECT_FALSE(widget("mainscrudf2")->isVisible());
+}
+
+TEST_F(MenuAndDesktop, TheAdjustPictureEditsTheStarterThatTheFirstStartWrote)
+{
+    registry.add<ScriptEditor>("scripteditor");
+    writeFile("sysinit.set");
+    start().press("vxadjust").keys("(;\n").press("存檔").press("離開");
+    const QStringList messages = prompter.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "按確定編譯程式prg\\Scr_funrv8x6.prg");
+    EXPECT_THAT(messages[1].toStdString(), testing::HasSubstr("編寫錯誤,請修正\nScr_funrv8x6.prg 第 1 行"));
 }
 
 TEST_F(MenuAndDesktop, WebAddressesOpenInTheBrowser)

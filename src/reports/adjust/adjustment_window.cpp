@@ -52,13 +52,11 @@ private:
         return field(m_variant, "").named("Opkey2").options(captions, 0).stacked();
     }
 
-    QString variant() const { return m_adjustment.variants.at(m_variant).target; }
-
     void runChoice()
     {
         const Item& choice = m_adjustment.choices.at(m_choice);
         if (choice.kind == Item::Report)
-            design(m_adjustment.layout ? m_adjustment.layout(settings()) : variant());
+            design(m_adjustment.layouts(settings()).at(m_variant));
         else if (choice.kind == Item::Screen)
             editCaptions("Scr_" + screenOf(choice));
         else
@@ -68,7 +66,7 @@ private:
     QString screenOf(const Item& choice) const
     {
         if (!m_adjustment.variants.empty() && !m_adjustment.offers(Item::Report))
-            return variant();
+            return m_adjustment.variants.at(m_variant).target;
         return choice.screen.isEmpty() ? m_adjustment.screen : choice.screen;
     }
 

@@ -229,6 +229,17 @@ bool Adjustment::offers(Choice::Kind kind) const
     return std::ranges::count(choices, kind, &Choice::kind) > 0;
 }
 
+QStringList Adjustment::layouts(const Settings& settings) const
+{
+    QStringList names;
+    if (layout)
+        names << layout(settings);
+    else if (offers(Choice::Report))
+        for (const Variant& variant : variants)
+            names << variant.target;
+    return names;
+}
+
 QStringList Adjustment::scriptedScreens() const
 {
     QStringList screens{screen};

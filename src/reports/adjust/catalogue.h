@@ -43,6 +43,8 @@ struct Adjustment {
 
     QString window() const { return "scr_" + screen; }
     bool offers(Choice::Kind kind) const;
+    /// The layouts that it can open under these parameters.
+    QStringList layouts(const Settings& settings) const;
     /// Every screen whose caption script the window can edit.
     QStringList scriptedScreens() const;
 };
