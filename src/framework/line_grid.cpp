@@ -41,7 +41,14 @@ LineGrid::LineGrid(Screen& screen, RowSet& rows, const Inputs& columns, Rows kin
 
 void LineGrid::addButton(const Button& button)
 {
-    m_buttons->insertWidget(m_buttons->count() - 1, m_screen.addButton(button, ButtonLook::Small));
+    const Button guarded = Button(button).enabledWhen(
+        [this, own = button.spec().enabledWhen] { return canEnter() && (!own || own()); });
+    m_buttons->insertWidget(m_buttons->count() - 1, m_screen.addButton(guarded, ButtonLook::Small));
+}
+
+bool LineGrid::canEnter() const
+{
+    return !(lockedWhen && m_screen.isEditing() && lockedWhen());
 }
 
 void LineGrid::startLinesAt(const Column& column)

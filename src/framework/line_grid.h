@@ -20,6 +20,8 @@ public:
     Hook onRemove;
     /// A copy takes the memos too, follows the last line's number and becomes the current line.
     bool copiesWhole = false;
+    /// While this holds, lines are being entered by other means: the grid and its buttons take no input.
+    Predicate lockedWhen;
     /// A further small button below insert, delete and copy.
     void addButton(const Button& button);
     /// Where the typing starts in a new line, in place of the first column after the number.
@@ -41,7 +43,7 @@ public:
 
     int rowCount() const override { return m_rows.size(); }
     Row rowAt(int row) const override { return m_rows[row]; }
-    bool canEnter() const override { return true; }
+    bool canEnter() const override;
     void enter() override;
     void check() override;
     void left() override;

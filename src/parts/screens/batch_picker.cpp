@@ -18,7 +18,7 @@ Inputs columnsOf(const BatchPicker& picker)
             field(row.goodno, "貨品代號").readOnly(),
             field(row.goodname, "貨品名稱").readOnly(),
             field(row.quantity, "目前庫存").quantity().readOnly(),
-            field(row.tradeqty, picker.quantityCaption).quantity(),
+            field(row.tradeqty, picker.quantityCaption).quantity().shownIf(picker.quantityCaption),
             field(row.unit, "單位"),
             field(row.listprice, "標準售價").price()};
 }
@@ -40,7 +40,8 @@ public:
         setPreferredSize(860, 580);
         setDialog(Stack{Group("", criteria),
                         Across{button("資料代入", [this] { fetch(); }).icon("import").key('I').primary(),
-                               note("代入後，以空白鍵或滑鼠勾選貨品，並輸入數量")},
+                               note(QString("代入後，以空白鍵或滑鼠勾選貨品") +
+                                    (picker.quantityCaption ? "，並輸入數量" : ""))},
                         m_grid});
     }
 

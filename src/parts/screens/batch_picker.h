@@ -16,7 +16,8 @@ struct BatchPicker {
     };
 
     const char* name;
-    const char* quantityCaption;
+    /// Without one, no quantity is asked for.
+    const char* quantityCaption = nullptr;
     std::optional<History> history;
 
     /// The ticked parts, which may be none. When it was cancelled, or nothing was fetched, it says so itself

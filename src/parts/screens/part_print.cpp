@@ -1,8 +1,6 @@
 // `pgoods`: the parts list, in seven layouts.
-#include "framework/range.h"
-#include "parts/rules/part.h"
+#include "parts/screens/part_report.h"
 #include "parts/screens/screens.h"
-#include "reports/screens/report_screen.h"
 
 namespace workshop {
 namespace {
@@ -25,9 +23,9 @@ constexpr ListType listTypes[] = {
     {"圖片表(含成本)", "貨品成本圖片表", "rpgood6"},
 };
 
-class pgoods : public ReportScreen {
+class pgoods : public PartReport {
 public:
-    explicit pgoods(const Opening& opening) : ReportScreen(opening, "貨品基本資料列印")
+    explicit pgoods(const Opening& opening) : PartReport(opening, "貨品基本資料列印")
     {
         QStringList options;
         for (const ListType& type : listTypes)
@@ -35,8 +33,8 @@ public:
         setReport(
             Group{
                 "列印條件",
-                range(m_codes, "貨品代號 從", "seekgood", goods.goodno),
-                field(m_kind, "貨品類別").like(goods.kindno).choices(st::gkind.kindno),
+                partRange(),
+                kindBox(),
                 field(m_type, "報 表 類 型").options(options, 0),
             },
             [this] { return list(); });
@@ -45,23 +43,16 @@ public:
 private:
     Report list() const
     {
-        const Condition ofKind = isBlank(m_kind) ? Condition() : goods.kindno == m_kind;
-        RowSet parts =
-            store().rows(from(goods).where(m_codes.covers(goods.goodno) && ofKind).orderBy({goods.goodno}));
-        if (parts.isEmpty())
-            throw Refusal("W無此資料");
         const ListType& type = listTypes[m_type];
         return {.layout = type.layout,
-                .rows = std::move(parts),
+                .rows = required(store().rows(from(goods).where(chosenParts()).orderBy({goods.goodno}))),
                 .variables = {{"cPtype", QString(type.title)},
-                              {"xBeginno", m_codes.xbeginno},
-                              {"xEndno", m_codes.xendno},
-                              {"cKindno", m_kind}},
+                              {"xBeginno", m_parts.xbeginno},
+                              {"xEndno", m_parts.xendno},
+                              {"cKindno", m_kindno}},
                 .costs = partCostFields()};
     }
 
-    Range<QString> m_codes = Range<QString>::of(store(), goods.goodno);
-    QString m_kind;
     int m_type = 0;
 };
 

@@ -12,6 +12,12 @@ void addPartScreens(Registry& registry)
     addBatchPickers(registry);
     addPriceHistories(registry);
     addLineEditors(registry);
+    addStockReports(registry);
+    addMovementReports(registry);
+    addTransferScreen(registry);
+    addTransferWindows(registry);
+    addLabelEditors(registry);
+    addLabelScreens(registry);
     addRateDialogs(registry);
     addQuantityCalculators(registry);
     addPartCodeLists(registry);

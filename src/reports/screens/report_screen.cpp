@@ -163,7 +163,8 @@ void ReportScreen::printChosenPages()
 {
     getppage prompt(child("getppage"));
     if (prompt.run())
-        runbtn(Output::Printer, prompt.pages().value_or(PageRange()));
+        runbtn(Output::Printer,
+               m_options.heedsPageRange ? prompt.pages().value_or(PageRange()) : PageRange());
 }
 
 void ReportScreen::runbtn(Output output, PageRange pages)

@@ -14,8 +14,9 @@ struct ReportOptions {
     QString pageLines = {};
     /// Layouts for the same data that the parameters choose, not the form.
     QStringList otherLayouts = {};
-    bool converts = true; ///< false hides "報表轉檔" and "資料匯出"
-    bool adjusts = true;  ///< false hides "程式調整"
+    bool converts = true;       ///< false hides "報表轉檔" and "資料匯出"
+    bool adjusts = true;        ///< false hides "程式調整"
+    bool heedsPageRange = true; ///< false prints every page, whichever were asked for
 };
 
 class ReportScreen : public Screen {

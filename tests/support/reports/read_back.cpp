@@ -63,8 +63,10 @@ for row in openpyxl.load_workbook(open(sys.argv[1], 'rb')).active.iter_rows():
 QStringList scannedCodes(const Printout& pages)
 {
     const QTemporaryDir folder;
-    convert(pages.only({1, 1}), FileKind::Pictures, folder.filePath("page"), {});
-    QStringList codes = linesOf(outputOf("zbarimg", {"--raw", "-q", folder.filePath("page1.JPG")}));
+    convert(pages.only({1, 1}), FileKind::Pdf, folder.filePath("page.pdf"), {});
+    outputOf("pdftoppm",
+             {"-r", "200", "-gray", "-singlefile", folder.filePath("page.pdf"), folder.filePath("page")});
+    QStringList codes = linesOf(outputOf("zbarimg", {"--raw", "-q", folder.filePath("page.pgm")}));
     codes.sort();
     return codes;
 }

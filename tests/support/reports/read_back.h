@@ -11,7 +11,7 @@ QStringList pdfPages(const Printout& pages);
 /// The rows of a .xlsx file, cells parted by "|": text as it is, "#12.5" a number, "#2024-05-01" a date,
 /// "=!" a formula.
 QStringList sheetRows(const QString& path);
-/// What the barcodes on the first page say to a scanner, sorted.
+/// What the barcodes on the first page of the PDF say to a scanner, sorted.
 QStringList scannedCodes(const Printout& pages);
 
 class FakePrinter : public Printer {

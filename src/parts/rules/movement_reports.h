@@ -1,0 +1,43 @@
+// The rows of the reports over stock movements: one part's card, and the summary of many.
+#pragma once
+
+#include "schema/shapes/lines.h"
+#include "store/store.h"
+
+namespace workshop {
+
+/// `goodno` holds the kind of movement, and `tradeqty` has its sign.
+struct CardLine : SaleLine {
+    using SaleLine::SaleLine;
+    Number pricea{this, "pricea", 14, 4}; ///< price on a repair order
+    Number priceb{this, "priceb", 14, 4}; ///< price on a purchase
+    Code stno{this, "stno", 10};
+    Text remark{this, "remark", 50}; ///< the customer or the supplier
+    Text ctmname{this, "ctmname", 50};
+};
+extern const CardLine cardLine;
+
+/// By date, after a row with the balance before `first` if the part moved then. The card of one warehouse has
+/// no such row.
+RowSet movementCard(const Reader& reader, const QString& goodno, const Date& first, const Date& last,
+                    const QString& stno = {});
+
+struct SummaryLine : Table {
+    using Table::Table;
+    Code goodno{this, "goodno", 20};
+    Number tradeqty{this, "tradeqty", 14, 4}; ///< at the start
+    Number qty1{this, "qty1", 14, 4};         ///< sold
+    Number qty2{this, "qty2", 14, 4};         ///< returned by customers
+    Number qty3{this, "qty3", 14, 4};         ///< bought
+    Number qty4{this, "qty4", 14, 4};         ///< returned to suppliers
+    Number qty5{this, "qty5", 14, 4};         ///< at the end
+};
+extern const SummaryLine summaryLine;
+
+enum class SummaryOmits { Nothing = 1, AllZero, ClosingZero };
+
+/// Of sales, purchases and their returns alone: repair orders and transfers do not count.
+RowSet movementSummary(const Reader& reader, const std::pair<QString, QString>& parts, const Date& first,
+                       const Date& last, SummaryOmits omits);
+
+} // namespace workshop

@@ -1,0 +1,211 @@
+// Around the stock transfer: its search, its lists and its prints.
+#include "parts/screens/screens.h"
+
+#include "common/formats.h"
+#include "framework/browse_list.h"
+#include "parts/screens/part_report.h"
+#include "schema/trade/codes.h"
+#include "schema/trade/transfers.h"
+
+namespace workshop {
+namespace {
+
+using st::dgoods;
+using st::goods;
+using st::stock;
+using st::tran;
+using st::tritem;
+
+/// The remark that was typed on the screen, where the short one is blank.
+QString remarkOf(const Row& transfer)
+{
+    return isBlank(transfer[tran.remark]) ? transfer[tran.rem] : transfer[tran.remark];
+}
+
+Inputs transferColumns()
+{
+    return {{tran.tradeno, "調撥單號 "}, {tran.tradedate, "調撥日期"}, {tran.stno, "調出庫別"}};
+}
+
+const PickList seektran{"seektran", " 貨品調撥單瀏覽      ", st::tran_sv, transferColumns()};
+const PickList looktran{"looktran", "貨品調撥單瀏覽", tran, transferColumns()};
+
+const BrowseList looktranbrs{
+    .name = "looktranbrs",
+    .caption = "貨品調撥資料瀏覽",
+    .source = tran,
+    .columns = {{tran.tradeno, "調撥單號"},
+                {tran.stno, "調出庫別"},
+                {tran.tradedate, "調撥日期"},
+                shown("備註", [](const Row& row) { return getmemotrim(remarkOf(row)); }).chars(30)},
+    .sorts = {{"調撥單號", tran.tradeno}, {"調出庫別", tran.stno}},
+};
+
+/// It is opened with the warehouse.
+const PickList lookstrg{
+    .name = "lookstrg",
+    .caption = "貨品資料瀏覽視窗",
+    .source =
+        [](const QString& stno) {
+            return from(dgoods)
+                .lookUp(goods.goodno, dgoods.goodno)
+                .select({dgoods.goodno, goods.goodname, goods.unit, dgoods.quantity})
+                .where(isBlank(stno) ? Condition() : dgoods.stno == stno)
+                .orderBy({dgoods.goodno});
+        },
+    .columns = {{dgoods.goodno, "貨品代號"},
+                {goods.goodname, "貨品名稱"},
+                {goods.unit, "單位"},
+                field(dgoods.quantity, "目前庫存數").quantity()},
+};
+
+class transfmt : public Dialog {
+public:
+    explicit transfmt(const Opening& opening) : Dialog(opening, "貨品調撥查詢處理")
+    {
+        const auto undecided = [this](Input& box) { box.enabledWhen([this] { return !m_decided; }); };
+        Input warehouse =
+            field(m_stno, "調撥庫別").like(stock.stno).lookup("seekstock", stock.stno).onType([] {});
+        undecided(warehouse);
+        Input from = field(m_period.xbeginno, "從:");
+        Input to = field(m_period.xendno, "至:");
+        undecided(from);
+        undecided(to);
+        setDialog(Stack{
+            Group{
+                "",
+                field(m_tradeno, "調撥單號")
+                    .like(tran.tradeno)
+                    .lookup("seektran")
+                    .onEnter([this] { m_decided = false; })
+                    .onLeave([this] { showTransfer(); }),
+                warehouse,
+                shown("庫別名稱", [this] { return store().lookUp(stock.stname, stock.stno, m_stno); })
+                    .like(stock.stname),
+            },
+            Group{"查詢調撥日期範圍", from.then(to)},
+        });
+    }
+
+private:
+    void showTransfer()
+    {
+        m_decided = false;
+        if (isBlank(m_tradeno))
+            return;
+        const auto found = store().find(tran.tradeno, m_tradeno);
+        if (!found)
+            throw Refusal("S此編號不存在檔內");
+        m_stno = (*found)[tran.stno];
+        m_period = {(*found)[tran.tradedate], (*found)[tran.tradedate]};
+        m_decided = true;
+    }
+
+    void confirm() override
+    {
+        if (!isBlank(m_tradeno))
+            return finish(m_tradeno);
+        const Condition leaving = isBlank(m_stno) ? Condition() : tran.stno == m_stno;
+        const Query found =
+            from(tran).where(m_period.covers(tran.tradedate) && leaving).orderBy({tran.tradedate});
+        finish(looktran.pick(*this, found).value_or(""));
+    }
+
+    QString m_tradeno, m_stno;
+    Range<Date> m_period{installation().today, installation().today};
+    bool m_decided = false; ///< a number has been typed, so the other boxes only describe its transfer
+};
+
+class ptran : public ReportScreen {
+public:
+    explicit ptran(const Opening& opening)
+        : ReportScreen(opening, "貨品調撥列印"),
+          m_lcTradeno(opening.value.isEmpty() ? toText(store().highest(tran.tradeno)) : opening.value)
+    {
+        setReport(Group{"列印條件", field(m_lcTradeno, "調撥單號").like(tran.tradeno).readOnly()},
+                  [this] { return slip(); }, {.pageLines = "xpage_line"});
+    }
+
+private:
+    Report slip() const
+    {
+        const RowSet lines = required(store().rows(st::tritem_v.query(m_lcTradeno)), "S無資料");
+        const Row header = store().find(tran.tradeno, m_lcTradeno).value_or(Row(tran));
+        return {"rptran",
+                lines,
+                {{"cTradeno", m_lcTradeno},
+                 {"dTradedate", header[tran.tradedate]},
+                 {"cStno", header[tran.stno]},
+                 {"cStname", store().lookUp(stock.stname, stock.stno, header[tran.stno])},
+                 {"cIstno", header[tran.istno]},
+                 {"cRem", remarkOf(header)},
+                 {"cSalesno", header[tran.salesno]},
+                 {"cSalesname", store().lookUp(st::sales.salesname, st::sales.salesno, header[tran.salesno])},
+                 {"nTotrecno", Decimal(lines.size())}},
+                {{goods.goodno, tritem.goodno}, {stock.stno, tritem.istno}},
+                partCostFields()};
+    }
+
+    QString m_lcTradeno;
+};
+
+class pdstno : public ReportScreen {
+public:
+    explicit pdstno(const Opening& opening) : ReportScreen(opening, "期間調撥明細列印")
+    {
+        setReport(
+            Group{
+                "列印條件",
+                range(m_from, "調出庫別 從", "seekstock", stock.stno),
+                range(m_to, "調入庫別 從", "seekstock", stock.stno),
+                range(m_period, "調撥期間 從"),
+                field(m_cDesc2, "說明條件").like(tritem.desc2),
+                field(m_lnOPkey1, "排序方式").options({"依貨號", "依日期"}),
+            },
+            [this] { return list(); });
+    }
+
+private:
+    enum Sort { ByPart = 1, ByDate };
+
+    Report list() const
+    {
+        const QString described = m_cDesc2.trimmed();
+        const Query lines = from(tritem)
+                                .where(m_from.covers(tritem.stno) && m_to.covers(tritem.istno) &&
+                                       m_period.covers(tritem.tradedate))
+                                .where(described.isEmpty() ? Condition() : tritem.desc2 == described);
+        return {"rpdstno",
+                required(store().rows(
+                    m_lnOPkey1 == ByPart ? lines.orderBy({tritem.goodno, tritem.tradedate})
+                                         : lines.orderBy({tritem.tradedate, tritem.tradeno, tritem.goodno}))),
+                {{"xBstno", m_from.xbeginno},
+                 {"xEstno", m_from.xendno},
+                 {"xBistno", m_to.xbeginno},
+                 {"xEistno", m_to.xendno},
+                 {"xbeginno", m_period.xbeginno},
+                 {"xendno", m_period.xendno},
+                 {"cDesc2", described},
+                 {"lnOPkey1", Decimal(m_lnOPkey1)}},
+                {{goods.goodno, tritem.goodno}},
+                partCostFields()};
+    }
+
+    Range<QString> m_from = Range<QString>::of(store(), stock.stno);
+    Range<QString> m_to = m_from;
+    Range<Date> m_period = Range<Date>::of(store(), tran.tradedate);
+    QString m_cDesc2;
+    int m_lnOPkey1 = ByPart;
+};
+
+} // namespace
+
+void addTransferWindows(Registry& registry)
+{
+    registry.declare(seektran, looktran, looktranbrs, lookstrg);
+    registry.add<transfmt>("transfmt");
+    registry.add<ptran>("ptran");
+    registry.add<pdstno>("pdstno", RightsKey{10, 31});
+}
+
+} // namespace workshop
