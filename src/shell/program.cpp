@@ -39,7 +39,7 @@ bool Program::start()
     openLog();
     if (withLogin && !admit())
         return false;
-    m_workspace.guard([this] { writeStarterScripts(m_installation, {"funrv8x6"}); });
+    m_workspace.guard([this] { writeStarterScripts(m_installation, {"funrv8x6", "outrvchk"}); });
     openDesktop();
     return true;
 }

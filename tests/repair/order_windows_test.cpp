@@ -94,7 +94,7 @@ TEST_F(OrderWindows, TheBrowseListSortsByTheCalendarAndReopensAtTheLastChoice)
 TEST_F(OrderWindows, CheckItemsStartFromTheLastVisitAndAreStoredWithTheAdvice)
 {
     settings.set(option::showLastCheckItems, true);
-    add(outrv, {{outrv.tradeno, "OLD"}, {outrv.carno, "AB-1234"}, {outrv.rvchk, ",喇叭"}});
+    add(outrv, {{outrv.tradeno, "LAST"}, {outrv.carno, "AB-1234"}, {outrv.rvchk, ",喇叭"}});
     writeFile("prg/Scr_outrvchk.prg", "ooKey.item26.caption = '電瓶';");
     person.open("outrv").press("新增").enter("車牌號碼", "AB-1234");
     ASSERT_EQ(person.top(), "outrvchk");
@@ -102,6 +102,10 @@ TEST_F(OrderWindows, CheckItemsStartFromTheLastVisitAndAreStoredWithTheAdvice)
     EXPECT_EQ(person.text("檢查項目"), ",喇叭,前   燈,電瓶,CO值1.5");
     person.click("前燈").press("清除取回").press("瀏覽");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("附件不存在,無法開啟"));
+
+    EXPECT_EQ(person.press("項目調整").top(), "scripteditor");
+    person.key(Qt::Key_Escape);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("請按確定鈕開始編譯程式!"));
 
     const QString photo = writeFile("a b;c.jpg");
     prompter.answerFile(photo);

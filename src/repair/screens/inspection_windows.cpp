@@ -2,6 +2,7 @@
 
 #include "framework/dialog.h"
 #include "repair/screens/screens.h"
+#include "reports/adjust/adjustment_window.h"
 #include "schema/repair/orders.h"
 
 #include <QFileInfo>
@@ -74,7 +75,7 @@ public:
                        .key('A')
                        .whileEditing(),
                    button("清除取回", [this] { takeTicked({}); }).icon("refresh").key('R').whileEditing(),
-                   button("項目調整", [this] { editCaptions(); })
+                   button("項目調整", [this] { editCaptionScript(*this, scriptName()); })
                        .icon("adjust")
                        .key('O')
                        .whileEditing()
@@ -125,14 +126,6 @@ private:
             if (m_ticked[point])
                 items += ',' + part(nameOfPoint(point))->caption.trimmed() + m_readings[point].trimmed();
         m_order.set(outrv.rvchk, items);
-    }
-
-    void editCaptions()
-    {
-        const QString script = "prg\\" + scriptName() + ".prg";
-        if (!QFileInfo::exists(installation().path(script)))
-            throw Refusal("S欄位名稱調整檔(" + script + "),不存在");
-        adjust();
     }
 
     void chooseAttachment()

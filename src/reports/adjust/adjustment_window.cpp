@@ -21,6 +21,26 @@ QWidget* decoration()
     return picture;
 }
 
+bool exists(const Installation& installation, const QString& script)
+{
+    return QFile::exists(installation.path(scriptFile(script)));
+}
+
+void editScript(Screen& opener, const QString& script, const QString& missing, bool compiles)
+{
+    if (!exists(opener.installation(), script))
+        throw Refusal(missing.arg(scriptFile(script)));
+    opener.open("scripteditor", script);
+    if (!compiles)
+        return;
+    opener.msgbox("S請按確定鈕開始編譯程式!");
+    try {
+        compileScript(opener.installation(), script);
+    } catch (const ScriptError& mistake) {
+        opener.msgbox("W" + mistake.message());
+    }
+}
+
 class AdjustmentWindow : public Screen {
 public:
     AdjustmentWindow(const Opening& opening, Adjustment adjustment)
@@ -60,7 +80,7 @@ private:
         else if (choice.kind == Item::Screen)
             editCaptions("Scr_" + screenOf(choice));
         else
-            edit("ex_" + pFuture2, "S匯出檔(%1),不存在", true);
+            editScript(*this, "ex_" + pFuture2, "S匯出檔(%1),不存在", true);
     }
 
     QString screenOf(const Item& choice) const
@@ -79,30 +99,10 @@ private:
     void editCaptions(const QString& script)
     {
         // No start writes a starter for a screen without a window of its own, so the editor offers one.
-        if (name() == "scr_stdadj" && !exists(script))
+        if (name() == "scr_stdadj" && !exists(installation(), script))
             open("scripteditor", script);
         else
-            edit(script, "S欄位名稱調整檔(%1),不存在", m_adjustment.compiles);
-    }
-
-    void edit(const QString& script, const QString& missing, bool compiles)
-    {
-        if (!exists(script))
-            throw Refusal(missing.arg(scriptFile(script)));
-        open("scripteditor", script);
-        if (!compiles)
-            return;
-        msgbox("S請按確定鈕開始編譯程式!");
-        try {
-            compileScript(installation(), script);
-        } catch (const ScriptError& mistake) {
-            msgbox("W" + mistake.message());
-        }
-    }
-
-    bool exists(const QString& script) const
-    {
-        return QFile::exists(installation().path(scriptFile(script)));
+            editCaptionScript(*this, script, m_adjustment.compiles);
     }
 
     const Adjustment m_adjustment;
@@ -112,6 +112,11 @@ private:
 };
 
 } // namespace
+
+void editCaptionScript(Screen& opener, const QString& script, bool compiles)
+{
+    editScript(opener, script, "S欄位名稱調整檔(%1),不存在", compiles);
+}
 
 void addAdjustmentWindows(Registry& registry)
 {

@@ -5,6 +5,9 @@
 
 namespace workshop {
 
+/// Opens the editor on a script such as "Scr_ctm", and checks it afterwards. Refuses one that is not there.
+void editCaptionScript(Screen& opener, const QString& script, bool compiles = true);
+
 /// The windows of the catalogue, `scr_stdadj`, the script editor and the layout designer.
 void addAdjustmentWindows(Registry& registry);
 
