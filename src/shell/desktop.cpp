@@ -10,6 +10,7 @@ Desktop::Desktop(const Opening& opening, std::function<void()> leave)
     : Screen(opening, {}), pcarie(settings().vehicleOfficeAddress)
 {
     setModeless();
+    setPreferredSize(1366, 720);
     exposeProperty("pcarie", pcarie);
     layout()->addWidget(m_board);
     addCards();

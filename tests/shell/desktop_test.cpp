@@ -1,5 +1,7 @@
 #include "common/options/desktop.h"
 #include "reports/adjust/script_editor.h"
+#include "shell/all_screens.h"
+#include "shell/menu_table.h"
 #include "shell/program_test.h"
 
 #include <QMenuBar>
@@ -98,6 +100,20 @@ TEST_F(MenuAndDesktop, WhatIsNotRegisteredIsGreyed)
     EXPECT_TRUE(widget("goods")->isEnabled());
     EXPECT_FALSE(entry("車輛維修管理系統").isEnabled());
     EXPECT_TRUE(entry("零件基本資料管理系統").isEnabled());
+}
+
+TEST_F(MenuAndDesktop, AScriptMeetsTheSameRightAsTheMenu)
+{
+    const Registry real = allScreens();
+    const std::function<void(const std::vector<MenuEntry>&)> compare = [&](const auto& entries) {
+        for (const MenuEntry& entry : entries) {
+            compare(entry.entries);
+            if (const auto* registered = real.find(entry.screen); registered && !entry.page) {
+                EXPECT_EQ(registered->key, entry.key) << entry.screen.toStdString();
+            }
+        }
+    };
+    compare(menuPads());
 }
 
 TEST_F(MenuAndDesktop, OnlyTheMenusExitIsLogged)

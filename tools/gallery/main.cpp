@@ -6,6 +6,8 @@
 #include "framework/window_prompter.h"
 #include "reports/screens/report_screen.h"
 #include "shell/all_screens.h"
+#include "shell/desktop.h"
+#include "shell/login_screen.h"
 
 #include <iostream>
 
@@ -24,7 +26,12 @@ try {
     WindowPrompter prompter;
     Installation installation(arguments[1], *platform, prompter);
     applyTheme(installation.settings._xformrgb);
-    const Registry registry = allScreens();
+    QApplication::setWindowIcon(icon("app"));
+    Registry registry = allScreens();
+    // In the program only the start-up opens these two.
+    registry.add<Login>("getpass");
+    registry.add("funrv8x6",
+                 [](const Opening& opening) { return std::make_unique<Desktop>(opening, [] {}); });
     Workspace workspace(installation, registry);
     Driver person(workspace);
 
