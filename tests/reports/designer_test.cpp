@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/options/slips.h"
 #include "reports/designer/design_view.h"
+#include "reports/designer/designer.h"
 #include "reports/screens/report_screen.h"
 #include "schema/trade/customers.h"
 
@@ -123,8 +124,8 @@ TEST_F(Designing, ItemsFollowTheMouseAndTheKeysAndEachStepIsUndoneWhole)
 
     drag(middleOf(rule), middleOf(rule) + millimetres(-20, 4));
     EXPECT_EQ(boxSaved(1), QRectF(0, 24, 60, 0));
-    person.press("文字").key(Qt::Key_A, Qt::ControlModifier).keys("特價");
-    EXPECT_THAT(shownText(), AllOf(HasSubstr("全合成機油"), HasSubstr("特價")));
+    person.press("文字").keys("特價");
+    EXPECT_THAT(shownText(), AllOf(HasSubstr("全合成機油"), HasSubstr(" 特價")));
 }
 
 TEST_F(Designing, PaperAndTypeShowAtOnceAndAMistakeIsNeverSaved)
@@ -167,6 +168,23 @@ TEST_F(Designing, RealRowsAreOnlyForThoseWhoMayPreviewThem)
     grant(key, "1101111");
     person.act([&] { workspace.open("pctm", {}, key); }).press("程式調整").press("確定");
     EXPECT_THAT(shownText(), AllOf(HasSubstr("王志明"), Not(HasSubstr("王小明"))));
+}
+
+TEST_F(Designing, AnEntryScreensWindowBorrowsTheFirstRowsOfItsPrintScreen)
+{
+    struct Print : ReportScreen {
+        Print(const Opening& opening, const Report& report) : ReportScreen(opening, "列印")
+        {
+            setReport(note(""), [report] { return report; });
+        }
+    };
+    lines(30);
+    report.layout = "borrowed";
+    writeFile("rpt/borrowed.frx", soldList);
+    registry.add("pborrowed",
+                 [&](const Opening& opening) { return std::make_unique<Print>(opening, report); });
+    person.act([&] { LayoutDesigner(workspace.opening("layoutdesigner", "borrowed"), "pborrowed").run(); });
+    EXPECT_THAT(shownText(), AllOf(HasSubstr("P24 機油"), Not(HasSubstr("P25"))));
 }
 
 TEST_F(Designing, TheWindowOpensTheLayoutThatItsOptionsAndTheParametersChoose)

@@ -14,19 +14,21 @@ using EveryAdjustment = ScreenTest;
 
 TEST_F(EveryAdjustment, IsReachedByTheButtonOfItsScreenAndEditsThatScreensScript)
 {
+    // The first two have a window that no button opens, and the last a button and no window.
+    const QStringList unpaired{"scr_items", "scr_funstga", "scr_pdeptfixt"};
     for (const QString& name : registry.names()) {
         SCOPED_TRACE(name.toStdString());
-        const QString script = person.open(name).screen().scriptName();
-        if (workspace.has("scr_" + name) && name != "scr_stdadj") {
-            EXPECT_EQ(script.toLower(), "scr_" + name);
+        const QString script = person.open(name).screen().scriptName().toLower();
+        const char* button = person.screen().part("程式調整") ? "程式調整" : "調整";
+        const bool shows = person.screen().part(button) && person.isShown(button);
+        if (workspace.has("scr_" + name)) {
+            EXPECT_EQ(script, "scr_" + name);
         }
-        for (const char* button : {"showbtn", "prgsetbtn"}) {
-            if (person.top() != name || !person.screen().part(button) || !person.isShown(button))
-                continue;
-            EXPECT_TRUE(workspace.has(script)) << "it shows an adjust button and has no window";
-            if (person.isEnabled(button)) {
-                EXPECT_EQ(person.press(button).top(), script.toLower());
-            }
+        if (!unpaired.contains(script)) {
+            EXPECT_EQ(shows, workspace.has(script)) << "it has a button without a window, or the reverse";
+        }
+        if (shows && workspace.has(script) && person.isEnabled(button)) {
+            EXPECT_EQ(person.press(button).top(), script);
         }
         person.closeAll();
         prompter.takeMessages();

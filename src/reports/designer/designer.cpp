@@ -14,8 +14,14 @@ namespace {
 
 using Kind = Layout::Item::Kind;
 
-/// Enough to see the result, and few enough to lay out at every keystroke.
-constexpr int previewRows = 24;
+/// Enough to see the result, and few enough to lay out, photographs and all, at every keystroke.
+std::optional<Report> shortened(std::optional<Report> report, const Layout& layout)
+{
+    const int most = std::ranges::count(layout.detail.items, Kind::Picture, &Layout::Item::kind) > 0 ? 4 : 24;
+    if (report && report->rows.size() > most)
+        report->rows = RowSet(report->rows.table(), {report->rows.begin(), report->rows.begin() + most});
+    return report;
+}
 
 class PageControl : public Control {
 public:
@@ -76,13 +82,9 @@ std::optional<Report> rowsOf(Screen* screen, const QString& file)
     auto* printing = dynamic_cast<ReportScreen*>(screen);
     if (!printing || !printing->rights().allows(Right::ReportPreview))
         return std::nullopt;
-    for (Report& report : printing->samples(file)) {
-        if (layoutFileName(screen->installation(), report.layout) != file || report.rows.isEmpty())
-            continue;
-        const auto first = report.rows.begin();
-        report.rows = RowSet(report.rows.table(), {first, first + std::min(report.rows.size(), previewRows)});
-        return report;
-    }
+    for (Report& report : printing->samples(file))
+        if (layoutFileName(screen->installation(), report.layout) == file && !report.rows.isEmpty())
+            return std::move(report);
     return std::nullopt;
 }
 
@@ -104,18 +106,14 @@ std::optional<Report> realRows(Workspace& workspace, const QString& file, const 
 
 LayoutDesigner::LayoutDesigner(const Opening& opening, const QString& printedBy)
     : EditingScreen(opening, "報表格式設計 rpt\\" + fileIn(opening)), m_file(fileIn(opening)),
-      m_saved(layoutToStartFrom(installation(), m_file)), m_draft(m_saved),
+      m_saved(layoutToStartFrom(installation(), m_file)), m_draft(m_saved), m_glossary(m_saved),
       m_placeholder(installation(), m_file, {shippedLayout(m_file).value_or(Layout()), m_saved}),
-      m_real(realRows(workspace(), m_file, printedBy)),
-      m_panel(m_draft, {[this] {
-                            const auto picked = pickField(*this, report(), m_draft.layout());
-                            return picked ? std::optional(picked->name) : std::nullopt;
-                        },
-                        [this] { return pickPicture(); }}),
+      m_real(shortened(realRows(workspace(), m_file, printedBy), m_saved)),
+      m_panel(m_draft, {[this] { return pickName(); }, [this] { return pickPicture(); }}),
       m_view(new DesignView(m_draft, [this] { refresh(); }))
 {
     const auto keys = [this](const QKeyEvent& event) { return sharedKey(event); };
-    m_outline = &make<Outline>(m_draft, keys);
+    m_outline = &make<Outline>(m_draft, m_glossary, keys);
     auto& page = make<PageControl>(*m_view, keys, [this] { focusChain().step(Focus::ByEnter); });
     m_status->setObjectName("note");
     m_status->setTextFormat(Qt::PlainText);
@@ -207,7 +205,7 @@ void LayoutDesigner::addField()
 {
     if (m_draft.selected().section == Section::Signatures) {
         m_draft.addField({}, "簽名");
-    } else if (const auto picked = pickField(*this, report(), m_draft.layout())) {
+    } else if (const auto picked = pickField(*this, report(), m_glossary)) {
         m_draft.addField(picked->name, picked->caption);
     }
 }
@@ -218,15 +216,23 @@ void LayoutDesigner::addItem(Kind kind)
     if (kind == Kind::Picture) {
         text = pickPicture();
     } else if (kind == Kind::Barcode) {
-        const auto picked = pickField(*this, report(), m_draft.layout());
-        text = picked ? std::optional('{' + picked->name + '}') : std::nullopt;
+        const auto name = pickName();
+        text = name ? std::optional('{' + *name + '}') : std::nullopt;
     }
     if (!text)
         return;
     m_draft.addItem(kind, *text);
     refresh();
-    if (kind == Kind::Text && focus(*m_outline))
-        focusChain().step(Focus::ByEnter); // to its words, ready for typing over
+    if (kind != Kind::Text || !focus(*m_outline))
+        return;
+    focusChain().step(Focus::ByEnter); // to its words, ready for typing over
+    QMetaObject::invokeMethod(focusWidget(), "selectAll");
+}
+
+std::optional<QString> LayoutDesigner::pickName()
+{
+    const auto picked = pickField(*this, report(), m_glossary);
+    return picked ? std::optional(picked->name) : std::nullopt;
 }
 
 /// A picture within the program's folder is named from there, so that every workstation finds it.

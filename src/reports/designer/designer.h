@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reports/adjust/editing_screen.h"
+#include "reports/designer/field_glossary.h"
 #include "reports/designer/placeholder_report.h"
 #include "reports/designer/property_panel.h"
 
@@ -28,6 +29,7 @@ private:
     void addField();
     void addItem(Layout::Item::Kind kind);
     void restoreShipped();
+    std::optional<QString> pickName();
     std::optional<QString> pickPicture();
     void showPages();
     QString status() const;
@@ -36,6 +38,7 @@ private:
     const QString m_file;
     Layout m_saved;
     LayoutDraft m_draft;
+    const FieldGlossary m_glossary;
     const PlaceholderReport m_placeholder;
     const std::optional<Report> m_real;
     PropertyPanel m_panel;

@@ -1,5 +1,8 @@
 #include "reports/designer/field_glossary.h"
 
+#include "reports/layout/formula.h"
+#include "reports/layout/layout_file.h"
+
 #include <QRegularExpression>
 
 namespace workshop {
@@ -81,6 +84,7 @@ constexpr struct {
     {"rvkindno", "維修類別", "定期保養|一般維修"},
     {"rvdeptname", "部門", "引擎|底盤|電機"},
 
+    {"addrno", "地址關鍵字", "台中市"},
     {"goodno", "貨品代號", "A00001|A00014|B00032|C00007|W00003"},
     {"goodname", "貨品名稱", "全合成機油|機油濾清器|前煞車來令片|雨刷片|四輪定位"},
     {"spec", "規格", "5W-30 1L|原廠件|陶瓷|24吋|"},
@@ -100,7 +104,7 @@ constexpr struct {
     {"cost", "成本"},
     {"scost", "標準成本"},
     {"inprice", "最近進價"},
-    {"lastin", "最近進貨日"},
+    {"lastin", "最近進廠或進貨日"},
     {"lastout", "最近出貨日"},
 
     {"tradeno", "單號", "A00101|A00102|A00105|A00109"},
@@ -135,6 +139,18 @@ const auto* commonField(const QString& name)
     return found == std::end(commonFields) ? nullptr : found;
 }
 
+enum class RangeEnd { First, Last };
+
+/// cBctmno and cEctmno are the ends of a range of ctmno.
+std::optional<RangeEnd> rangeEnd(const QString& name)
+{
+    static const QRegularExpression pattern("^[cdx]([BE])(.+)");
+    const auto match = pattern.match(name);
+    if (!match.hasMatch() || commonField(name) || !commonField(match.captured(2)))
+        return std::nullopt;
+    return match.captured(1) == "B" ? RangeEnd::First : RangeEnd::Last;
+}
+
 } // namespace
 
 QString plainFieldName(const QString& name)
@@ -145,15 +161,19 @@ QString plainFieldName(const QString& name)
 
 QStringList examplesOf(const QString& name)
 {
+    if (const auto end = rangeEnd(name)) {
+        const QStringList all = examplesOf(name.mid(2));
+        return all.mid(*end == RangeEnd::First ? 0 : all.size() - 1, 1);
+    }
     const auto* field = commonField(name);
     return field && *field->examples ? QString(field->examples).split('|') : QStringList();
 }
 
-FieldGlossary::FieldGlossary(const Layout& layout, const std::vector<Layout>& shipped)
+FieldGlossary::FieldGlossary(const Layout& layout)
 {
     // What is learnt later wins.
-    for (const Layout& other : shipped)
-        learnFrom(other);
+    for (const QString& file : shippedLayouts())
+        learnFrom(*shippedLayout(file));
     for (const auto& field : commonFields)
         for (const QString& name : QString(field.names).split(' '))
             m_captions[name] = field.caption;
@@ -179,7 +199,21 @@ void FieldGlossary::learn(const QString& formula, const QString& caption)
 
 QString FieldGlossary::captionOf(const QString& name) const
 {
-    return m_captions.value(plainFieldName(name));
+    const QString plain = plainFieldName(name);
+    if (const auto end = rangeEnd(name); end && !m_captions.contains(plain))
+        return (*end == RangeEnd::First ? "起始" : "截止") + m_captions.value(plain.mid(1));
+    return m_captions.value(plain);
+}
+
+QString FieldGlossary::spelledOut(const QString& text) const
+{
+    QString spelled = text.section('{', 0, 0);
+    for (const QString& piece : text.split('{').mid(1)) {
+        const QString formula = piece.section('}', 0, 0).section('|', 0, 0);
+        const QString caption = captionOf(namesIn(formula).value(0, formula));
+        spelled += "〔" + (caption.isEmpty() ? formula : caption) + "〕" + piece.section('}', 1);
+    }
+    return spelled;
 }
 
 } // namespace workshop

@@ -11,10 +11,12 @@ class FieldGlossary {
 public:
     /// It knows the common fields, and learns the others from the titles and labels that `layout` and the
     /// shipped layouts give them.
-    FieldGlossary(const Layout& layout, const std::vector<Layout>& shipped);
+    explicit FieldGlossary(const Layout& layout);
 
     /// Of "field" or "table.field"; empty when it is not known.
     QString captionOf(const QString& name) const;
+    /// "電話 {tel1}" reads "電話 〔電話〕": each formula gives way to the name of its first field.
+    QString spelledOut(const QString& text) const;
 
 private:
     void learnFrom(const Layout& layout);

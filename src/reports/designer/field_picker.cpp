@@ -1,8 +1,6 @@
 #include "reports/designer/field_picker.h"
 
 #include "framework/pick_list.h"
-#include "reports/designer/field_glossary.h"
-#include "reports/layout/layout_file.h"
 #include "reports/layout/report_source.h"
 
 namespace workshop {
@@ -16,14 +14,6 @@ struct Offered : Table {
     Text origin{this, "origin", 8};
 };
 const Offered offered{"offered"};
-
-FieldGlossary glossaryFor(const Layout& layout)
-{
-    std::vector<Layout> shipped;
-    for (const QString& file : shippedLayouts())
-        shipped.push_back(*shippedLayout(file));
-    return {layout, shipped};
-}
 
 /// Those with a Chinese name come first.
 RowSet offeredBy(const ReportSource& source, const FieldGlossary& glossary)
@@ -83,10 +73,10 @@ private:
 
 } // namespace
 
-std::optional<PickedField> pickField(Screen& opener, const Report& report, const Layout& layout)
+std::optional<PickedField> pickField(Screen& opener, const Report& report, const FieldGlossary& glossary)
 {
     FieldPicker picker(opener.child("fieldpicker"),
-                       offeredBy(ReportSource(opener.installation(), report), glossaryFor(layout)));
+                       offeredBy(ReportSource(opener.installation(), report), glossary));
     const auto row = picker.run() ? picker.list.current() : std::nullopt;
     if (!row)
         return std::nullopt;

@@ -1,7 +1,7 @@
 // The list of what a layout can print from a report: each field with its Chinese name and an example.
 #pragma once
 
-#include "reports/layout/layout.h"
+#include "reports/designer/field_glossary.h"
 #include "reports/report.h"
 
 #include <optional>
@@ -14,6 +14,6 @@ struct PickedField {
     QString name, caption;
 };
 
-std::optional<PickedField> pickField(Screen& opener, const Report& report, const Layout& layout);
+std::optional<PickedField> pickField(Screen& opener, const Report& report, const FieldGlossary& glossary);
 
 } // namespace workshop

@@ -66,8 +66,8 @@ QStringList itemKindNames()
     return {"文字", "線條", "方框", "圖片", "條碼"};
 }
 
-Outline::Outline(Screen& screen, LayoutDraft& draft, Keys keys)
-    : m_draft(draft), m_keys(std::move(keys)), m_list(new QListWidget)
+Outline::Outline(Screen& screen, LayoutDraft& draft, const FieldGlossary& glossary, Keys keys)
+    : m_draft(draft), m_glossary(glossary), m_keys(std::move(keys)), m_list(new QListWidget)
 {
     focusKey = Qt::Key_F5;
     m_list->setObjectName("outline");
@@ -111,7 +111,7 @@ void Outline::refresh()
         put({section}, titleOf(section));
         visitList(m_draft.layout(), section, [&](const auto& list) {
             for (int index = 0; index < std::ssize(list); ++index)
-                put({section, index}, "　" + nameOf(list[index]).simplified());
+                put({section, index}, "　" + m_glossary.spelledOut(nameOf(list[index])).simplified());
         });
     }
     while (m_list->count() > std::ssize(m_parts))

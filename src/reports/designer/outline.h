@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/control.h"
+#include "reports/designer/field_glossary.h"
 #include "reports/designer/layout_draft.h"
 
 class QListWidget;
@@ -20,7 +21,7 @@ public:
     using Keys = std::function<bool(const QKeyEvent&)>;
 
     /// `keys` are those that the outline shares with the page.
-    Outline(Screen& screen, LayoutDraft& draft, Keys keys);
+    Outline(Screen& screen, LayoutDraft& draft, const FieldGlossary& glossary, Keys keys);
 
     /// The part so many lines below the selected one, going round at the ends.
     LayoutPart partAfter(int lines) const;
@@ -34,6 +35,7 @@ public:
 
 private:
     LayoutDraft& m_draft;
+    const FieldGlossary& m_glossary;
     Keys m_keys;
     QListWidget* m_list;
     std::vector<LayoutPart> m_parts;

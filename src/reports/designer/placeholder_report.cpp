@@ -41,7 +41,8 @@ public:
         }
         formula(layout.each, {.inRows = true, .rowsAlike = rowCount});
         formula(layout.boldWhen, {.inRows = true});
-        text(layout.title + layout.totalLabel + layout.criteria.join("") + layout.signatures.join(""));
+        text(layout.title, {.caption = "報表名稱"});
+        text(layout.totalLabel + layout.criteria.join("") + layout.signatures.join(""));
         for (const Section section : {Section::Header, Section::Notes, Section::Totals})
             for (const Layout::Entry& entry : entriesOf(layout, section)) {
                 text(entry.label + entry.text, {.caption = entry.label});
@@ -114,24 +115,36 @@ ColumnType typeOf(const Use& use)
                                                                      : ColumnType::Text;
 }
 
-Value madeUp(const Use& use, ColumnType type, int number, Date today)
+int madeUpNumber(const QString& plain, int number)
 {
     constexpr int amounts[] = {1200, 350, 2800, 450, 800, 5600, 150, 980};
+    if (matches(plain, "mark|level"))
+        return 1;
+    if (matches(plain, "line"))
+        return 1 + number;
+    if (matches(plain, "mile"))
+        return 33650 + number * 4870;
+    return matches(plain, "qty|quan|rate|\\bcount|day|month$") ? 1 + number * 3 % 5
+                                                               : amounts[(number + plain.size()) % 8];
+}
+
+Value madeUp(const Use& use, ColumnType type, int number, const Installation& installation)
+{
     const QString plain = plainFieldName(use.name);
+    const Date day = installation.today.addDays(use.inRows ? number - rowCount : 0);
     if (type == ColumnType::Logical)
         return true;
-    if (type == ColumnType::Date || (type == ColumnType::Text && matches(plain, "date"))) {
-        const Date day = today.addDays(use.inRows ? number - rowCount : 0);
-        return type == ColumnType::Date ? Value(day) : Value(day.toString(DateFormat::Roc));
-    }
+    if (type == ColumnType::Date)
+        return day;
     if (type == ColumnType::Number)
-        return Decimal(matches(plain, "mark|line|level")           ? 1 + number * matches(plain, "line")
-                       : matches(plain, "qty|quan|rate|count|day") ? 1 + number * 3 % 5
-                                                                   : amounts[(number + plain.size()) % 8]);
+        return Decimal(madeUpNumber(plain, number));
     if (const QStringList examples = examplesOf(use.name); !examples.isEmpty())
         return examples[number % examples.size()];
-    return matches(plain, "no\\d?$") || use.caption.isEmpty() ? QString("A%1").arg(101 + number)
-                                                              : use.caption;
+    if (matches(plain, "date"))
+        return day.toString(installation.dateFormat());
+    return matches(plain, "no\\d?$") ? QString("A%1").arg(101 + number)
+           : use.caption.isEmpty()   ? "範例文字"
+                                     : use.caption;
 }
 
 } // namespace
@@ -152,14 +165,14 @@ PlaceholderReport::PlaceholderReport(const Installation& installation, const QSt
             m_columns.emplace_back(m_table, m_names.emplace_back(use.name.toUtf8()).constData(), typeOf(use));
             fields.push_back(use);
         } else {
-            m_report.variables[use.name] = madeUp(use, typeOf(use), 0, installation.today);
+            m_report.variables[use.name] = madeUp(use, typeOf(use), 0, installation);
         }
     }
     for (int number = 0; number < rowCount; ++number) {
         Row& row = m_report.rows.append();
         for (size_t i = 0; i < fields.size(); ++i)
-            row.setValue(m_columns[i], madeUp(fields[i], m_columns[i].type(), number / fields[i].rowsAlike,
-                                              installation.today));
+            row.setValue(m_columns[i],
+                         madeUp(fields[i], m_columns[i].type(), number / fields[i].rowsAlike, installation));
     }
 }
 

@@ -114,10 +114,11 @@ Element PropertyPanel::element()
     const Element forms(Element::Builder([this](Screen& screen) {
         m_forms = new QStackedWidget;
         for (int number = 0; number <= static_cast<int>(Form::Item); ++number)
-            m_forms->addWidget(Group("", rowsOf(static_cast<Form>(number))).build(screen).widget);
+            m_forms->addWidget(
+                Stack{Group("", rowsOf(static_cast<Form>(number))).stretch(0), gap()}.build(screen).widget);
         for (QComboBox* list : m_forms->findChildren<QComboBox*>()) {
             list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            list->setMinimumContentsLength(list->count() > 15 ? 14 : 4);
+            list->setMinimumContentsLength(list->count() > 15 ? 14 : 6);
         }
         m_forms->setFixedWidth(panelWidth);
         m_purpose->setFixedWidth(panelWidth);
@@ -136,7 +137,8 @@ void PropertyPanel::refresh()
     m_purpose->setText(purposeOf(section));
     m_forms->setCurrentIndex(static_cast<int>(form()));
     // A row whose field is hidden gives up its room.
-    for (QWidget* cell : m_forms->currentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    const QWidget* card = m_forms->currentWidget()->findChild<QFrame*>("card");
+    for (QWidget* cell : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (cell->layout())
             cell->setHidden(cell->layout()->itemAt(0)->widget()->isHidden());
 }
@@ -298,7 +300,7 @@ Elements PropertyPanel::itemRows()
     const auto drawn = of({Kind::Text, Kind::Line, Kind::Box});
     const auto browse = [pick = m_pickers.picture](const QString&) { return pick(); };
     return {
-        text.text("內容", &Item::text).memo(2),
+        text.text("內容", &Item::text).memo(3),
         of({Kind::Picture})
             .words("圖檔", &Item::text)
             .search(browse, "選擇圖檔")
