@@ -8,7 +8,8 @@ const PickList lookphrase{
     .name = "lookphrase",
     .caption = "片語參考檔查詢視窗",
     .source = st::phrase,
-    .columns = {{st::phrase.phrasename, "片      語       內        容"}, {st::phrase.phraseno, "片語代號"}},
+    .columns = {field(st::phrase.phrasename, "片      語       內        容").chars(48),
+                field(st::phrase.phraseno, "片語代號").chars(10)},
 };
 
 std::optional<QString> pickPhrase(Screen& opener, const QString& group, const QString& common)

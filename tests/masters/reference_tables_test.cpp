@@ -25,6 +25,18 @@ TEST_F(ReferenceTables, AMakeNumbersItsFilledModelsAndNeverReusesAKey)
               "1 禾風 晴空 6 | 2 禾風 遠山 7 | 3 禾風 遠山 8");
 }
 
+TEST_F(ReferenceTables, EveryModelCarriesItsMakesNamesAfterTwoWorkstationsHaveSaved)
+{
+    prompter.answer("是否繼續", Answer::No);
+    add(make, {{make.mtradeno, "M1"}, {make.carbrand, "禾風"}, {make.ecarbrand, "HF"}});
+    person.open("carmodel").press("修改").enter("英文", "Hefeng").addLine({{"車型", "遠山"}});
+    change({{make.carbrand, "和風"}, {make.imaxno, 1}});
+    add(model, {{model.mtradeno, "M1"}, {model.pkno, 1}, {model.carbrand, "和風"}, {model.ecarbrand, "HF"}});
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(store.rows(from(model)), {model.carbrand, model.ecarbrand}),
+              "和風 Hefeng | 和風 Hefeng");
+}
+
 TEST_F(ReferenceTables, MakesAreFoundByTheirWholeNameWithinAPeriod)
 {
     add(make, {{make.mtradeno, "M1"}, {make.carbrand, "禾風"}, {make.datadate, Date(2020, 1, 1)}});

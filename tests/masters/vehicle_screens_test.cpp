@@ -83,6 +83,26 @@ TEST_F(Vehicles, TheOwnerButtonShowsTheCustomerToThoseWithTheRight)
     EXPECT_EQ(person.top(), "ctmr");
 }
 
+TEST_F(Vehicles, ProceduresAndThePlateChangeNeedTheirRights)
+{
+    grant({10, 20}, "0111111111");
+    grant({11, 6}, "0111111111");
+    person.open("ctmr").press("維修程序").open("chgcarno");
+    EXPECT_EQ(person.top(), "ctmr");
+    EXPECT_THAT(prompter.takeMessages(), AllOf(SizeIs(2), Each("使用權限不足,不可使用此功能")));
+}
+
+TEST_F(Vehicles, CorrectingALongAddressOfTheOwnerDoesNotCutIt)
+{
+    const QString address = QString("路").repeated(28);
+    change({{ctm.addressc, address}}, ctm.ctmno == "C1");
+    prompter.answer("是否繼續", Answer::Yes).answer("是否繼續", Answer::No);
+    person.open("ctmr").press("修改").click("車主地址").key(Qt::Key_F3);
+    EXPECT_THAT(stored(car.addresss), ElementsAre(address, ""));
+    person.click("車主地址").key(Qt::Key_End).key(Qt::Key_Backspace).key(Qt::Key_F3);
+    EXPECT_THAT(stored(car.addresss), ElementsAre(address.chopped(1), ""));
+}
+
 TEST_F(Vehicles, PickersTakeASingleInsurerAtOnceAndSayWhenThereIsNothing)
 {
     add(rv::risksup, {{rv::risksup.rsupname, "安心產險"}});

@@ -1,4 +1,5 @@
 // The parts master with its searches and windows, used by key and mouse.
+#include "common/files.h"
 #include "common/options/parts.h"
 #include "common/options/screens.h"
 #include "schema/trade/counters.h"
@@ -73,6 +74,44 @@ TEST_F(PartsMaster, CopiesHiddenCostsButNotStock)
     person.press("瀏灠");
     EXPECT_FALSE(person.isShown("平均成本"));
     EXPECT_FALSE(person.isShown("標準成本"));
+}
+
+TEST_F(PartsMaster, NoOtherWindowOrExportShowsCostsWithoutTheRight)
+{
+    denyCosts();
+    EXPECT_FALSE(person.open("goodsn", "F1").isShown("廠商進價"));
+    person.closeAll().open("newgoods");
+    EXPECT_FALSE(person.isShown("平均成本") || person.isShown("標準成本"));
+    prompter.answer("以原始資料匯出", Answer::Yes);
+    person.closeAll().open("pgoods").press("資料匯出");
+    EXPECT_THAT(QString(readFile(platform.openedFiles.at(0))).split(','),
+                AllOf(Contains("\"機油芯\""), Contains("7"), Not(Contains("80")), Not(Contains("85"))));
+}
+
+TEST_F(PartsMaster, TheQuickAddCopiesPacksAndNeedsACode)
+{
+    change({{goods.pquan1, 12}, {goods.pquan2, 6}}, goods.goodno == "F1");
+    person.open("newgoods").key(Qt::Key_F3).keys("F2").press("複製").keys("F1\n\n").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("零件代號無法為空白,故不可存檔"));
+    EXPECT_EQ(fieldsOf(store.find(goods.goodno, "F2").value(),
+                       {goods.goodname, goods.pquan1, goods.pquan2, goods.quantity}),
+              "機油芯 12 0 0");
+}
+
+TEST_F(PartsMaster, ItsCodeListsDropHalfRowsAndRefuseOnlyARepeatedWarehouse)
+{
+    const auto copyAndSave = [this] {
+        person.key(Qt::Key_K, Qt::ControlModifier).key(Qt::Key_F3).closeAll();
+        return prompter.takeMessages().join("");
+    };
+    person.open("stock").press("修改").keys("01");
+    EXPECT_EQ(copyAndSave(), "此編號已存在檔內");
+    EXPECT_THAT(stored(st::stock.stno), IsEmpty());
+
+    person.open("unitchg").press("修改").addLine({{"銷貨單位", "打"}}).addLine({{"銷貨單位", "箱"}});
+    person.enterCell(1, "庫存單位", "瓶").clickCell(1, "銷貨值");
+    EXPECT_EQ(copyAndSave(), "存檔完畢!");
+    EXPECT_THAT(stored(st::unitchg.punit1), ElementsAre("箱", "箱"));
 }
 
 TEST_F(PartsMaster, ShowsPriceLevelsAndOwnFieldsAsSetAndStillFits)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/numbering.h"
+#include "common/options/masters.h"
 
 namespace workshop::option {
 
@@ -16,16 +17,7 @@ inline constexpr TextOption priceLevelNames[] = {
     {Sysmark::Main, 302, 2}, {Sysmark::Main, 304, 2},
 };
 
-/// A field that the workshop names and uses as it likes.
-struct OwnField {
-    Flag shown;
-    TextOption caption;
-};
-inline constexpr OwnField ownPartFields[] = {
-    {{Sysmark::Two, 220}, {Sysmark::Two, 180, 8}}, {{Sysmark::Two, 221}, {Sysmark::Two, 188, 8}},
-    {{Sysmark::Two, 222}, {Sysmark::Two, 196, 8}}, {{Sysmark::Two, 223}, {Sysmark::Two, 204, 8}},
-    {{Sysmark::Two, 224}, {Sysmark::Two, 212, 8}},
-};
+inline constexpr OwnFields ownPartFields = ownFieldsAt(220, 180);
 
 /// Sales and repairs work a quantity out as a product, not as a sum of packs.
 inline constexpr FlagUnless quantityAsProduct{Sysmark::Three, 1};

@@ -4,19 +4,26 @@
 
 namespace workshop {
 
-void completeCarMake(const Transaction& tx, Record& make)
+void completeCarMake(Transaction& tx, Record& make)
 {
     const auto& model = rv::carmitem;
     make.lines().removeIf([&](const Row& line) {
         return isBlank(line[model.cartype] + line[model.carsize] + line[model.carcap]);
     });
     const auto stored = tx.reread(make.header);
+    // Another workstation may have renamed the make, or added models to it, since it was read.
+    const auto current = [&](const Text& column) {
+        return stored && !make.header.isChanged(column) ? (*stored)[column] : make.header[column];
+    };
+    const QString name = current(rv::carmodel.carbrand);
+    const QString englishName = current(rv::carmodel.ecarbrand);
+    tx.update({{model.carbrand, name}, {model.ecarbrand, englishName}},
+              model.mtradeno == make.header[rv::carmodel.mtradeno]);
+
     int lastKey = stored ? (*stored)[rv::carmodel.imaxno] : 0;
     int number = 0;
     for (Row& line : make.lines()) {
-        line.set(model.carbrand, make.header[rv::carmodel.carbrand])
-            .set(model.ecarbrand, make.header[rv::carmodel.ecarbrand])
-            .set(model.line_no, ++number);
+        line.set(model.carbrand, name).set(model.ecarbrand, englishName).set(model.line_no, ++number);
         if (line.isNew())
             line.set(model.pkno, ++lastKey);
     }

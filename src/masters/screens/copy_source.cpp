@@ -4,7 +4,7 @@ namespace workshop {
 
 Button CopySource::buttonFor(Screen& screen, Row& target, const QString& caption) const
 {
-    const auto copy = [this, &screen, &target] {
+    const auto copy = [*this, &screen, &target] {
         const Column& key = *prompt.box.spec().column;
         if (isBlank(target.value(key)))
             throw Refusal(blankKey);

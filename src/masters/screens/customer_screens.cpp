@@ -1,8 +1,8 @@
 // The customer master, and the window that adds a customer without leaving the work in hand.
-#include "framework/dialog.h"
 #include "framework/record_screen.h"
 #include "masters/screens/copy_source.h"
 #include "masters/screens/partner_form.h"
+#include "masters/screens/quick_add.h"
 #include "masters/screens/screens.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -95,13 +95,11 @@ private:
     QScopedValueRollback<bool> m_holdsCalls{workspace()._xTelstatus, true};
 };
 
-/// It hands back the new customer's code.
-class newctm : public Dialog {
+class newctm : public QuickAdd {
 public:
-    explicit newctm(const Opening& opening) : Dialog(opening, "客戶資料線上新增", Mode::New)
+    explicit newctm(const Opening& opening) : QuickAdd(opening, "客戶資料線上新增", customer.ctmno, blankCode)
     {
-        bindRow(m_customer);
-        const PartnerForm form{*this, m_customer, customer};
+        const PartnerForm form{*this, added, customer};
         const Group identity{
             "基本資料",
             codeBox(),
@@ -112,28 +110,6 @@ public:
         setPreferredSize(1220, 0);
         setDialog(customerForm(form, identity, {}, {}));
     }
-
-private:
-    void confirm() override
-    {
-        const QString code = m_customer[customer.ctmno];
-        if (isBlank(code))
-            throw Refusal(blankCode);
-        try {
-            Transaction tx(store());
-            if (tx.has(customer.ctmno, code))
-                throw keyTaken(installation());
-            tx.insert(m_customer);
-            tx.commit();
-        } catch (const StoreError& error) {
-            msgbox("S存檔不成功,請重試!\n" + error.message());
-            return reject();
-        }
-        finish(code);
-    }
-
-    Row m_customer{customer};
-    TableUse m_use = openfile(installation(), customer);
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "masters/rules/partner.h"
 #include "masters/screens/contact_windows.h"
+#include "masters/screens/own_fields.h"
 
 namespace workshop {
 namespace {
@@ -115,13 +116,8 @@ Element PartnerForm::remarksAndOwnFields(const OwnFields& options) const
 {
     const Columns columns{table.udcname1, table.udcname2, table.udcname3, table.udcname4, table.udcname5};
     std::array<Elements, 2> lines;
-    for (size_t place = 0; place < options.size(); ++place) {
-        if (!screen.settings()[options[place].shown])
-            continue;
-        const QString caption = screen.settings()[options[place].caption].trimmed();
-        lines[lines[0].size() < 3 ? 0 : 1].push_back(
-            field(columns[place], caption.isEmpty() ? QString("自定(C%1)").arg(place + 1) : caption));
-    }
+    for (const Input& box : ownFieldBoxes(screen.settings(), options, columns))
+        lines[lines[0].size() < 3 ? 0 : 1].push_back(box);
     const Group remarks{"", field(table.rem, "備        註").memo(2).phrases().chinese()};
     if (lines[0].empty())
         return remarks;

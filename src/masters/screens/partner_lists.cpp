@@ -13,11 +13,17 @@ namespace {
 const auto& customer = st::ctm;
 const auto& supplier = st::sup;
 
+/// A telephone number seldom fills its field, and the addresses beside it need the room.
+Input telephone(const Column& number, const char* caption)
+{
+    return field(number, caption).chars(14);
+}
+
 const Inputs foundCustomerColumns{
-    {customer.ctmno, "客戶代號"},          {customer.ctmname, "客  戶  名  稱"},
-    {customer.tel1, "電      話"},         {customer.idno, "統一編號"},
-    {customer.addressc, "公  司  地  址"}, {customer.addresss, "送 貨 地 址 1"},
-    {customer.addresss2, "送 貨 地 址 2"}, {customer.addresss3, "送 貨 地 址 3"},
+    {customer.ctmno, "客戶代號"},           {customer.ctmname, "客  戶  名  稱"},
+    telephone(customer.tel1, "電      話"), {customer.idno, "統一編號"},
+    {customer.addressc, "公  司  地  址"},  {customer.addresss, "送 貨 地 址 1"},
+    {customer.addresss2, "送 貨 地 址 2"},  {customer.addresss3, "送 貨 地 址 3"},
 };
 
 } // namespace
@@ -36,7 +42,7 @@ const PickList looksup{
     .source = supplier,
     .columns = {{supplier.supno, "廠商代號"},
                 {supplier.supname, "廠  商  名  稱"},
-                {supplier.tel1, "電      話"},
+                telephone(supplier.tel1, "電      話"),
                 {supplier.idno, "統一編號"},
                 {supplier.addressc, "公  司  地  址"}},
 };
@@ -129,16 +135,21 @@ BrowseList browseListOf(const char* name, const char* caption, const PartnerTabl
                         const Inputs& furtherAddresses)
 {
     Inputs columns{
-        {table.partner(), codeCaption}, {table.title(), nameHeading},      {table.tel1, "電      話"},
-        {table.fax1, "傳       真"},    {table.idno, "統一編號"},          {table.addressc, "公司地址"},
-        {table.addressr, "發票地址"},   {table.addresss, "送 貨 地 址 1"},
+        {table.partner(), codeCaption},
+        {table.title(), nameHeading},
+        telephone(table.tel1, "電      話"),
+        telephone(table.fax1, "傳       真"),
+        {table.idno, "統一編號"},
+        {table.addressc, "公司地址"},
+        {table.addressr, "發票地址"},
+        {table.addresss, "送 貨 地 址 1"},
     };
     const auto terms = [&table](const Row& row) {
         return QString(row[table.paytype] == 1 ? "貨到" : "月結") + row[table.payday].toString() + "期票";
     };
     columns.insert(columns.end(), furtherAddresses.begin(), furtherAddresses.end());
     columns.insert(columns.end(), {{table.attention, "聯絡人"},
-                                   {table.mobtel, "行動電話"},
+                                   telephone(table.mobtel, "行動電話"),
                                    shown("付款方式", terms).chars(12),
                                    {table.debtday, "結帳日"},
                                    {table.email, "E-MAIL"}});

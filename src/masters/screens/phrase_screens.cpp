@@ -21,7 +21,7 @@ public:
                                  .adjustable = false,
                                  .help = "phrase"})
     {
-        auto& grid = make<LineGrid>(lines(), Inputs{{line.phrasename, "片   語  內  容"},
+        auto& grid = make<LineGrid>(lines(), Inputs{field(line.phrasename, "片   語  內  容").chars(48),
                                                     {line.phraseno, "說明/代號"},
                                                     field(line.pkno, "序  號").readOnly()});
         // Only for show: the save draws the numbers for good.
@@ -30,7 +30,7 @@ public:
             added.set(line.pkno, header()[group.imaxno]);
         };
         setModeless();
-        setPreferredSize(0, 560);
+        setPreferredSize(860, 560);
         setForm(Stack{
             Group{"", Across{key(group.phmstno, "標題"), field(group.datadate, "建檔日期").todayWhenEmpty(),
                              note("{(共用片語)為保留字}")}},
@@ -53,7 +53,7 @@ const PickList seekphra{
     .name = "seekphra",
     .caption = "片語選擇視窗",
     .source = st::phrase_sv,
-    .columns = {{line.phrasename, "片  語  內  容"}, {line.phraseno, "代號"}},
+    .columns = {field(line.phrasename, "片  語  內  容").chars(48), field(line.phraseno, "代號").chars(10)},
 };
 
 } // namespace

@@ -35,7 +35,7 @@ const PickList lookunit{
     .name = "lookunit",
     .caption = "單位查詢視窗",
     .source = st::gunit,
-    .columns = {{st::gunit.unit, "單位名稱"}, {st::gunit.line_no, "項次"}},
+    .columns = {field(st::gunit.unit, "單位名稱").chars(24), {st::gunit.line_no, "項次"}},
 };
 
 const PickList lookrisktype{

@@ -92,10 +92,10 @@ private:
             Across{text(car.shortname, "車主簡稱").chinese(), text(car.cardrv, "駕  駛  人").chinese()},
             Across{text(car.tel1, "電        話"), text(car.mobtel, "行動電話")},
             Across{text(car.pidno, "身分證號"), field(car.birthdate, "出生日期")},
-            text(car.addresss, "車主地址").width(50).chinese(),
+            text(car.addresss, "車主地址").chinese(),
             text(car.ctmname2, "公        司").chinese(),
             Across{text(car.idno, "統一編號"), text(car.telc, "公司電話")},
-            text(car.addressc, "公司地址").width(50).chinese(),
+            text(car.addressc, "公司地址").chinese(),
             Across{text(car.gradeno, "等        級").search(gradePicker(*this)),
                    text(car.areano, "區       別")},
         };
@@ -186,7 +186,8 @@ private:
 void addVehicleScreens(Registry& registry)
 {
     registry.add<ctmr>("ctmr", RightsKey{2, 1});
-    registry.add<chgcarno>("chgcarno");
+    // It belongs to the data check, whose right it needs however it is opened.
+    registry.add<chgcarno>("chgcarno", RightsKey{11, 6});
     registry.declare(ctmrref.prompt);
 }
 

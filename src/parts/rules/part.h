@@ -1,4 +1,4 @@
-// The parts master: numbering a part, adding one, copying from one, and prices worked out from one.
+// The parts master: numbering a part, its stock and costs, and prices worked out from them.
 #pragma once
 
 #include "common/numbering.h"
@@ -7,14 +7,6 @@
 namespace workshop {
 
 extern const Numbering partNumbers;
-
-/// Stores a part that is added from a document's line. Throws Refusal for a blank code and for one that is
-/// on file.
-void addPart(Store& store, const Row& part);
-
-/// Takes over what parts of one family have in common, and the `further` fields, from the stored part
-/// `source`.
-void copyPartFields(const Reader& reader, const QString& source, Row& part, const Columns& further);
 
 /// The part's stock in each warehouse that has ever held it.
 Query stockByWarehouse(const QString& goodno);

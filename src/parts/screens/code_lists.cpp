@@ -44,7 +44,7 @@ const CodeList gunit{
     .caption = "產品單位建立系統",
     .rightsKey = RightsKey{1, 4},
     .view = st::gunit_v,
-    .columns = {{st::gunit.line_no, "項次"}, {st::gunit.unit, "單 位 名 稱 "}},
+    .columns = {{st::gunit.line_no, "項次"}, field(st::gunit.unit, "單 位 名 稱 ").chars(24)},
     .required = {st::gunit.unit},
     .help = "gunit",
 };

@@ -1,8 +1,8 @@
 // `newgoods`: adds a part without leaving the document whose line names it.
-#include "framework/dialog.h"
-#include "parts/rules/part.h"
+#include "masters/screens/quick_add.h"
 #include "parts/screens/part_fields.h"
 #include "parts/screens/screens.h"
+#include "schema/trade/parts.h"
 
 namespace workshop {
 namespace {
@@ -10,22 +10,23 @@ namespace {
 using st::goods;
 
 /// The Opening's value is what was typed on the line: a new code, or a barcode that no part has yet.
-class newgoods : public Dialog {
+class newgoods : public QuickAdd {
 public:
-    explicit newgoods(const Opening& opening) : Dialog(opening, "貨品資料線上新增", Mode::New)
+    explicit newgoods(const Opening& opening)
+        : QuickAdd(opening, "貨品資料線上新增", goods.goodno, blankPartCode)
     {
-        bindRow(m_part.set(goods.goodno, opening.value).set(goods.gbarcode, opening.value));
+        added.set(goods.goodno, opening.value).set(goods.gbarcode, opening.value);
         setPreferredSize(860, 0);
         setDialog(Stack{identity(), Across{units(), prices()},
                         Across{Group{"產品描述", field(goods.desc2, "").named("產品描述").memo(3)}.stretch(2),
-                               Group("適用車輛", fitmentRows(*this, m_part)).stretch(3)}});
+                               Group("適用車輛", fitmentRows(*this, added, "年　　份")).stretch(3)}});
     }
 
 private:
     Element identity()
     {
         const Button copy =
-            copyPartButton(*this, m_part, {goods.punit1, goods.punit2, goods.gw, goods.pquan1});
+            copyPartButton(*this, added, {goods.punit1, goods.punit2, goods.gw, goods.pquan1});
         return Group{
             "基本資料",
             Across{key(goods.goodno, "貨品代號").lookup("seekgood").then(copy),
@@ -56,19 +57,6 @@ private:
             field(goods.scost, "標準成本").price().cost(),
         };
     }
-
-    void confirm() override
-    {
-        try {
-            addPart(store(), m_part);
-        } catch (const StoreError& failure) {
-            msgbox("S存檔不成功,請重試!\n" + QString::fromUtf8(failure.what()));
-            return reject();
-        }
-        finish(m_part[goods.goodno]);
-    }
-
-    Row m_part{goods};
 };
 
 } // namespace

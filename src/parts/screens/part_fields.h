@@ -1,14 +1,19 @@
 // What the parts master and the quick-add window have in common.
 #pragma once
 
-#include "framework/screen.h"
+#include "framework/code_prompt.h"
 
 namespace workshop {
+
+inline constexpr char blankPartCode[] = "S 零件代號無法為空白,故不可存檔";
+
+/// Asks for the part to copy from.
+extern const CodePrompt goodref;
 
 /// "複製": asks for a stored part, and copies its common and its `further` fields into `part`.
 Button copyPartButton(Screen& screen, Row& part, const Columns& further);
 
 /// The rows with the make, the year and the models that `part` fits.
-Elements fitmentRows(Screen& screen, const Row& part);
+Elements fitmentRows(Screen& screen, const Row& part, const QString& yearCaption);
 
 } // namespace workshop

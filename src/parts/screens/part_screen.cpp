@@ -2,6 +2,7 @@
 #include "common/options/parts.h"
 #include "framework/picture_field.h"
 #include "framework/record_screen.h"
+#include "masters/screens/own_fields.h"
 #include "masters/screens/pickers.h"
 #include "parts/rules/part.h"
 #include "parts/screens/part_fields.h"
@@ -24,7 +25,7 @@ public:
                                  .browse = "lookgoodbrs",
                                  .print = "pgoods",
                                  .noChoiceShowsFirst = true,
-                                 .blankKey = "S 零件代號無法為空白,故不可存檔",
+                                 .blankKey = blankPartCode,
                                  .help = "CH05"})
     {
         Elements figures{prices()};
@@ -55,16 +56,15 @@ private:
                        .lookup("seekgood")
                        .enabledWhen([this] { return !numbersItself(); })
                        .then(copy),
-                   field(item.goodname, "零件名稱").phrases()},
+                   field(item.goodname, "零件名稱").phrases().span(2)},
             Across{field(item.spec, "零件規格").phrases(),
-                   field(item.kindno, "零件類別")
-                       .choices(st::gkind.kindno)
-                       .then(field(item.unit, "計量單位").search(unitPicker(*this), "選擇單位"))},
+                   field(item.kindno, "零件類別").choices(st::gkind.kindno),
+                   field(item.unit, "計量單位").search(unitPicker(*this), "選擇單位")},
             Across{field(item.gbarcode, "條碼編號").phrases(), field(item.sgoodno, "原廠貨號").phrases()},
             Across{field(item.supno, "主供應商")
                        .lookup("seeksup")
                        .onLeave([this] { warnOfUnknownSupplier(); })
-                       .then(nameOf(item.supno, st::sup.supno, st::sup.supname).named("廠商名稱")),
+                       .then(nameOf(item.supno, st::sup.supno, st::sup.supname).named("廠商名稱").chars(24)),
                    field(item.supdays, "廠商保修天數").chars(6).suffix("天")},
         };
     }
@@ -103,8 +103,8 @@ private:
                                        .tip("查詢各個分倉庫存");
         return Group{
             "庫存",
-            field(item.quantity, "目前庫存").quantity().chars(11).readOnly().then(byWarehouse),
-            Across{field(item.safeqty, "安全庫存").quantity().chars(11),
+            field(item.quantity, "目前庫存").quantity().chars(13).readOnly().then(byWarehouse),
+            Across{field(item.safeqty, "安全庫存").quantity().chars(13),
                    field(item.stocks, "存放位置").chars(12).phrases()},
             Across{field(item.lastin, "最近入庫"), field(item.lastout, "最近出庫")},
         };
@@ -123,7 +123,7 @@ private:
 
     Element fitment()
     {
-        Elements rows = fitmentRows(*this, header());
+        Elements rows = fitmentRows(*this, header(), "年份");
         rows.insert(
             rows.begin(),
             Across{field(item.rvdeptname, "維修部門").choices(rv::rvdept.rvdeptname, rv::rvdept.rvdeptno),
@@ -140,14 +140,8 @@ private:
     {
         const Columns columns{item.udcname1, item.udcname2, item.udcname3, item.udcname4, item.udcname5};
         Elements boxes;
-        for (size_t place = 0; place < columns.size(); ++place) {
-            const option::OwnField& own = option::ownPartFields[place];
-            const QString caption = settings()[own.caption];
-            if (settings()[own.shown])
-                boxes.push_back(
-                    field(columns[place], isBlank(caption) ? QString("自定(C%1)").arg(place + 1) : caption)
-                        .phrases());
-        }
+        for (Input& box : ownFieldBoxes(settings(), option::ownPartFields, columns))
+            boxes.push_back(box.phrases());
         return boxes;
     }
 

@@ -4,6 +4,7 @@
 #include "framework/dialog.h"
 #include "framework/picture_field.h"
 #include "framework/record_screen.h"
+#include "parts/screens/part_fields.h"
 #include "parts/screens/screens.h"
 #include "schema/trade/parts.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using st::goods;
 
-const CodePrompt goodref{"goodref", "貨品基本拷貝資料輸入",
-                         field(goods.goodno, "貨品代號").lookup("seekgood", goods.goodno)};
 const CodePrompt goodadd{"goodadd", "貨品基本資料新增輸入", key(goods.goodno, "貨品代號").lookup("seekgood")};
 
 /// Over the parts master it works on the part shown there, in that screen's mode. Anywhere else it only

@@ -1,0 +1,31 @@
+#include "masters/screens/quick_add.h"
+
+#include "framework/record_store.h"
+
+namespace workshop {
+
+QuickAdd::QuickAdd(const Opening& opening, const QString& caption, const TextField& code,
+                   const char* blankCode)
+    : Dialog(opening, caption, Mode::New), added(code.table()), m_code(code), m_blankCode(blankCode),
+      m_use(openfile(installation(), code.table()))
+{
+    bindRow(added);
+}
+
+void QuickAdd::confirm()
+{
+    if (isBlank(added[m_code]))
+        throw Refusal(m_blankCode);
+    QString failure = "S存檔不成功,請重試!";
+    try {
+        const RecordStore records(installation(), m_code, {});
+        if (!records.save({added}, Write::Forced, [](Transaction&, Record&) {}).failed())
+            return finish(added[m_code]);
+    } catch (const StoreError& error) {
+        failure += '\n' + error.message();
+    }
+    msgbox(failure);
+    reject();
+}
+
+} // namespace workshop
