@@ -2,6 +2,7 @@
 #include "parts/screens/screens.h"
 
 #include "documents/screens/document_screen.h"
+#include "framework/theme.h"
 #include "parts/rules/transfer.h"
 #include "parts/rules/transfer_entry.h"
 #include "parts/screens/batch_picker.h"
@@ -40,7 +41,7 @@ public:
         m_grid.lockedWhen = [this] { return m_scanning; };
         m_grid.addButton(
             button("", [this] { addPickedParts(); }).icon("batch").tip("整批代入資料做代入").whileEditing());
-        setPreferredSize(0, 620);
+        setPreferredSize(1040, 620);
         setForm(Stack{heading().stretch(0), m_grid, quickEntry(), barcodePanel()});
     }
 
@@ -118,14 +119,17 @@ private:
             });
         };
         const Hook setQuantity = [this] { takeQuantity(); };
+        auto* picture = new QLabel;
+        picture->setPixmap(icon("barcode").pixmap(24, 24));
         const Element panel = Group{
             "",
             Across{
+                picture,
                 whileScanning(field(m_istno, "調入庫別")
                                   .named("scanistno")
                                   .like(stock.stno)
                                   .choices(stock.stno, stock.stname)),
-                whileScanning(field(m_barcode, "條碼編號").like(goods.gbarcode).chars(20))
+                whileScanning(field(m_barcode, "條碼編號").like(goods.gbarcode).chars(16))
                     .enabledWhen([this] { return !m_correcting; })
                     .onLeave([this] { scan(); }),
                 whileScanning(field(m_quantity, "調撥數量").like(tritem.tradeqty).quantity().chars(8))
