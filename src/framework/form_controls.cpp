@@ -202,7 +202,9 @@ bool ButtonControl::isEnabled() const
 void ButtonControl::refresh()
 {
     const QString text = QString(caption).replace('&', "&&");
-    m_button->setText(m_spec.accessKey && !text.isEmpty() ? text + " &" + m_spec.accessKey : text);
+    // Beside an icon, a styled button leaves too little room for the letter.
+    const QString room = m_look == ButtonLook::Plain && !m_spec.icon.isEmpty() ? " " : "";
+    m_button->setText(m_spec.accessKey && !text.isEmpty() ? text + " &" + m_spec.accessKey + room : text);
     m_button->setToolTip(tip);
     m_button->setEnabled(isEnabled());
     setShown(m_button, isShown());

@@ -254,6 +254,9 @@ TEST_F(LabelPrinters, TheWorkshopsScriptPrintsInTheProgramsPlace)
         tsc.calls(),
         "openport \"BAR\"\nsendcommand \"7OIL\"\nprintlabel \"350.5\" \"4\"\nprintlabel \"1200\" \"4\"\n");
 
+    EXPECT_EQ(person.press("程序調整").top(), "scripteditor");
+    settings.set(option::labelOutput, LabelOutput::Layout);
+    EXPECT_EQ(person.key(Qt::Key_Escape).press("報表格式").top(), "layoutdesigner");
     grant({2, 8}, "1111110111");
     person.closeAll().open("plabelg2");
     EXPECT_FALSE(person.isShown("程序調整") || person.isShown("報表格式"));

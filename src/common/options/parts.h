@@ -11,6 +11,10 @@ inline constexpr TextOption partLetter{Sysmark::Five, 6};
 /// Off: a name is found wherever it contains the typed text.
 inline constexpr FlagUnless partNamesMatchFromStart{Sysmark::Five, 26};
 
+/// The small "F5", "F6" and "F7" on the transfer screen, and their size in points.
+inline constexpr Flag hideKeyHints{Sysmark::Main, 116};
+inline constexpr NumberOption keyHintSize{Sysmark::Main, 117, 2};
+
 inline constexpr Flag priceLevelsOn{Sysmark::Main, 274};
 inline constexpr TextOption priceLevelNames[] = {
     {Sysmark::Main, 296, 2}, {Sysmark::Main, 298, 2}, {Sysmark::Main, 300, 2},

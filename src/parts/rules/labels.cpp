@@ -46,8 +46,7 @@ Query labelledParts(const LabelChoice& choice)
     if (isBlank(choice.tradeno))
         return from(goods)
             .select({goods.goodno, goods.goodname, goods.gbarcode, goods.kindno, goods.listprice})
-            .where(between(goods.goodno, choice.firstPart, choice.lastPart))
-            .orderBy({goods.goodno});
+            .where(between(goods.goodno, choice.firstPart, choice.lastPart));
     return from(orvitem)
         .lookUp(goods.goodno, orvitem.goodno)
         .select(
@@ -106,7 +105,7 @@ void finishBarcodeLabels(const Settings& settings, RowSet& labels)
 RowSet stickers(const Reader& reader, const Condition& parts)
 {
     RowSet rows(sticker);
-    reader.forEach(from(goods).where(parts).orderBy({goods.goodno}),
+    reader.forEach(from(goods).where(parts),
                    [&](const Row& part) { rows.append().copyFrom(part).set(sticker.copies, 1); });
     return rows;
 }

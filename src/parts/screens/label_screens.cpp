@@ -1,7 +1,6 @@
 // Printing labels for parts: stickers on A4 sheets, and barcode labels.
 #include "parts/screens/screens.h"
 
-#include "common/files.h"
 #include "common/options/general.h"
 #include "common/options/parts.h"
 #include "framework/script.h"
@@ -10,6 +9,7 @@
 #include "parts/rules/labels.h"
 #include "parts/screens/label_editors.h"
 #include "parts/screens/part_report.h"
+#include "reports/adjust/adjustment_window.h"
 #include "schema/repair/orders.h"
 
 namespace workshop {
@@ -50,7 +50,10 @@ public:
         setBand("labels");
         setBar({{button("條碼列印", [this] { print(); }).icon("barcode").key('W')},
                 {button("報表格式", [this] { editLayout(); }).icon("adjust").key('A').needs(Right::Adjust),
-                 button("程序調整", [this] { editScript(); }).icon("console").key('P').needs(Right::Adjust)},
+                 button("程序調整", [this] { editLabelScript(); })
+                     .icon("console")
+                     .key('P')
+                     .needs(Right::Adjust)},
                 {button("結束離開", [this] { accept(); }).icon("close").key('H').unchecked()}});
         setForm(Group{
             "列印條件",
@@ -163,17 +166,11 @@ private:
         open("layoutdesigner", labelLayout);
     }
 
-    void editScript()
+    void editLabelScript()
     {
         if (!settings()[option::labelsByScript])
             throw Refusal("W系統程序須調整為可修改模式,方能修改.請調整參數設定!");
-        if (!QFile::exists(installation().path(labelScript)))
-            throw Refusal("S檔案不存在,執行預設程式!");
-        open("scripteditor", "plabelset");
-        msgbox("S請按確定鈕開始編譯程式!");
-        const QString source = QString::fromUtf8(readFile(installation().path(labelScript)));
-        if (const auto mistake = Script::checkSyntax(source, "plabelset.prg"))
-            throw Refusal("W" + mistake->message());
+        editScript(*this, "plabelset", "S檔案不存在,執行預設程式!");
     }
 
     int m_copies = 1;

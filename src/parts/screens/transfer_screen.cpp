@@ -1,6 +1,7 @@
 // `tran`: transfers of stock between warehouses.
 #include "parts/screens/screens.h"
 
+#include "common/options/parts.h"
 #include "documents/screens/document_screen.h"
 #include "framework/theme.h"
 #include "parts/rules/transfer.h"
@@ -21,6 +22,25 @@ using st::tritem;
 const LineEditor tritemrem{"tritemrem", "調撥明細備註欄位輸入視窗",
                            field(tritem.desc2, "備　　註").phrases()};
 const BatchPicker tragoodadd{"tragoodadd"};
+
+QLabel* keyHint(const Settings& settings, Qt::Key key)
+{
+    const int points = settings[option::keyHintSize].toInt();
+    auto* label = new QLabel(settings[option::hideKeyHints] ? QString() : QKeySequence(key).toString());
+    label->setObjectName("note");
+    label->setStyleSheet(QString("font-size: %1pt").arg(points > 0 ? points : 6));
+    return label;
+}
+
+/// A field that `key` jumps to, with the key's name behind its box.
+Element hinted(Input box, Qt::Key key)
+{
+    return Element([key, field = Element(box.focusKey(key))](Screen& screen) {
+        const auto built = field.build(screen);
+        static_cast<QBoxLayout*>(built.widget->layout())->insertWidget(1, keyHint(screen.settings(), key));
+        return built;
+    });
+}
 
 class tran : public DocumentScreen {
 public:
@@ -53,11 +73,11 @@ private:
         return Across{
             Group{
                 "調撥單",
-                Across{numberBox("調撥單號", "seektran"), dateBox("調撥日期").focusKey(Qt::Key_F7)},
-                Across{field(own.stno, "調出庫別")
-                           .choices(stock.stno, stock.stname)
-                           .focusKey(Qt::Key_F5)
-                           .then(nameOf(own.stno, stock.stno, stock.stname).chars(14)),
+                Across{numberBox("調撥單號", "seektran"), hinted(dateBox("調撥日期"), Qt::Key_F7)},
+                Across{hinted(field(own.stno, "調出庫別")
+                                  .choices(stock.stno, stock.stname)
+                                  .then(nameOf(own.stno, stock.stno, stock.stname).chars(14)),
+                              Qt::Key_F5),
                        field(own.salesno, "人員代號")
                            .choices(sales.salesno, sales.salesname)
                            .then(nameOf(own.salesno, sales.salesno, sales.salesname).chars(10))},
@@ -107,6 +127,8 @@ private:
                 .icon("barcode")
                 .key('B')
                 .whileEditing(),
+            gap(),
+            keyHint(settings(), Qt::Key_F6),
         };
     }
 
@@ -123,7 +145,7 @@ private:
         picture->setPixmap(icon("barcode").pixmap(24, 24));
         const Element panel = Group{
             "",
-            Across{
+            Stack{Across{
                 picture,
                 whileScanning(field(m_istno, "調入庫別")
                                   .named("scanistno")
@@ -139,7 +161,7 @@ private:
                 whileScanning(shown("", [this] { return m_scanned; }).named("scanned").chars(14)),
                 Across{tool("修改", &tran::correctQuantity).named("qtybtn").icon("edit").key('N'),
                        tool("取消", &tran::stopScanning).named("endbtn").icon("cancel").key('H').unchecked()},
-            },
+            }},
         };
         return Element([this, panel](Screen& screen) {
             const auto built = panel.build(screen);

@@ -26,21 +26,6 @@ bool exists(const Installation& installation, const QString& script)
     return QFile::exists(installation.path(scriptFile(script)));
 }
 
-void editScript(Screen& opener, const QString& script, const QString& missing, bool compiles)
-{
-    if (!exists(opener.installation(), script))
-        throw Refusal(missing.arg(scriptFile(script)));
-    opener.open("scripteditor", script);
-    if (!compiles)
-        return;
-    opener.msgbox("S請按確定鈕開始編譯程式!");
-    try {
-        compileScript(opener.installation(), script);
-    } catch (const ScriptError& mistake) {
-        opener.msgbox("W" + mistake.message());
-    }
-}
-
 class AdjustmentWindow : public Screen {
 public:
     AdjustmentWindow(const Opening& opening, Adjustment adjustment)
@@ -112,6 +97,21 @@ private:
 };
 
 } // namespace
+
+void editScript(Screen& opener, const QString& script, const QString& missing, bool compiles)
+{
+    if (!exists(opener.installation(), script))
+        throw Refusal(QString(missing).replace("%1", scriptFile(script)));
+    opener.open("scripteditor", script);
+    if (!compiles)
+        return;
+    opener.msgbox("S請按確定鈕開始編譯程式!");
+    try {
+        compileScript(opener.installation(), script);
+    } catch (const ScriptError& mistake) {
+        opener.msgbox("W" + mistake.message());
+    }
+}
 
 void editCaptionScript(Screen& opener, const QString& script, bool compiles)
 {

@@ -5,7 +5,10 @@
 
 namespace workshop {
 
-/// Opens the editor on a script such as "Scr_ctm", and checks it afterwards. Refuses one that is not there.
+/// Opens the editor on a script of the `prg` folder, and checks it afterwards. Refuses one that is not there
+/// with the text `missing`, in which "%1" stands for its file.
+void editScript(Screen& opener, const QString& script, const QString& missing, bool compiles = true);
+/// The same for a caption script, such as "Scr_ctm".
 void editCaptionScript(Screen& opener, const QString& script, bool compiles = true);
 
 /// The windows of the catalogue, `scr_stdadj`, the script editor and the layout designer.
