@@ -98,11 +98,18 @@ void RecordScreen::startEdit()
 void RecordScreen::save()
 {
     const Write how = m_form.items.empty() || m_form.checksHeader ? Write::Checked : Write::Forced;
-    const auto outcome = m_records.save(m_record, how, [this](Transaction& tx, Record& record) {
-        complete(tx, record);
-        if (isBlank(record.header[m_form.key]))
-            throw Refusal(m_form.blankKey);
-    });
+    RecordStore::Outcome outcome;
+    try {
+        outcome = m_records.save(m_record, how, [this](Transaction& tx, Record& record) {
+            complete(tx, record);
+            if (isBlank(record.header[m_form.key]))
+                throw Refusal(m_form.blankKey);
+        });
+    } catch (const StoreError& error) {
+        // A full disk or a number too wide can be put right, so the entry stays.
+        throw Refusal(installation().wording("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!") + '\n' +
+                      error.message());
+    }
     if (outcome.failed()) {
         showRecord(m_records.last());
         msgbox(installation().wording("S存檔不成功!請檢查及重新輸入!(",

@@ -1,9 +1,7 @@
 #include "common/files.h"
 #include "common/options/general.h"
+#include "support/full_disk.h"
 #include "support/installation_test.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace workshop {
 namespace {
@@ -99,13 +97,10 @@ TEST_F(SettingsFile, AFullDiskIsReportedAndLeavesTheFileAsItWas)
     const QByteArray before = readFile(path);
     settings._xTitle = "順發";
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(settings.save(), Error);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full(1000);
+        EXPECT_THROW(settings.save(), Error);
+    }
 
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{Settings::fileName});

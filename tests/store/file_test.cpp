@@ -1,9 +1,8 @@
 #include "store/sample_store.h"
+#include "support/full_disk.h"
 #include "support/second_process.h"
 
-#include <QScopeGuard>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace workshop {
 namespace {
@@ -123,16 +122,7 @@ TEST_F(DataFile, AFullDiskIsNamedAndNoPartOfTheSaveIsKept)
 {
     save({partRow("A")});
     {
-        rlimit before;
-        getrlimit(RLIMIT_FSIZE, &before);
-        const auto handler = signal(SIGXFSZ, SIG_IGN);
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &before);
-            signal(SIGXFSZ, handler);
-        });
-        const rlimit small{100'000, before.rlim_max};
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
+        const FullDisk full(100'000);
         Transaction tx(store);
         tx.removeWhere(part, {});
         tx.insert(partRow("B").set(part.note, QString(200'000, 'x')));
