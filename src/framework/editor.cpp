@@ -120,7 +120,8 @@ private:
 /// `textget`
 class MemoBox : public Editor {
 public:
-    MemoBox()
+    /// `width` is that of a field which holds only so much; a memo has none.
+    explicit MemoBox(std::optional<int> width) : m_width(width)
     {
         QObject::connect(m_box, &QPlainTextEdit::textChanged, m_box, [this] {
             if (!m_loading)
@@ -142,7 +143,13 @@ public:
 
     std::optional<Value> typed() const override
     {
-        return text() == m_loaded ? std::nullopt : std::optional<Value>(trimmedRight(text()));
+        if (text() == m_loaded)
+            return std::nullopt;
+        const QString entered = trimmedRight(text());
+        if (m_width && big5::width(entered) > *m_width)
+            throw Refusal(
+                QString("W內容太長,最多 %1 個中文字或 %2 個英數字").arg(*m_width / 2).arg(*m_width));
+        return entered;
     }
 
     void setEditable(bool editable) override
@@ -166,6 +173,7 @@ public:
     }
 
 private:
+    std::optional<int> m_width;
     QPlainTextEdit* m_box = new QPlainTextEdit;
     QString m_loaded;
     bool m_loading = false;
@@ -304,7 +312,8 @@ std::unique_ptr<Editor> Editor::make(const InputSpec& spec, const Format& format
 {
     switch (spec.kind) {
     case InputSpec::Memo:
-        return std::make_unique<MemoBox>();
+        return std::make_unique<MemoBox>(
+            spec.like && format.type != ColumnType::Memo ? std::optional(format.width) : std::nullopt);
     case InputSpec::Tick:
         return std::make_unique<Tick>(format);
     case InputSpec::Options:

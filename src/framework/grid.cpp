@@ -287,9 +287,11 @@ int Grid::naturalWidth(int column) const
                                ? 2
                                : entry.spec().characters.value_or(
                                      std::min(entry.characters(), entry.format().isNumeric() ? 9 : longText));
+    // The decimals that the installation has chosen come on top of the room for whole digits.
+    const int decimals = entry.spec().configured == InputSpec::Own ? 0 : entry.format().decimals;
     const int caption =
         m_view->fontMetrics().horizontalAdvance(entry.caption) + (column == m_model->marked ? 30 : 14);
-    return std::max(textWidth(characters) - 4, caption);
+    return std::max(textWidth(characters + decimals + (decimals > 0)) - 4, caption);
 }
 
 void Grid::fitColumns()

@@ -35,7 +35,7 @@ TEST_F(OrderScreen, NumbersAreShownByTheModeOfTheInstallation)
     settings.set(option::orderNumbering, NumberingMode::Typed);
     person.open("outrv").press("新增").key(Qt::Key_F3).keys("A00001\n");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("銷貨單號無法為空白,故不可存檔", "此編號已存在檔內"));
-    person.enter("進廠單號", "MINE");
+    person.enter("進廠單號", " MINE");
     EXPECT_EQ(saveNew().text("進廠單號"), "MINE");
 }
 
@@ -166,6 +166,25 @@ TEST_F(OrderScreen, FitsASmallDisplayWithEightLinesAndTheirTotalsInView)
         EXPECT_LE(view.columnViewportPosition(total) + view.columnWidth(total), view.viewport()->width());
         person.closeAll();
     }
+}
+
+TEST_F(OrderScreen, AmountsWithCentsFitTheirColumns)
+{
+    settings.set(option::amountDecimals, 2);
+    typeDocument(person.open("outrv"), {"OIL\n1\n256000"});
+    const Grid& grid = person.grid("金額合計");
+    EXPECT_GT(grid.view().columnWidth(grid.columnOf("金額合計")),
+              grid.view().fontMetrics().horizontalAdvance(person.cell(0, "金額合計")) + 14);
+}
+
+TEST_F(OrderScreen, AnEstimatesRemarkThatIsTooLongIsRefusedAndNotCut)
+{
+    const QString fits = QString("長").repeated(25);
+    typeDocument(person.open("quotrv"), {}).type("備註", fits + "了").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("內容太長,最多 25 個中文字或 50 個英數字"));
+    person.key(Qt::Key_Backspace);
+    saveNew();
+    EXPECT_THAT(stored(rv::quotrv.remark), ElementsAre(fits));
 }
 
 TEST_F(OrderScreen, AnEstimateMovesNothingAndAsksAsAMasterFormDoes)

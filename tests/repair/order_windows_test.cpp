@@ -52,6 +52,27 @@ TEST_F(OrderWindows, TheInvoiceFileIsOneLineInBig5)
                   "\r\n");
 }
 
+TEST_F(OrderWindows, TheInvoiceIsOfTheOrderAsItIsStoredNow)
+{
+    settings.set(option::invoicePart, "OIL");
+    settings.set(option::invoiceFolder, "einv\\");
+    const QString path = writeFile("einv/outpimport.csv");
+    addOrder("A1", installation.today, "AB-1234");
+    person.open("outrv");
+    change({{outrv.tamount, 777}});
+    EXPECT_EQ(person.press("發票").text("應收總計"), "777");
+    EXPECT_TRUE(readFile(path).contains(",777.00,"));
+
+    addOrder("A2", installation.today, "AB-1234");
+    Transaction tx(store);
+    tx.removeWhere(outrv, outrv.tradeno == "A1");
+    tx.commit();
+    writeFile("einv/outpimport.csv");
+    person.press("發票");
+    EXPECT_EQ(prompter.takeMessages().last(), "此筆資料已被其他使用者刪除");
+    EXPECT_EQ(readFile(path), "");
+}
+
 TEST_F(OrderWindows, TheSearchCombinesItsBoxes)
 {
     addOrder("A1", {2024, 4, 2}, "AB-1234", {2024, 4, 3});
@@ -111,6 +132,8 @@ TEST_F(OrderWindows, CheckItemsStartFromTheLastVisitAndAreStoredWithTheAdvice)
     prompter.answerFile(photo);
     person.press("選取").press("瀏覽").press("結束離開");
     EXPECT_THAT(platform.openedFiles, ElementsAre(photo));
+    // Passing through the same plate again does not bring the last visit's items back.
+    ASSERT_EQ(person.click("車牌號碼").keys("\n").top(), "outrv");
     person.press("維修建議").keys("下次換胎").key(Qt::Key_Escape);
     saveNew();
     EXPECT_EQ(fieldsOf(*store.find(outrv.tradeno, "A00001"), {outrv.rvchk, outrv.rvsug, outrv.file1}),
@@ -157,9 +180,9 @@ TEST_F(OrderWindows, ATaxRateCountsOnlyWhenItIsConfirmed)
 {
     settings.set(option::ownTaxRate, true);
     typeDocument(person.open("outrv"), {"OIL\n10"});
-    person.press("...").keys("8\n").press("取消");
+    person.press("setTaxRate").keys("8\n").press("取消");
     EXPECT_EQ(person.text("應收總計"), "3,150");
-    person.press("...").keys("10").key(Qt::Key_F3);
+    person.key(Qt::Key_0, Qt::AltModifier).keys("10").key(Qt::Key_F3);
     EXPECT_EQ(person.text("應收總計"), "3,300");
     saveNew();
     EXPECT_THAT(stored(outrv.tamount), ElementsAre(3300));

@@ -1,5 +1,6 @@
 #include "repair/rules/procedure.h"
 #include "repair/screens/order_steps_window.h"
+#include "schema/repair/vehicles.h"
 #include "schema/trade/codes.h"
 #include "support/screens/stored_orders_test.h"
 
@@ -68,6 +69,15 @@ TEST_F(Procedures, ANewOneStartsFromTheTemplateWithKeysOfItsOwn)
     person.open("rvsop").press("新增").keys("P2\n");
     saveAndStop();
     EXPECT_EQ(steps("P2"), "2 1 胎壓 | 3 2 燈光");
+}
+
+TEST_F(Procedures, TheMakeAndTheModelAreTakenFromTheirLists)
+{
+    add(rv::carmodel, {{rv::carmodel.ecarbrand, "MAKE"}});
+    add(rv::carmitem, {{rv::carmitem.ecarbrand, "MAKE"}, {rv::carmitem.carsize, "MODEL"}});
+    EXPECT_FALSE(person.open("rvsop").isEnabled("廠牌代入"));
+    person.press("新增").press("廠牌代入").keys("\n").press("車型代入").keys("\n");
+    EXPECT_EQ(person.text("廠牌") + person.text("車型"), "MAKEMODEL");
 }
 
 TEST_F(Procedures, TwoWorkstationsNeverStoreOneStepKey)

@@ -16,9 +16,12 @@ DocumentScreen::DocumentScreen(const Opening& opening, DocumentForm form)
 
 Input DocumentScreen::numberBox(const QString& caption, const QString& lookup)
 {
-    return key(m_form.kind.number(), caption).lookup(lookup).enabledWhen([this] {
-        return numberingMode() == NumberingMode::Typed;
-    });
+    const TextField& number = m_form.kind.number();
+    // The checkout and the receipts look a number up without the blanks around it.
+    return key(number, caption)
+        .lookup(lookup)
+        .check([&number](Row& header) { header.set(number, header[number].trimmed()); })
+        .enabledWhen([this] { return numberingMode() == NumberingMode::Typed; });
 }
 
 Input DocumentScreen::dateBox(const QString& caption)

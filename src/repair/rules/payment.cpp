@@ -13,8 +13,18 @@ using rv::cashinrv;
 using rv::cashvtra;
 using rv::outrv;
 
+/// An order can be deleted while its receipt is being entered. Lines that were stored before are let pass.
+void requireOrders(const Reader& reader, const RowSet& allocations)
+{
+    for (const Row& line : allocations)
+        if ((line.isNew() || line.isChanged(cashvtra.tradeno)) &&
+            !reader.has(outrv.tradeno, line[cashvtra.tradeno]))
+            throw RolledBack("W維修單 " + line[cashvtra.tradeno] + " 不在檔內,故不可存檔");
+}
+
 void receiptEffects(Transaction& tx, const Record& receipt, Direction direction)
 {
+    requireOrders(tx, receipt.lines());
     useCredit(tx, receipt.header[cashinrv.ctmno], -receipt.header[cashinrv.totpay], direction);
     settle(tx, outrv, cashvtra, receipt.lines(), direction);
 }

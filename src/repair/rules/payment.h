@@ -6,7 +6,7 @@
 namespace workshop {
 
 /// A receipt (`cashinrv`) lowers its customer's credit in use by its total, and each of its allocations
-/// (`cashvtra`) settles an order.
+/// (`cashvtra`) settles an order. A new allocation to an order that is not on file is refused.
 extern const DocumentKind repairReceipts;
 
 /// `totpay` from cash, cheque, discount, prepaid amount and card.

@@ -15,8 +15,8 @@ void replaceSteps(Row& header, RowSet& steps, const rv::Step& fields, const Line
                   const RowSet& source)
 {
     steps.clear();
-    for (const Row& original : source) {
-        Row& step = steps.append().copyFrom(original);
+    for (const Row& given : source) {
+        Row& step = steps.append().copyFrom(given);
         keys.draw(header, step);
         if (step[fields.line_no].isZero())
             step.set(fields.line_no, steps.size());

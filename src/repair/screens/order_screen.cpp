@@ -148,6 +148,8 @@ private:
     void sendInvoice()
     {
         requireRecord();
+        if (!reread())
+            throw Refusal("W此筆資料已被其他使用者刪除");
         writeInvoiceFile(installation(), header());
         msgbox("S 已將本筆單據送至電子發票列印系統，請等待發票列印");
     }
@@ -159,9 +161,11 @@ private:
         reread();
     }
 
+    /// Once for each plate: passing through it again must not replace the items entered since.
     void plateLeft() override
     {
-        if (bringLastCheckItems(installation(), header()))
+        if (std::exchange(m_checkedPlate, plate()) != plate() &&
+            bringLastCheckItems(installation(), header()))
             editCheckItems(*this, header());
     }
 
@@ -176,6 +180,7 @@ private:
     {
         RepairScreen::recordShown();
         m_scanning = false;
+        m_checkedPlate.clear();
     }
 
     /// "A#0": the letter and the mode of the numbering.
@@ -188,6 +193,8 @@ private:
 
     QString m_barcode;
     bool m_scanning = false;
+    /// The vehicle whose last check items have been looked for.
+    QString m_checkedPlate;
     /// `plookoutrvbrs`: where the browse list opens next time.
     QString m_lastBrowsed;
 };

@@ -76,16 +76,24 @@ const PickList lookrvsop{
 
 ProcedureBoxes::ProcedureBoxes(Screen& screen)
     : name(field(rvsop.sopname, "程序名稱").phrases().chinese()),
-      make(field(rvsop.carbrand, "廠　　牌").phrases().search(makePicker(screen), "查詢車輛廠牌")),
-      model(field(rvsop.carsize, "車        型")
-                .phrases()
-                .search(modelPicker(screen,
-                                    [&screen] { return (*screen.rowFor(&rvsop.carbrand))[rvsop.carbrand]; }),
-                        "查詢車型")),
+      make(field(rvsop.carbrand, "廠　　牌").phrases()),
+      model(field(rvsop.carsize, "車        型").phrases()),
       year(field(rvsop.yearno, "年        份").phrases()),
       displacement(field(rvsop.carcap, "排 氣 量").phrases()),
       kind(field(rvsop.rvkindno, "維修類別").phrases().chinese())
 {
+    const auto procedure = [&screen]() -> Row& { return *screen.rowFor(&rvsop.sopno); };
+    const auto fills = [&](const char* caption, const TextField& column, const Picker& pick) {
+        return button(caption,
+                      [procedure, &column, pick] {
+                          if (const auto picked = pick(procedure()[column]))
+                              procedure().set(column, *picked);
+                      })
+            .whileEditing();
+    };
+    const Picker pickModel = modelPicker(screen, [procedure] { return procedure()[rvsop.carbrand]; });
+    make.then(fills("廠牌代入", rvsop.carbrand, makePicker(screen)).key('B').tip("查詢車輛廠牌"));
+    model.then(fills("車型代入", rvsop.carsize, pickModel).key('T').tip("查詢車型"));
 }
 
 void addProcedureLists(Registry& registry)

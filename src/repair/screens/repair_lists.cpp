@@ -103,7 +103,7 @@ const BrowseList lookoutrvbrs{
                                {outrv.foutdate, "出廠日期"},
                                orders.kindOfWork("維修類別"),
                                field(outrv.fouttime, "出廠時間").chars(8),
-                               orders.purpose("保養目的")}),
+                               orders.purpose("保養目的").chars(14)}),
     .sorts = {{"進廠單號", outrv.tradeno},
               {"進廠日期", outrv.tradedate},
               {"車牌號碼", outrv.carno},

@@ -115,6 +115,26 @@ TEST_F(RepairReceipt, OnlyLinesThatAreStoredCountAndCreditMovesByTheTotal)
     EXPECT_EQ(creditOf("C1"), 800);
 }
 
+TEST_F(RepairReceipt, NoMoneyGoesToAnOrderThatWasDeletedMeanwhile)
+{
+    const Record entered = receiptOf(900, 0, {{"A00001", 600}, {"A00002", 300}});
+    deleteOrder(installation, order("A00002").header);
+    EXPECT_EQ(refusalOf([&] { saveRepairReceipt(installation, entered); }),
+              "W維修單 A00002 不在檔內,故不可存檔");
+    EXPECT_EQ(balances(), "0 0 600 | 0 0 400");
+    EXPECT_EQ(creditOf("C1"), 1000);
+
+    // A stored receipt can still be corrected after its order has been cleared out of the file.
+    Record stored = saved(receiptOf(600, 0, {{"A00001", 600}}));
+    Transaction tx(store);
+    tx.removeWhere(outrv, outrv.tradeno == "A00001");
+    tx.commit();
+    stored.header.set(cashinrv.cashpay, 500);
+    stored.lines()[0].set(cashvtra.tpay, 500);
+    saved(stored);
+    EXPECT_EQ(creditOf("C1"), 500);
+}
+
 TEST_F(RepairReceipt, ARefusedSaveReversesNothing)
 {
     Record receipt = receiptOf(600, 0, {{"A00001", 600}});
