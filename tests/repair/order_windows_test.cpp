@@ -141,6 +141,15 @@ TEST_F(OrderWindows, CheckItemsStartFromTheLastVisitAndAreStoredWithTheAdvice)
     EXPECT_FALSE(person.press("維修建議").isEnabled("rvsug"));
 }
 
+TEST_F(OrderWindows, TheCheckPointsAreRenamedOnlyWithTheOrdersAdjustRight)
+{
+    settings.set(option::showLastCheckItems, true);
+    add(outrv, {{outrv.tradeno, "LAST"}, {outrv.carno, "AB-1234"}, {outrv.rvchk, ",喇叭"}});
+    grant({3, 1}, "1111110111");
+    ASSERT_EQ(person.open("outrv").press("新增").enter("車牌號碼", "AB-1234").top(), "outrvchk");
+    EXPECT_FALSE(person.isShown("項目調整"));
+}
+
 TEST_F(OrderWindows, OtherScreensOpenOnlyWithTheirOwnRight)
 {
     typeDocument(person.open("outrv"), {"OIL\n1"});

@@ -45,12 +45,16 @@ Decimal computedTax(const GoodsHeader& fields, const Row& header, const Decimal&
     return header[fields.taxmark] == taxAdded ? header[fields.amount].percent(rate).rounded(0) : 0;
 }
 
+bool hasTypedTax(const Settings& settings, const GoodsHeader& fields, const Row& header, const Decimal& rate)
+{
+    const Decimal tax = header[fields.tax];
+    return settings[option::taxMayBeTyped] && !tax.isZero() && tax != computedTax(fields, header, rate);
+}
+
 void setAmount(const Settings& settings, const GoodsHeader& fields, Row& header, const Decimal& amount,
                const Decimal& rate, Tax tax)
 {
-    const Decimal taxSoFar = header[fields.tax];
-    const bool wasTyped = settings[option::taxMayBeTyped] && !taxSoFar.isZero() &&
-                          taxSoFar != computedTax(fields, header, rate);
+    const bool wasTyped = hasTypedTax(settings, fields, header, rate);
     header.set(fields.amount, amount);
     if (tax == Tax::Computed || !wasTyped)
         header.set(fields.tax, computedTax(fields, header, rate));

@@ -30,9 +30,12 @@ Decimal defaultTaxRate(const Settings& settings);
 /// What is added on top of the header's amount at `rate`, in whole units.
 Decimal computedTax(const GoodsHeader& fields, const Row& header, const Decimal& rate);
 
+/// Where tax may be typed, a tax that is neither 0 nor the one computed for the header's amount.
+bool hasTypedTax(const Settings& settings, const GoodsHeader& fields, const Row& header, const Decimal& rate);
+
 enum class Tax {
     Computed,
-    KeepTyped ///< where tax may be typed, a tax that is not the one computed for the amount so far stays
+    KeepTyped ///< a tax that was typed for the amount so far stays
 };
 
 /// Gives the header a new amount, and the tax and total that go with it.

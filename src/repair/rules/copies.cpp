@@ -41,6 +41,15 @@ Row copyFrom(const Installation& installation, const RepairKind& kind, const QSt
     return source->header;
 }
 
+/// The source may have had another tick or rate. Its tax stands only if somebody typed it; otherwise the
+/// order shows the tax that its save will store.
+void retax(const Settings& settings, const RepairHeader& fields, const Row& source, Row& order)
+{
+    if (!hasTypedTax(settings, fields, source, taxRate(settings, source[fields.taxrate])))
+        setAmount(settings, outrv, order, order[outrv.amount], taxRate(settings, order[outrv.taxrate]),
+                  Tax::Computed);
+}
+
 } // namespace
 
 bool hasFilledLine(const Record& order)
@@ -54,14 +63,15 @@ void copyEarlierOrder(const Installation& installation, const QString& tradeno, 
     for (const Column& column :
          Columns{outrv.tradedate, outrv.intime, outrv.unpay, outrv.monthsec, outrv.recpno})
         order.header.setValue(column, earlier.value(column));
+    retax(installation.settings, outrv, earlier, order.header);
 }
 
 void importEstimate(const Installation& installation, const QString& tradeno, Record& order)
 {
     const Row estimate = copyFrom(installation, repairEstimates, tradeno, order);
-    order.header.set(outrv.qtradeno, tradeno)
-        .set(outrv.taxmark, estimate[rv::quotrv.taxmark])
-        .set(outrv.unpay, estimate[rv::quotrv.tamount]);
+    order.header.set(outrv.qtradeno, tradeno).set(outrv.taxmark, estimate[rv::quotrv.taxmark]);
+    retax(installation.settings, rv::quotrv, estimate, order.header);
+    order.header.set(outrv.unpay, order.header[outrv.tamount]);
     fillBillingMonth(installation, outrv, order.header, endOfMonth);
     renumberLines(order.lines(), orvitem.line_no);
 }

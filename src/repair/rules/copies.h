@@ -1,5 +1,5 @@
 // Filling the order that is being entered from an earlier order or from an estimate. Both replace its lines,
-// and take the totals as they were stored.
+// and take the sums as they were stored. The tax follows the order's own tick and rate, unless it was typed.
 #pragma once
 
 #include "common/installation.h"

@@ -69,6 +69,29 @@ TEST_F(ManyLines, AnEarlierOrderReplacesTheLinesAndIsItselfUntouched)
     EXPECT_EQ(creditOf("C1"), 500);
 }
 
+TEST_F(ManyLines, ACopyBringsOnlyATaxThatWasTyped)
+{
+    settings.set(option::taxMayBeTyped, true);
+    settings.set(option::ownTaxRate, true);
+    const auto source = [this](const RepairKind& kind, const Decimal& typedTax) {
+        Record record = draft({{"OIL", 1, 1000}}, kind);
+        record.header.set(kind.header.taxmark, 1).set(kind.header.taxrate, 10).set(kind.header.tax, typedTax);
+        return record;
+    };
+    const auto shownAndStored = [this](auto copy, const QString& number) {
+        Record entered = draft({});
+        copy(installation, number, entered);
+        return entered.header[outrv.tamount].toString() + ' ' +
+               order(saveOrder(installation, entered)).header[outrv.tamount].toString();
+    };
+    EXPECT_EQ(shownAndStored(copyEarlierOrder, saveOrder(installation, source(repairOrders, 0))),
+              "1000 1000");
+    EXPECT_EQ(shownAndStored(importEstimate, saveEstimate(installation, source(repairEstimates, 0))),
+              "1050 1050");
+    EXPECT_EQ(shownAndStored(importEstimate, saveEstimate(installation, source(repairEstimates, 70))),
+              "1070 1070");
+}
+
 TEST_F(ManyLines, AnUnknownEstimateChangesNothing)
 {
     Record order = draft({{""}, {"OIL", 1, 100}});
