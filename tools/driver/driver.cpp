@@ -223,17 +223,24 @@ Driver& Driver::enter(const QString& name, const QString& text)
 
 Driver& Driver::doubleClick(const QString& name)
 {
-    QWidget* box = field(name).widget();
-    return click(name).act([box] { QTest::mouseDClick(box, Qt::LeftButton); });
+    return clickAt(field(name).widget(), {6, 6}, Double);
 }
 
 Driver& Driver::rightClick(const QString& name)
 {
-    const auto* button = dynamic_cast<ButtonControl*>(screen().part(name));
-    QWidget* box = button ? button->widget() : field(name).widget();
-    return (button ? *this : click(name)).act([box] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, {}, box->mapToGlobal(QPoint()));
-        QApplication::sendEvent(box, &event);
+    return clickAt(field(name).widget(), {6, 6}, Right);
+}
+
+Driver& Driver::clickAt(QWidget* widget, const QPoint& place, Click click)
+{
+    const QPointer<QWidget> target(widget);
+    const auto isReachable = [&] { return target && target->isVisible() && target->window() == window(); };
+    act([=] { QTest::mouseClick(widget, click == Right ? Qt::RightButton : Qt::LeftButton, {}, place); });
+    if (click == Single || !isReachable())
+        return *this;
+    return act([=] {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
+        click == Right ? void(QApplication::sendEvent(widget, &menu)) : QTest::mouseDClick(widget, Qt::LeftButton, {}, place);
     });
 }
 

@@ -44,6 +44,10 @@ public:
     /// By caption, name or tip. A button that is disabled or hidden throws.
     Driver& press(const QString& button);
 
+    enum Click { Single, Double, Right };
+    /// At any place of any widget.
+    Driver& clickAt(QWidget* widget, const QPoint& place, Click click = Single);
+
     // The grid that has the named column. Rows count from 0.
     Driver& clickCell(int row, const QString& column);
     Driver& enterCell(int row, const QString& column, const QString& text);
