@@ -23,8 +23,10 @@ QWidget* ownerOf(const Workspace& workspace)
 
 Screen::Screen(const Opening& opening, const QString& caption, Mode mode)
     : QDialog(ownerOf(opening.workspace), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_opening(opening), m_mode(mode), m_layout(new QVBoxLayout(this))
+      m_opening(opening), m_mode(mode)
 {
+    // Not before here: a layout sends its widget an event, and event() reads the other members.
+    m_layout = new QVBoxLayout(this);
     setObjectName(opening.name);
     setWindowTitle(caption);
     m_layout->setContentsMargins({});

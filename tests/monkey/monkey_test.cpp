@@ -1,5 +1,6 @@
-// Seeded random keys and clicks into every screen: no crash, no hang, no unexpected error, and sound data after.
-// MONKEY_STEPS, MONKEY_SEED and MONKEY_SCREEN make a longer run, another one, or one on a single screen.
+// Seeded random keys and clicks into every screen: no crash, no hang, no unexpected error, and sound data
+// after. MONKEY_STEPS, MONKEY_SEED and MONKEY_SCREEN make a longer run, another one, or one on a single
+// screen.
 #include "common/options/general.h"
 #include "console/dice.h"
 #include "driver/driver.h"
@@ -17,13 +18,19 @@ namespace {
 
 constexpr int shares = 6;
 
-constexpr const char* words[] = {"1", "2", "0", "-3", "12.5", "100", "9999999", "99999999999999", "113.04.15", "113.02.30", "C00001", "AAA-1688",
-                                 "A00001", "A00002", "W00001", "E00001", "V001", "S01", "01", "02", "王堃", "%_'\"", " ", "=1+1", "../x"};
-constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab,
-                            Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-                            Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_F2, Qt::Key_F2,
-                            Qt::Key_F3, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
-constexpr Qt::Key withAlt[] = {Qt::Key_A, Qt::Key_E, Qt::Key_E, Qt::Key_D, Qt::Key_R, Qt::Key_K, Qt::Key_L, Qt::Key_M, Qt::Key_P};
+constexpr const char* words[] = {
+    "1",         "2",      "0",        "-3",     "12.5",   "100",    "9999999", "99999999999999", "113.04.15",
+    "113.02.30", "C00001", "AAA-1688", "A00001", "A00002", "W00001", "E00001",  "V001",           "S01",
+    "01",        "02",     "王堃",     "%_'\"",  " ",      "=1+1",   "../x"};
+constexpr Qt::Key keys[] = {
+    Qt::Key_Return,    Qt::Key_Return, Qt::Key_Return, Qt::Key_Return,   Qt::Key_Tab,   Qt::Key_Tab,
+    Qt::Key_Backtab,   Qt::Key_Down,   Qt::Key_Down,   Qt::Key_Up,       Qt::Key_Left,  Qt::Key_Right,
+    Qt::Key_Home,      Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Delete,
+    Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_F2,     Qt::Key_F2,       Qt::Key_F3,    Qt::Key_F3,
+    Qt::Key_F4,        Qt::Key_F5,     Qt::Key_F6,     Qt::Key_F6,       Qt::Key_F7,    Qt::Key_F8,
+    Qt::Key_F9};
+constexpr Qt::Key withAlt[] = {Qt::Key_A, Qt::Key_E, Qt::Key_E, Qt::Key_D, Qt::Key_R,
+                               Qt::Key_K, Qt::Key_L, Qt::Key_M, Qt::Key_P};
 constexpr Qt::Key withControl[] = {Qt::Key_A, Qt::Key_I, Qt::Key_D, Qt::Key_K, Qt::Key_Z, Qt::Key_Tab};
 
 int fromEnvironment(const char* name, int otherwise)
@@ -41,7 +48,8 @@ public:
     Answer ask(const Message& message) override
     {
         const bool blamesTheChosenFile = message.text.contains(m_folder);
-        EXPECT_FALSE(message.text.contains("作業未完成") && !blamesTheChosenFile) << message.text.toStdString();
+        EXPECT_FALSE(message.text.contains("作業未完成") && !blamesTheChosenFile)
+            << message.text.toStdString();
         EXPECT_FALSE(store && store->inTransaction()) << message.text.toStdString();
         switch (message.buttons) {
         case Message::Ok:
@@ -53,12 +61,18 @@ public:
             return Answer::Cancel;
         }
     }
-    std::optional<QString> fileToOpen(const FileQuestion&) override { return maybe(m_folder + "/sysinit.ovl"); }
+    std::optional<QString> fileToOpen(const FileQuestion&) override
+    {
+        return maybe(m_folder + "/sysinit.ovl");
+    }
     std::optional<QString> fileToSave(const FileQuestion&) override { return maybe(m_folder + "/tmp/saved"); }
     std::optional<QString> folder(const FileQuestion&) override { return maybe(m_folder + "/tmp"); }
 
 private:
-    std::optional<QString> maybe(const QString& path) { return m_dice.percent(70) ? std::optional(path) : std::nullopt; }
+    std::optional<QString> maybe(const QString& path)
+    {
+        return m_dice.percent(70) ? std::optional(path) : std::nullopt;
+    }
 
     Dice& m_dice;
     QString m_folder;
@@ -68,10 +82,12 @@ void clickSomewhere(Driver& person, Dice& dice)
 {
     QWidgetList targets{person.window()};
     for (QWidget* widget : person.window()->findChildren<QWidget*>())
-        if (widget->isVisible() && widget->isEnabled() && widget->window() == person.window() && !widget->layout() && !qobject_cast<QLabel*>(widget))
+        if (widget->isVisible() && widget->isEnabled() && widget->window() == person.window() &&
+            !widget->layout() && !qobject_cast<QLabel*>(widget))
             targets << widget;
     QWidget* target = dice.pick(targets);
-    const QPoint place(dice.below(std::max(target->width(), 1)), dice.below(std::clamp(target->height(), 1, 200)));
+    const QPoint place(dice.below(std::max(target->width(), 1)),
+                       dice.below(std::clamp(target->height(), 1, 200)));
     const int kind = dice.below(10);
     person.clickAt(target, place, kind == 0 ? Driver::Right : kind == 1 ? Driver::Double : Driver::Single);
 }
@@ -137,7 +153,8 @@ TEST_P(Monkey, BreaksNoScreen)
             play(names[place], steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyAndSample, Monkey, testing::Combine(testing::Bool(), testing::Range(0, shares)));
+INSTANTIATE_TEST_SUITE_P(EmptyAndSample, Monkey,
+                         testing::Combine(testing::Bool(), testing::Range(0, shares)));
 
 TEST_F(Monkey, LeavesStockCreditAndBalancesRightInTheDocumentScreens)
 {

@@ -240,7 +240,8 @@ Driver& Driver::clickAt(QWidget* widget, const QPoint& place, Click click)
         return *this;
     return act([=] {
         QContextMenuEvent menu(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
-        click == Right ? void(QApplication::sendEvent(widget, &menu)) : QTest::mouseDClick(widget, Qt::LeftButton, {}, place);
+        click == Right ? void(QApplication::sendEvent(widget, &menu))
+                       : QTest::mouseDClick(widget, Qt::LeftButton, {}, place);
     });
 }
 
