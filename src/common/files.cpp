@@ -40,9 +40,12 @@ QByteArray readFile(const QString& path)
 void replaceFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw writeError(path, file.errorString());
     // commit() overlooks a failure of its own last flush, which is where a full disk shows.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
-        !file.commit())
+    if (file.write(content) != content.size() || !file.flush())
+        throw writeError(path, "磁碟空間不足或磁碟故障: " + file.errorString());
+    if (!file.commit())
         throw writeError(path, file.errorString());
 }
 

@@ -47,7 +47,9 @@ Installation::Installation(const QString& folder, Platform& platform, Prompter& 
       _xsysidkey(tempfile()), _xTelidno(settings[option::callerExtension].trimmed()),
       m_folder(QDir(folder).absolutePath()), m_log(std::make_unique<ChangeLog>(*this))
 {
-    makeFolder(path(settings._xTemppath));
+    // A scratch folder that cannot be made must not keep out the console, which is where it is put right.
+    if (!QFile::exists(path(consoleMarker)))
+        makeFolder(path(settings._xTemppath));
     for (const char* name : {"upd", "bak", "jpg", "prg"})
         makeFolder(path(name));
     ensureDatabases(store);

@@ -39,6 +39,8 @@ public:
     /// The file or folder that a stored path means: relative to the program folder, with either slash and in
     /// any letter case.
     QString path(const QString& stored) const;
+    /// With this file in the folder, the start runs the service console.
+    static constexpr char consoleMarker[] = "sysinit.exe";
     /// Whether a marker file asks for the installation's own pictures in place of the maker's.
     bool hasOwnBranding() const;
     /// Takes the working date from the clock again.

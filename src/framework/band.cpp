@@ -7,8 +7,7 @@
 namespace workshop {
 
 Band::Band(Screen& screen, const QString& helpTopic)
-    : m_screen(screen), m_showsMode(!screen.isEditing()), m_title(new QLabel), m_mode(new QLabel),
-      m_hint(new QLabel)
+    : m_screen(screen), m_title(new QLabel), m_mode(new QLabel), m_hint(new QLabel)
 {
     setObjectName("band");
     m_title->setObjectName("title");
@@ -23,7 +22,7 @@ Band::Band(Screen& screen, const QString& helpTopic)
     layout->addSpacing(10);
     layout->addWidget(m_mode, 0, Qt::AlignVCenter);
     layout->addStretch();
-    m_mode->setVisible(m_showsMode);
+    m_mode->setVisible(!screen.isEditing());
 
     const auto calculate = [&screen] {
         if (!screen.installation().platform.startCalculator())
@@ -42,7 +41,8 @@ Band::Band(Screen& screen, const QString& helpTopic)
             .key('Z')
             .functionKey(Qt::Key_F1)
             .tip("操作說明")
-            .opens("helpvx"),
+            .opens("helpvx")
+            .enabledWhen([helpTopic] { return !isBlank(helpTopic); }),
         "help");
 }
 

@@ -18,7 +18,6 @@ public:
 
 private:
     Screen& m_screen;
-    bool m_showsMode;
     QLabel* m_title;
     QLabel* m_mode;
     QLabel* m_hint;

@@ -134,7 +134,12 @@ void Entry::toggle()
     m_accepted = value();
     setValue(m_format.isNumeric() ? Value(Decimal(m_accepted == Value(Decimal(1)) ? 0 : 1))
                                   : Value(isBlank(m_accepted)));
-    runChange();
+    try {
+        runChange();
+    } catch (...) {
+        setValue(m_accepted); // there is no box to keep the person in
+        throw;
+    }
 }
 
 void Entry::edited()

@@ -43,6 +43,16 @@ void setShown(QWidget* widget, bool shown)
         widget->setVisible(shown);
 }
 
+/// A right-click on the caption in front of a from-to pair counts for its end box, as one on "至" does.
+void shareRightClick(Screen& screen, QLabel& caption, FieldControl& end)
+{
+    caption.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&caption, &QWidget::customContextMenuRequested, &caption, [&screen, &end] {
+        if (screen.focus(end))
+            screen.guard([&end] { end.entry.rightClicked(); });
+    });
+}
+
 void addWithFollowers(Screen& screen, FieldControl& control, QHBoxLayout& row)
 {
     screen.place(control);
@@ -52,6 +62,8 @@ void addWithFollowers(Screen& screen, FieldControl& control, QHBoxLayout& row)
     for (const Input& follower : control.entry.spec().followers) {
         auto& next = screen.make<FieldControl>(follower);
         row.addWidget(next.label);
+        if (follower.spec().onRightClick && !control.entry.spec().onRightClick)
+            shareRightClick(screen, *control.label, next);
         addWithFollowers(screen, next, row);
     }
 }

@@ -44,6 +44,11 @@ Screen::~Screen()
 
 bool Screen::run()
 {
+    const auto opener = asOpener();
+    // Over a modeless screen it belongs to that screen, so that the keyboard goes back there afterwards.
+    if (auto* active = dynamic_cast<Screen*>(QApplication::activeWindow());
+        active && active->isModeless() && active->m_running && !QApplication::activeModalWidget())
+        setParent(active, windowFlags());
     setModal(true);
     start();
     return m_running ? exec() == Accepted : result() == Accepted;
@@ -51,6 +56,7 @@ bool Screen::run()
 
 void Screen::start()
 {
+    const auto opener = asOpener();
     workspace().m_screens.push_back(this);
     m_running = true;
     assignFocusKeys();
@@ -81,7 +87,25 @@ void Screen::finish(const QString& value)
 
 std::optional<QString> Screen::open(const QString& name, const QString& value, std::optional<RightsKey> key)
 {
+    const auto opener = asOpener();
     return workspace().open(name, value, key);
+}
+
+Opening Screen::child(const QString& name, const QString& value) const
+{
+    const auto opener = asOpener();
+    return workspace().opening(name, value);
+}
+
+bool Screen::guard(const std::function<void()>& action) const
+{
+    const auto opener = asOpener();
+    return workspace().guard(action);
+}
+
+QScopedValueRollback<bool> Screen::asOpener() const
+{
+    return QScopedValueRollback(workspace().m_openerMayAdjust, rights().allows(Right::Adjust));
 }
 
 void Screen::log(const QString& tradeno, const QString& cmdname, const QString& okmark, const QString& note)
@@ -260,8 +284,13 @@ void Screen::fitAndPlace()
     const QRect desk = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
     const QSize room = desk.size().expandedTo({1366, 728}) - QSize(16, 40);
     resize(sizeHint().expandedTo(m_preferredSize).boundedTo(room).expandedTo(minimumSizeHint()));
-    if (pxytype >= 1 && pxytype <= 4)
-        move(workspace().startPositions[pxytype - 1]);
+    if (pxytype >= 1 && pxytype <= 4) {
+        // A large window gives up its start position rather than its buttons.
+        const QPoint wanted = workspace().startPositions[pxytype - 1];
+        const QPoint furthest = desk.topLeft() + QPoint(room.width() - width(), room.height() - height());
+        move(std::min(wanted.x(), std::max(furthest.x(), desk.left())),
+             std::min(wanted.y(), std::max(furthest.y(), desk.top())));
+    }
 }
 
 } // namespace workshop

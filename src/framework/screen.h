@@ -6,6 +6,7 @@
 #include "framework/workspace.h"
 
 #include <QDialog>
+#include <QScopedValueRollback>
 
 class QVBoxLayout;
 
@@ -35,6 +36,8 @@ public:
     Mode mode() const { return m_mode; }
     bool isEditing() const { return m_mode == Mode::New || m_mode == Mode::Edit; }
     bool isModeless() const { return m_modeless; }
+    /// Something is being entered that only "存檔" or "還原" ends. A dialog, which opens editing, has none.
+    bool hasOpenEntry() const { return isEditing() && m_opensBrowsing; }
 
     /// What the window hands back to whoever opened it by name.
     std::optional<QString> pKeyvalue;
@@ -44,11 +47,9 @@ public:
     std::optional<QString> open(const QString& name, const QString& value = {},
                                 std::optional<RightsKey> key = {});
     /// The Opening for a window that this screen makes itself, with typed arguments.
-    Opening child(const QString& name, const QString& value = {}) const
-    {
-        return workspace().opening(name, value);
-    }
-    bool guard(const std::function<void()>& action) const { return workspace().guard(action); }
+    Opening child(const QString& name, const QString& value = {}) const;
+    /// Runs an action of this screen; see Workspace::guard().
+    bool guard(const std::function<void()>& action) const;
 
     /// Shows every value anew and decides what is enabled. It follows every hook and button by itself.
     void refresh();
@@ -138,6 +139,8 @@ protected:
     void done(int result) override;
 
 private:
+    /// While the result lives, windows that open without a rights key take this screen's right to adjust.
+    [[nodiscard]] QScopedValueRollback<bool> asOpener() const;
     void runCaptionScript();
     void assignFocusKeys();
     void fitAndPlace();
@@ -147,6 +150,7 @@ private:
 
     Opening m_opening;
     Mode m_mode;
+    const bool m_opensBrowsing = !isEditing();
     Focus m_focus{*this};
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<Adjustable*> m_parts;

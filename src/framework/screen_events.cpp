@@ -13,6 +13,16 @@ bool isScreenKey(const QKeyEvent& event)
     return (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F12) || event.modifiers() & Qt::AltModifier;
 }
 
+/// Not on a scroll bar, a tick, a column's heading or the empty room below the last row.
+bool isOnValue(const QWidget* widget, const QMouseEvent& click)
+{
+    if (click.button() != Qt::LeftButton || qobject_cast<const QScrollBar*>(widget) ||
+        qobject_cast<const QAbstractButton*>(widget) || qobject_cast<QHeaderView*>(widget->parent()))
+        return false;
+    const auto* table = qobject_cast<QTableView*>(widget->parent());
+    return !table || table->indexAt(click.position().toPoint()).isValid();
+}
+
 } // namespace
 
 bool Screen::event(QEvent* event)
@@ -68,8 +78,7 @@ bool Screen::route(Control* control, QWidget* widget, QEvent& event)
                           (control->canEnter() && !focus(*control));
                });
     case QEvent::MouseButtonDblClick:
-        return isOwn && !qobject_cast<QScrollBar*>(widget) && !qobject_cast<QAbstractButton*>(widget) &&
-               !qobject_cast<QHeaderView*>(widget->parent()) &&
+        return isOwn && isOnValue(widget, static_cast<QMouseEvent&>(event)) &&
                attempt([&] { return control->doubleClicked(); });
     case QEvent::Wheel: // a drop-down list must not change while the focus is elsewhere
         return isOwn && qobject_cast<QComboBox*>(widget) && control != m_focus.current();

@@ -79,6 +79,11 @@ public:
             m_window->setAutoReset(false);
             m_window->show();
         }
+        // Cancelling hides the window, and the screen behind it must take no input until the work has ended.
+        if (isCancelled()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return false;
+        }
         m_window->setMaximum(total);
         m_window->setValue(std::min(done, total));
         QCoreApplication::processEvents();
@@ -152,6 +157,7 @@ void WindowPrompter::note(const QString& text, bool wait)
     if (wait) {
         QEventLoop loop;
         note->waiting = &loop;
+        QObject::connect(note, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();
     }
 }

@@ -46,9 +46,7 @@ bool Workspace::mayOpen(const QString& name, std::optional<RightsKey> key) const
 
 Opening Workspace::opening(const QString& name, const QString& value)
 {
-    const Screen* opener = topScreen();
-    return {*this, name, value,
-            opener && !opener->rights().allows(Right::Adjust) ? Rights{"1111110111"} : Rights{}};
+    return {*this, name, value, m_openerMayAdjust ? Rights{} : Rights{"1111110111"}};
 }
 
 std::optional<QString> Workspace::open(const QString& name, const QString& value,
@@ -80,8 +78,10 @@ std::optional<QString> Workspace::open(const QString& name, const QString& value
     if (!screen->isModeless() || overModal)
         return screen->run() ? screen->pKeyvalue : std::nullopt;
     screen->start();
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen.release()->show();
+    if (isOpen(registered->name)) { // unless it has closed itself at once
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen.release()->show();
+    }
     return std::nullopt;
 }
 

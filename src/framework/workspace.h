@@ -61,6 +61,7 @@ public:
 private:
     friend class Screen;
     std::vector<Screen*> m_screens;
+    bool m_openerMayAdjust = true; ///< the right of the screen whose action is running
     bool m_waiting = false;
 };
 

@@ -112,9 +112,12 @@ void Desktop::pollCaller()
     const auto poll = workspace().registry.procedure("callerpoll");
     if (!poll)
         return;
-    const bool storeIsFree = !workspace().isWaiting() && !store().inTransaction();
+    // A question or a progress window in front means that some work is half done.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool isAtRest =
+        !workspace().isWaiting() && !store().inTransaction() && (!modal || dynamic_cast<Screen*>(modal));
     // A poll that fails is not repeated: its message would come back every second.
-    if (!storeIsFree || (guard([&] { poll(workspace(), {}); }) && !workspace()._xTelstatus))
+    if (!isAtRest || (guard([&] { poll(workspace(), {}); }) && !workspace()._xTelstatus))
         m_callerTimer.start();
 }
 

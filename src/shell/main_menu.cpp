@@ -32,13 +32,10 @@ struct Commands {
     {
         if (!isEnabled(entry))
             return;
-        Installation& installation = workspace.installation;
         workspace.guard([&] {
             if (entry.command == MenuEntry::Help) {
                 workspace.open("helpvx");
             } else if (entry.command == MenuEntry::Exit) {
-                if (installation.settings[option::logOn])
-                    installation.insertlog("離開系統", installation._xsysidkey, "VX_RV");
                 leave();
             } else {
                 workspace.open(screenOf(entry), entry.page ? QString::number(entry.page) : QString(),

@@ -58,18 +58,19 @@ bool checkVersion(Workspace& workspace)
 {
     Installation& installation = workspace.installation;
     Settings& settings = installation.settings;
-    if (!settings[option::startUpMaintenance] || settings._xOldVerno == _xVerno)
+    const MenuEntry& maintenance = menuEntryOf("autondx");
+    // Without the window there is no rebuild to record, so the check stays due.
+    if (!settings[option::startUpMaintenance] || settings._xOldVerno == _xVerno ||
+        !workspace.has(maintenance.screen))
         return true;
 
     if (!installation.confirms("Y請確認已先作備份及所有使用者已離線,是否繼續")) {
         installation.msgbox("S請重新確認後再執行本系統!");
         return false;
     }
-    const MenuEntry& maintenance = menuEntryOf("autondx");
     if (installation.isgetright(maintenance.key))
         throw Refusal("S 使用權限不足,不可使用此功能");
-    if (workspace.has(maintenance.screen))
-        workspace.open(maintenance.screen, {}, maintenance.key);
+    workspace.open(maintenance.screen, {}, maintenance.key);
     settings._xOldVerno = _xVerno;
     settings.save();
     installation.msgbox(QString("S版本已更新為") + _xVerno);

@@ -52,7 +52,7 @@ void Program::run()
 
 bool Program::serveInstead()
 {
-    const QString marker = m_installation.path("sysinit.exe");
+    const QString marker = m_installation.path(Installation::consoleMarker);
     if (!QFile::exists(marker))
         return false;
     // First, so that the next start is an ordinary one however the console ends.
@@ -76,10 +76,14 @@ void Program::prepare()
 
 void Program::openLog()
 {
-    if (!m_installation.settings[option::logOn])
-        return;
     m_workspace.guard([this] { m_installation.log().archiveIfFull(); });
-    m_installation.insertlog("進入系統", m_installation._xsysidkey, "VX_RV");
+    logRun("進入系統");
+}
+
+void Program::logRun(const QString& event)
+{
+    if (m_installation.settings[option::logOn])
+        m_installation.insertlog(event, m_installation._xsysidkey, "VX_RV");
 }
 
 bool Program::admit()
@@ -92,7 +96,11 @@ bool Program::admit()
 
 void Program::openDesktop()
 {
-    mmenu(m_window, m_workspace, [this] { end(); });
+    mmenu(m_window, m_workspace, [this] {
+        end();
+        if (m_ended)
+            logRun("離開系統");
+    });
     auto* desktop = new Desktop(m_workspace.opening("funrv8x6"), [this] { end(); });
     desktop->setWindowFlags(Qt::Widget);
     m_window.setCentralWidget(desktop);
@@ -104,6 +112,15 @@ void Program::openDesktop()
 
 void Program::end()
 {
+    // The menu and the desktop stay alive beside a modeless screen, whose entry would be lost.
+    for (Screen* screen : m_workspace.screens()) {
+        if (screen->hasOpenEntry()) {
+            screen->msgbox("W「" + screen->windowTitle() + "」尚未存檔,請先存檔或還原");
+            screen->raise();
+            screen->activateWindow();
+            return;
+        }
+    }
     m_ended = true;
     m_loop.quit();
 }

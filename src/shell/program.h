@@ -30,6 +30,8 @@ private:
     void openLog();
     bool admit();
     void openDesktop();
+    void logRun(const QString& event);
+    /// Unless a screen has an entry open.
     void end();
 
     Installation& m_installation;

@@ -99,7 +99,7 @@ TEST_F(SettingsFile, AFullDiskIsReportedAndLeavesTheFileAsItWas)
 
     {
         const FullDisk full(1000);
-        EXPECT_THROW(settings.save(), Error);
+        EXPECT_THAT([&] { settings.save(); }, ThrowsMessage<Error>(HasSubstr("磁碟空間不足")));
     }
 
     EXPECT_EQ(readFile(path), before);

@@ -100,6 +100,44 @@ TEST_F(Fields, ValuesAreTypedLooselyAndShownInTheirFormat)
     EXPECT_EQ(period.xendno, Date(2024, 1, 3));
 }
 
+TEST_F(Fields, ARightClickOnTheCaptionOfAPeriodMakesItTheDayBeingTyped)
+{
+    person.open("trial").type("期間從", "113.2.4").act([&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {}, {});
+        QApplication::sendEvent(static_cast<FieldControl*>(person.screen().focusChain().current())->label,
+                                &click);
+    });
+    EXPECT_EQ(period.xendno, Date(2024, 2, 4));
+}
+
+TEST_F(Fields, ADoubleClickBelowTheLastRowChoosesNothing)
+{
+    person.open("seekctm").act([&] {
+        QWidget* rows = person.grid("客戶代號").view().viewport();
+        const QPointF below(5, rows->height() - 5);
+        QMouseEvent click(QEvent::MouseButtonDblClick, below, below, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(rows, &click);
+    });
+    EXPECT_EQ(person.top(), "seekctm");
+    EXPECT_EQ(person.doubleClickCell(0, "客戶代號").result, "C10");
+}
+
+TEST_F(Fields, ATickThatItsHookRefusesIsTakenBack)
+{
+    RowSet orders(order);
+    orders.append(Row(order));
+    person.act([&] {
+        Dialog dialog(workspace.opening("ticks"), "勾");
+        const auto refuse = [] { throw Refusal("W不可"); };
+        dialog.setDialog(
+            dialog.make<LineGrid>(orders, Inputs{field(order.taxmark, "稅").tick().onChange(refuse)}));
+        dialog.run();
+    });
+    EXPECT_EQ(person.clickCell(0, "稅").cell(0, "稅"), "0");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("不可"));
+    person.closeAll();
+}
+
 TEST_F(Fields, EnterStaysWhileAnInputMethodIsComposing)
 {
     person.open("trial").click("時間").act([&] {

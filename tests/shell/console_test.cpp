@@ -3,6 +3,7 @@
 #include "common/options/reports.h"
 #include "shell/program_test.h"
 #include "support/database_server.h"
+#include "support/full_disk.h"
 
 namespace workshop {
 namespace {
@@ -31,6 +32,31 @@ TEST_F(ServiceConsole, TheMarkerStartsItOnceAndAChangedPositionIsInForceAtTheNex
 
     settings = saved();
     EXPECT_EQ(start().top(), "password");
+}
+
+TEST_F(ServiceConsole, AFullDiskIsNamedAndTheChangeStaysOnTheScreenOnly)
+{
+    startConsole().keys("b\n_xTitle\n順發");
+    {
+        const FullDisk full(1000);
+        person.keys("\n");
+    }
+    EXPECT_EQ(prompter.takeMessages().filter("磁碟空間不足").size(), 1);
+    EXPECT_EQ(person.text("value"), "順發");
+    EXPECT_EQ(settings._xTitle, "");
+    EXPECT_EQ(saved()._xTitle, "");
+
+    person.keys("\n");
+    EXPECT_EQ(saved()._xTitle, "順發");
+}
+
+TEST_F(ServiceConsole, CanBeReachedWhenTheScratchFolderStopsTheStart)
+{
+    settings._xTemppath = "sysinit.ovl\\tmp\\";
+    settings.save();
+    EXPECT_THROW(anotherWorkstation(), Error);
+    writeFile("sysinit.exe");
+    EXPECT_NO_THROW(anotherWorkstation());
 }
 
 TEST_F(ServiceConsole, TakesPositionsUpTo400AndSwitchesItsOwnLanguage)

@@ -1,4 +1,5 @@
 #include "common/options/desktop.h"
+#include "framework/window_prompter.h"
 #include "reports/adjust/script_editor.h"
 #include "shell/all_screens.h"
 #include "shell/menu_table.h"
@@ -6,6 +7,7 @@
 
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QThread>
 
 namespace workshop {
 namespace {
@@ -131,6 +133,20 @@ TEST_F(MenuAndDesktop, OnlyTheMenusExitIsLogged)
     EXPECT_THAT(runLog(), ElementsAre("進入系統/", "進入系統/", "離開系統/"));
 }
 
+TEST_F(MenuAndDesktop, AnOpenEntryInAModelessScreenHoldsUpTheExit)
+{
+    registry.add("phrase", allScreens().find("phrase")->make);
+    start().open("phrase").press("新增").keys("A1");
+    choose("結束系統作業");
+    EXPECT_FALSE(program->hasEnded());
+    EXPECT_EQ(prompter.takeMessages().filter("尚未存檔").size(), 1);
+    EXPECT_THAT(runLog(), ElementsAre("進入系統/"));
+
+    person.key(Qt::Key_F4);
+    choose("結束系統作業");
+    EXPECT_TRUE(program->hasEnded());
+}
+
 TEST_F(MenuAndDesktop, TheBoardWorksByKeyboard)
 {
     for (const char* name : {"ctmr", "outrv", "goods", "sup", "priskexp"})
@@ -207,6 +223,20 @@ TEST_F(MenuAndDesktop, ThePollShowsACallAndTheBannerOpensTheCaller)
     EXPECT_FALSE(widget("phonecall")->isVisible());
     person.waitUntil([&] { return widget("phonecall")->isVisible(); }).press("來電: 0912 王先生");
     EXPECT_EQ(answered, "0912");
+}
+
+TEST_F(MenuAndDesktop, ThePollRestsWhileWorkShowsItsProgress)
+{
+    int polls = 0;
+    registry.addProcedure("callerpoll", [&](Workspace&, const QString&) { ++polls; });
+    start().act([&] {
+        const auto progress = WindowPrompter().progress("工作");
+        QThread::msleep(1100);
+        polls = 0;
+        progress->report(0, 0);
+        EXPECT_EQ(polls, 0);
+    });
+    person.waitUntil([&] { return polls > 0; });
 }
 
 TEST_F(MenuAndDesktop, HelpOpensAtItsTopicOrElseAtTheContents)

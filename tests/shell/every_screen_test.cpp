@@ -6,6 +6,22 @@ namespace {
 
 using EveryScreen = ScreenTest;
 
+/// The letters that, with Alt, stand for more than one of the buttons that can be pressed now.
+std::string sharedAccessKeys(const Screen& screen)
+{
+    std::string shared;
+    for (char letter = '0'; letter <= 'Z'; ++letter) {
+        const QKeyEvent event(QEvent::KeyPress, letter, Qt::AltModifier);
+        const auto answers = [&](const Adjustable* part) {
+            const auto* button = dynamic_cast<const ButtonControl*>(part);
+            return button && button->answersTo(event) && button->isEnabled();
+        };
+        if (std::ranges::count_if(screen.parts(), answers) > 1)
+            shared += letter;
+    }
+    return shared;
+}
+
 TEST_F(EveryScreen, OpensOnAnEmptyInstallationAndFitsASmallDisplay)
 {
     for (const QString& name : registry.names()) {
@@ -20,6 +36,7 @@ TEST_F(EveryScreen, OpensOnAnEmptyInstallationAndFitsASmallDisplay)
                 entry && !entry->spec().lookup.isEmpty()) {
                 EXPECT_TRUE(workspace.has(entry->spec().lookup)) << entry->spec().lookup.toStdString();
             }
+        EXPECT_EQ(sharedAccessKeys(person.screen()), "");
         person.closeAll();
         EXPECT_THAT(prompter.takeMessages().filter("作業未完成"), testing::IsEmpty());
     }

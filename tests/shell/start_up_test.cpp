@@ -111,6 +111,15 @@ TEST_F(StartUp, ANewVersionIsRecordedOnlyAfterTheMaintenanceWindow)
     EXPECT_EQ(savedVersion(), _xVerno);
 }
 
+TEST_F(StartUp, WithoutAMaintenanceWindowTheVersionCheckStaysDue)
+{
+    makeVersionDue();
+    start();
+    EXPECT_EQ(started, true);
+    EXPECT_THAT(prompter.takeMessages(), IsEmpty());
+    EXPECT_EQ(savedVersion(), "06.00.0001");
+}
+
 TEST_F(StartUp, WithTheLoginOnTheMaintenanceWindowNeedsItsRight)
 {
     addUser("amy", "", "11-01", "0111111111");
