@@ -1,4 +1,4 @@
-// What the person can do, and is told, while the program works or waits.
+// The windows in which the program tells the person something, and what happens while it waits.
 #include "framework/window_prompter.h"
 #include "support/screens/screen_test.h"
 
@@ -6,6 +6,15 @@ namespace workshop {
 namespace {
 
 using Waiting = ScreenTest;
+
+TEST_F(Waiting, AMessageOfSeveralLinesIsShownWhole)
+{
+    WindowPrompter windows;
+    person.act([&] { windows.ask({"一\n二\n三\n四", "訊息視窗"}); });
+    const auto* text = person.window()->findChild<QLabel*>("qt_msgbox_label");
+    EXPECT_GE(text->height(), 4 * text->fontMetrics().lineSpacing());
+    person.closeAll();
+}
 
 TEST_F(Waiting, AStandingNoteEndsWhenAnotherTakesItsPlace)
 {
