@@ -44,7 +44,7 @@ void replaceFile(const QString& path, const QByteArray& content)
         throw writeError(path, file.errorString());
     // commit() overlooks a failure of its own last flush, which is where a full disk shows.
     if (file.write(content) != content.size() || !file.flush())
-        throw writeError(path, "磁碟空間不足或磁碟故障: " + file.errorString());
+        throw writeError(path, "磁碟空間不足或磁碟故障");
     if (!file.commit())
         throw writeError(path, file.errorString());
 }

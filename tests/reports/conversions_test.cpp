@@ -2,6 +2,9 @@
 
 #include "common/files.h"
 #include "reports/output/conversions.h"
+#include "support/full_disk.h"
+
+#include <QPrinter>
 
 namespace workshop {
 namespace {
@@ -60,6 +63,66 @@ TEST_F(Conversions, AFileThatCannotBeWrittenIsAnError)
     for (int kind = 0; kind <= static_cast<int>(FileKind::Pictures); ++kind)
         EXPECT_THROW(convert(laidOut(soldList), FileKind(kind), writeFile("plain") + "/output", {}), Error)
             << kind;
+}
+
+TEST_F(Conversions, AFullDiskIsNamedAndLeavesTheEarlierFileAsItWas)
+{
+    lines(300);
+    const Printout pages = laidOut(soldList);
+    const auto expectRefused = [&](FileKind kind, rlim_t room) {
+        const QString path = folder.filePath("out/output." + extensionOf(kind));
+        const QString name = kind == FileKind::Pictures ? "output1.JPG" : bareFileName(path);
+        const QString earlier = writeFile("out/" + name, "earlier");
+        QString message;
+        try {
+            const FullDisk full(room);
+            convert(pages, kind, path, {});
+        } catch (const Error& error) {
+            message = error.message();
+        }
+        EXPECT_THAT(message.toStdString(),
+                    AllOf(HasSubstr("out/" + name.toStdString()), HasSubstr("磁碟空間")));
+        EXPECT_TRUE(readFile(earlier) == "earlier") << name.toStdString() << ' ' << room;
+        QFile::remove(earlier);
+        EXPECT_THAT(QFileInfo(earlier).dir().entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    };
+    for (int kind = 0; kind <= static_cast<int>(FileKind::Pictures); ++kind)
+        expectRefused(FileKind(kind), 1000);
+    // Room for the packed workbook, but not for the worksheet that is written first.
+    expectRefused(FileKind::Spreadsheet, 30'000);
+}
+
+TEST_F(Conversions, AnUnusedNameSparesEveryPictureOfAnEarlierRun)
+{
+    writeFile("car2.jpg");
+    EXPECT_EQ(bareFileName(unusedPath(folder.filePath("car.JPG"), FileKind::Pictures)), "car(2).JPG");
+    EXPECT_EQ(fileInTheWay(folder.filePath("ca.JPG"), FileKind::Pictures), "");
+}
+
+TEST_F(Conversions, ThePrinterGetsEachLayoutsPaperAndCopiesForThatJobAlone)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFileName(folder.filePath("job.pdf"));
+    device.setPageSize(QPageSize(QPageSize::Letter));
+    const std::tuple<Layout::Paper, int, const char*> cases[] = {
+        {{"A4"}, 1, "0 0 595.000000 842.000000"},
+        {{"A4", true}, 2, "0 0 842.000000 595.000000"},
+        {{"215x140"}, 1, "0 0 609.000000 397.000000"}};
+    for (const auto& [paper, copies, box] : cases) {
+        Layout layout = parseLayout(soldList, {});
+        layout.paper = paper;
+        if (copies > 1)
+            layout.printer = {"COPIES=2"};
+        const Printout pages = paginate(installation, report, layout);
+        printOn(device, pages, {});
+        const QStringList printed = pdfPages(device.outputFileName());
+        EXPECT_EQ(printed.size(), pages.count() * copies);
+        EXPECT_THAT(printed.last().toStdString(), HasSubstr("3,927.00 2,901.00"));
+        EXPECT_TRUE(readFile(device.outputFileName()).contains(box)) << box;
+        EXPECT_EQ(device.pageLayout().pageSize().id(), QPageSize::Letter);
+    }
+    device.setOutputFileName(folder.filePath("nowhere/job.pdf"));
+    EXPECT_THROW(printOn(device, laidOut(soldList), {}), Error);
 }
 
 } // namespace

@@ -36,6 +36,19 @@ TEST_F(ReportPages, GroupsHaveSubtotalsAndRunningSumsThatStartAgain)
                   "類別 B 有 1 項\nB P3 5 5\n小計 5\n合計 共 3 筆 5.3\n"));
 }
 
+TEST_F(ReportPages, TotalsNeverStandAloneOnAPage)
+{
+    Layout layout = parseLayout(soldList, {});
+    layout.paper.size = "210x90";
+    layout.groups = {{.by = "kind"}};
+    for (int count = 1; count <= 30; ++count) {
+        line("P", "", 1, 1, count <= 7 ? "A" : "B");
+        for (const Page& page : paginate(installation, report, layout).pages)
+            EXPECT_EQ((std::ranges::find(page, Strip::Captions, &Strip::kind) + 1)->kind, Strip::Row)
+                << count;
+    }
+}
+
 TEST_F(ReportPages, FormulasAreExactAndReachVariablesLookUpsAndJavaScript)
 {
     settings.set(option::priceDecimals, 3);
@@ -50,9 +63,13 @@ TEST_F(ReportPages, FormulasAreExactAndReachVariablesLookUpsAndJavaScript)
         {"{qty / 0} {sum(qty * price) / 2 |4}", "0 1.5075"},
         {"{unit}{goods.unit} {CTM.ctmname} {ctmname.length}", "瓶瓶 王小明 3"},
         {"{qty > 2 || cost ? name.slice(0, 1) + '多' : 'qty'} {Math.max(0.1 + 0.2, 0)}", "機多 0.3"},
+        {"{goodno.replace(/[/\\d]+|cost/g, 'x')} {/^p/i.test(goodno)} {(qty) / 3 / 1}", "Px 是 1"},
+        {"{goodno.match(/\\d{1,3}/)} {3} {`a  b`}", "1 {3} a  b"},
         {"{day + 1} {_xToday - day} {day < _xToday ? day : ''}", "113.05.01 1 113.04.30"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(paginate(installation, report, Layout{.title = text}).title, expected) << text;
+    EXPECT_THAT(textOf(R"json({"columns": [{"field": "goodno.replace(/\\d{1}/, 'ART')"}]})json"),
+                HasSubstr("\nPART\n"));
 }
 
 TEST_F(ReportPages, ASlipPadsItsFixedLinesAndEachDocumentCountsItsOwnPages)
@@ -154,6 +171,8 @@ TEST_F(ReportPages, ABrokenLayoutNamesTheFileAndThePlace)
         {R"({"columns": [{"field": "qtty"}]})", "columns[1].field"},
         {R"({"columns": [{"field": "qty", "format": "money"}]})", "columns[1].format"},
         {R"({"criteria": ["", "{qty +}"]})", "criteria[2]"},
+        {R"({"criteria": ["{name.trim}"]})", "criteria[1]"},
+        {R"({"columns": [{"field": "qty", "when": "/P1/"}]})", "columns[1].when"},
         {R"json({"boldWhen": "(function () { for (;;); })()", "columns": [{}]})json", "boldWhen"}};
     for (const auto& [json, place] : cases)
         EXPECT_THAT([&] { laidOut(json); },

@@ -10,6 +10,7 @@
 #include "parts/screens/label_editors.h"
 #include "parts/screens/part_report.h"
 #include "reports/adjust/adjustment_window.h"
+#include "reports/layout/expression_engine.h"
 #include "schema/repair/orders.h"
 
 namespace workshop {
@@ -132,9 +133,7 @@ private:
         for (const Row& row : editedLabels()) {
             QVariantMap label;
             for (const Column& column : row.columns())
-                label[column.name()] = column.isNumeric()
-                                           ? QVariant(std::get<Decimal>(row.value(column)).toDouble())
-                                           : toText(row.value(column));
+                label[column.name()] = forScript(row.value(column));
             labels << label;
         }
         return labels;

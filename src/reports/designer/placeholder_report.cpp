@@ -29,7 +29,7 @@ public:
     {
         for (const Layout::Column& column : layout.columns) {
             const Use use{{}, true, column.sum || !column.format.isEmpty(), 1, column.title};
-            column.field.contains('{') ? text(column.field, {.inRows = true}) : formula(column.field, use);
+            holdsFormulas(column.field) ? text(column.field, {.inRows = true}) : formula(column.field, use);
             formula(column.total, {.inRows = true, .asNumber = true});
             formula(column.when);
             text(column.title);

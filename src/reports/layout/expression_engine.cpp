@@ -81,7 +81,10 @@ Value ExpressionEngine::call(const QJSValue& function, const std::vector<Value>&
     QJSValue arguments = m_engine.newArray();
     for (quint32 i = 0; i < operands.size(); ++i)
         arguments.setProperty(i, m_engine.toScriptValue(forScript(operands[i])));
-    return fromScript(guarded([&] { return function.call({arguments}); }).toVariant());
+    const QJSValue result = guarded([&] { return function.call({arguments}); });
+    if (result.isCallable() || result.isRegExp())
+        throw Error("運算結果不是可列印的值");
+    return result.isArray() ? result.toString() : fromScript(result.toVariant());
 }
 
 } // namespace workshop

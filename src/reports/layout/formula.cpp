@@ -10,14 +10,28 @@ namespace {
 
 constexpr int quotientDecimals = 10;
 
-/// Quoted texts, numbers, names with their dots, members after a dot, and runs of operator signs.
+/// A slash after such a word divides; anywhere else it opens a regular expression.
+bool endsOperand(const QString& word)
+{
+    return word.back().isLetterOrNumber() || QStringView(u"_)]'\"`").contains(word.back());
+}
+
+/// Quoted texts, regular expressions, numbers, names with their dots, members after a dot, and runs of
+/// operator signs.
 QStringList wordsOf(const QString& formula)
 {
     static const QRegularExpression word(
-        R"('(?:\\.|[^'])*'|"(?:\\.|[^"])*"|\d+(?:\.\d+)?|\.?[A-Za-z_]\w*(?:\.[A-Za-z_]\w*(?![\w(]))*|[<>=!&|]+|\S)");
+        R"((['"`])(?:\\.|(?!\1).)*\1|\d+(?:\.\d+)?|\.?[A-Za-z_]\w*(?:\.[A-Za-z_]\w*(?![\w(]))*|[<>=!&|]+|\S)",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pattern(R"(\G/(?:\\.|\[(?:\\.|[^\]\\])*\]|[^/\\\[])+/[a-z]*)");
     QStringList words;
-    for (const QRegularExpressionMatch& match : word.globalMatch(formula))
+    for (auto match = word.match(formula); match.hasMatch();
+         match = word.match(formula, match.capturedEnd())) {
+        if (match.capturedView() == u"/" && (words.isEmpty() || !endsOperand(words.last())))
+            if (const auto whole = pattern.match(formula, match.capturedStart()); whole.hasMatch())
+                match = whole;
         words << match.captured();
+    }
     return words;
 }
 

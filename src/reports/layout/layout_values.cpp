@@ -7,10 +7,11 @@
 namespace workshop {
 namespace {
 
-/// The formula, and its format if it has one.
+/// The formula, and its format if it has one. {3} and {2,5} are no formulas but part of a regular expression.
 const QRegularExpression& braces()
 {
-    static const QRegularExpression pattern(R"(\{([^{}]*?)(?:(?<!\|)\|\s*(\w+))?\})");
+    static const QRegularExpression pattern(
+        R"(\{(?!\d+,?\d*\})((?:[^{}]|\{\d+,?\d*\})*?)(?:(?<!\|)\|\s*(\w+))?\})");
     return pattern;
 }
 
@@ -20,6 +21,11 @@ int decimalsIn(const Decimal& number)
 }
 
 } // namespace
+
+bool holdsFormulas(const QString& text)
+{
+    return text.contains('{') && text.contains(braces());
+}
 
 std::vector<std::pair<QString, QString>> formulasIn(const QString& text)
 {
@@ -82,7 +88,7 @@ Printed LayoutValues::text(const QString& text, const Place& place)
 
 Printed LayoutValues::field(const QString& field, const QString& format, const Place& place)
 {
-    if (field.contains('{'))
+    if (holdsFormulas(field))
         return text(field, place);
     Value content = value(field, place);
     try {
@@ -94,7 +100,7 @@ Printed LayoutValues::field(const QString& field, const QString& format, const P
 
 bool LayoutValues::isWithheld(const QString& textOrFormula) const
 {
-    if (!textOrFormula.contains('{'))
+    if (!holdsFormulas(textOrFormula))
         return m_compiler.mentionsWithheld(textOrFormula);
     for (const QRegularExpressionMatch& match : braces().globalMatch(textOrFormula))
         if (m_compiler.mentionsWithheld(match.captured(1)))

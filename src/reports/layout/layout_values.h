@@ -16,6 +16,8 @@ struct Printed {
     bool isNumber() const { return std::holds_alternative<Decimal>(value); }
 };
 
+/// Whether a column's field is a text with formulas in braces, and not a formula itself.
+bool holdsFormulas(const QString& text);
 /// What stands in a text's braces: each formula with its format, if it has one.
 std::vector<std::pair<QString, QString>> formulasIn(const QString& text);
 

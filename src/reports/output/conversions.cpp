@@ -5,6 +5,7 @@
 #include "reports/pages/page_painter.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 namespace workshop {
 namespace {
@@ -35,6 +36,27 @@ QString pictureName(const QString& path, int number)
 {
     return (path.endsWith(".JPG", Qt::CaseInsensitive) ? path.chopped(4) : path) + QString::number(number) +
            ".JPG";
+}
+
+QString fileInTheWay(const QString& path, FileKind kind)
+{
+    if (kind != FileKind::Pictures)
+        return QFile::exists(path) ? path : QString();
+    const QFileInfo stem(pictureName(path, 1).chopped(5));
+    const QRegularExpression numbered('^' + QRegularExpression::escape(stem.fileName()) + R"([1-9]\d*\.JPG$)",
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QStringList pictures = stem.dir().entryList(QDir::Files).filter(numbered);
+    return pictures.isEmpty() ? QString() : stem.dir().filePath(pictures.first());
+}
+
+QString unusedPath(const QString& path, FileKind kind)
+{
+    const QFileInfo wanted(path);
+    QString unused = path;
+    for (int number = 2; !fileInTheWay(unused, kind).isEmpty(); ++number)
+        unused =
+            wanted.dir().filePath(wanted.completeBaseName() + QString("(%1).").arg(number) + wanted.suffix());
+    return unused;
 }
 
 void convert(const Printout& pages, FileKind kind, const QString& path, DateFormat dates,

@@ -13,6 +13,10 @@ enum class FileKind { Spreadsheet, Html, Pdf, Document, PageFile, Xml, Text, Pic
 QString extensionOf(FileKind kind);
 /// Pictures are named by putting their number, counted from 1, before the extension.
 QString pictureName(const QString& path, int number);
+/// A file that converting to `path` might replace; empty when there is none.
+QString fileInTheWay(const QString& path, FileKind kind);
+/// `path`, or else with (2), (3) and so on before its extension, so that it replaces nothing.
+QString unusedPath(const QString& path, FileKind kind);
 
 /// Throws Error and Cancelled.
 void convert(const Printout& pages, FileKind kind, const QString& path, DateFormat dates,

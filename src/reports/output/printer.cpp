@@ -1,6 +1,7 @@
 #include "reports/output/printer.h"
 
 #include "common/installation.h"
+#include "reports/output/conversions.h"
 #include "reports/pages/page_painter.h"
 
 #include <QPageSetupDialog>
@@ -43,30 +44,31 @@ int savedNumber(const Printout& pages, const QString& key)
     return 0;
 }
 
+void prepare(QPrinter& printer, const Printout& pages)
+{
+    printer.setDocName(pages.title);
+    printer.setFullPage(true);
+    printer.setPageSize(
+        QPageSize(pages.landscape ? pages.paper.transposed() : pages.paper, QPageSize::Millimeter));
+    printer.setPageOrientation(pages.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (const int copies = savedNumber(pages, "COPIES"); copies > 0)
+        printer.setCopyCount(copies);
+    const auto source = std::ranges::find(sourceNumbers, savedNumber(pages, "DEFAULTSOURCE"));
+    if (source != sourceNumbers.end())
+        printer.setPaperSource(static_cast<QPrinter::PaperSource>(source - sourceNumbers.begin()));
+}
+
 class SystemPrinter : public Printer {
 public:
     void print(const Printout& pages, const Advance& advance) override
     {
         if (m_printer.printerName().isEmpty() && m_printer.outputFileName().isEmpty())
             throw Refusal("W沒有可用的印表機,請先以「印表機設定」選擇印表機");
-        // What a layout saved holds for this job only.
-        const auto restore =
-            qScopeGuard([this, copies = m_printer.copyCount(), source = m_printer.paperSource()] {
-                m_printer.setCopyCount(copies);
-                m_printer.setPaperSource(source);
-            });
-        prepareFor(pages);
-        QPainter painter;
-        if (!painter.begin(&m_printer))
-            throw Error("印表機無法列印:" + m_printer.printerName());
-        try {
-            PagePainter(pages).paintAll(painter, m_printer, advance);
-        } catch (...) {
-            m_printer.abort();
-            throw;
-        }
-        if (!painter.end() || m_printer.printerState() == QPrinter::Error)
-            throw Error("列印未完成:" + m_printer.printerName());
+        // Printing to a file: the statements of one run must not replace each other.
+        if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+            convert(pages, FileKind::Pdf, unusedPath(m_printer.outputFileName(), FileKind::Pdf), {}, advance);
+        else
+            printOn(m_printer, pages, advance);
     }
 
     PrinterSetup current() override { return setupOf(m_printer); }
@@ -92,24 +94,36 @@ private:
         dialog.exec();
     }
 
-    void prepareFor(const Printout& pages)
-    {
-        m_printer.setDocName(pages.title);
-        m_printer.setFullPage(true);
-        m_printer.setPageSize(
-            QPageSize(pages.landscape ? pages.paper.transposed() : pages.paper, QPageSize::Millimeter));
-        m_printer.setPageOrientation(pages.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        if (const int copies = savedNumber(pages, "COPIES"); copies > 0)
-            m_printer.setCopyCount(copies);
-        const auto source = std::ranges::find(sourceNumbers, savedNumber(pages, "DEFAULTSOURCE"));
-        if (source != sourceNumbers.end())
-            m_printer.setPaperSource(static_cast<QPrinter::PaperSource>(source - sourceNumbers.begin()));
-    }
-
     QPrinter m_printer{QPrinter::HighResolution};
 };
 
 } // namespace
+
+void printOn(QPrinter& printer, const Printout& pages, const Advance& advance)
+{
+    // The paper and the settings of a layout hold for this job only.
+    const auto restore = qScopeGuard([&printer, page = printer.pageLayout(), copies = printer.copyCount(),
+                                      source = printer.paperSource()] {
+        printer.setPageLayout(page);
+        printer.setCopyCount(copies);
+        printer.setPaperSource(source);
+    });
+    prepare(printer, pages);
+    Printout job = pages;
+    for (int copy = 1; copy < printer.copyCount() && !printer.supportsMultipleCopies(); ++copy)
+        job.pages.insert(job.pages.end(), pages.pages.begin(), pages.pages.end());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Error("印表機無法列印:" + printer.printerName());
+    try {
+        PagePainter(job).paintAll(painter, printer, advance);
+    } catch (...) {
+        printer.abort();
+        throw;
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw Error("列印未完成:" + printer.printerName());
+}
 
 Printer& printerOf(Installation& installation)
 {

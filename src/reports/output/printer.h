@@ -6,6 +6,8 @@
 #include <QMarginsF>
 #include <optional>
 
+class QPrinter;
+
 namespace workshop {
 
 class Installation;
@@ -41,6 +43,9 @@ public:
     /// Asks for a page set-up, and changes nothing.
     virtual std::optional<PrinterSetup> askPageSetup() = 0;
 };
+
+/// One job, on the paper that the pages were laid out for. Throws Error and Cancelled.
+void printOn(QPrinter& printer, const Printout& pages, const Advance& advance);
 
 /// The system's, unless the installation was given another.
 Printer& printerOf(Installation& installation);

@@ -3,7 +3,10 @@
 #include "common/files.h"
 #include "core/error.h"
 
+#include <QXmlStreamReader>
+#include <QtEndian>
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 namespace workshop {
 namespace {
@@ -96,7 +99,7 @@ lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const Cell& cell,
     return worksheet_write_string(sheet, row, column, toText(cell.value).left(longestText).toUtf8(), format);
 }
 
-void write(const Sheet& content, const QString& path, DateFormat dates)
+lxw_error write(const Sheet& content, const QString& path, DateFormat dates)
 {
     const auto& [cells, columnWidths, rowHeights, gridLines, landscape] = content;
     lxw_workbook* workbook = workbook_new(path.toUtf8());
@@ -116,18 +119,62 @@ void write(const Sheet& content, const QString& path, DateFormat dates)
     for (auto cell = cells.begin(); cell != cells.end() && !failure; ++cell)
         failure =
             writeCell(sheet, cell->first.first, cell->first.second, cell->second, formats.of(cell->second));
-    if (const lxw_error closing = workbook_close(workbook); !failure)
-        failure = closing;
-    if (failure)
-        throw Error(
-            QString("無法產生試算表 %1(%2)").arg(QDir::toNativeSeparators(path), lxw_strerror(failure)));
+    const lxw_error closing = workbook_close(workbook);
+    return failure ? failure : closing;
+}
+
+bool isWellFormed(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+QByteArray inflated(QByteArray packed, quint32 size)
+{
+    QByteArray plain(size, 0);
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(packed.data()),
+                    .avail_in = static_cast<uInt>(packed.size()),
+                    .next_out = reinterpret_cast<Bytef*>(plain.data()),
+                    .avail_out = size};
+    const bool whole =
+        inflateInit2(&stream, -MAX_WBITS) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
+    inflateEnd(&stream);
+    return whole ? plain : QByteArray();
+}
+
+/// The library writes each member to a temporary file first and overlooks a full disk there, which gives a
+/// sound archive of members that are cut short.
+bool holdsWholeMembers(const QByteArray& zip)
+{
+    constexpr int headerSize = 30;
+    qsizetype at = 0;
+    while (at + headerSize <= zip.size() && zip.mid(at, 4) == "PK\3\4") {
+        const char* header = zip.constData() + at;
+        const auto packedSize = qFromLittleEndian<quint32>(header + 18);
+        const auto plainSize = qFromLittleEndian<quint32>(header + 22);
+        at += headerSize + qFromLittleEndian<quint16>(header + 26) + qFromLittleEndian<quint16>(header + 28);
+        if (!isWellFormed(inflated(zip.mid(at, packedSize), plainSize)))
+            return false;
+        at += packedSize;
+    }
+    return at > 0;
 }
 
 } // namespace
 
 void Sheet::save(const QString& path, DateFormat dates) const
 {
-    replaceFileBy(path, [&](const QString& aside) { write(*this, aside, dates); });
+    replaceFileBy(path, [&](const QString& aside) {
+        const lxw_error failure = write(*this, aside, dates);
+        if (!failure && holdsWholeMembers(readFile(aside)))
+            return;
+        const char* cause = failure == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE
+                                ? "列數或欄數超過試算表的上限"
+                                : "請檢查資料夾、寫入權限與磁碟空間";
+        throw Error(QString("無法產生試算表 %1 (%2)").arg(QDir::toNativeSeparators(path), cause));
+    });
 }
 
 } // namespace workshop

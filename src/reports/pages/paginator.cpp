@@ -136,7 +136,7 @@ private:
         chooseRowHeight(heightOf(ending));
 
         if (hasRows)
-            addGroups(0, m_document);
+            addGroups(0, m_document, heightOf(ending));
         else if (!m_table.isEmpty() && m_layout.style == Layout::Style::List)
             add(m_table.filler("(無資料)", 0));
         if (m_linesPerPage > 0 && hasRows)
@@ -163,10 +163,11 @@ private:
             add(m_table.filler(std::exchange(remark, {}), m_rowHeight));
     }
 
-    void addGroups(size_t level, const Place& rows)
+    /// `totals` is the height of what follows the last of these rows, and stays on its page.
+    void addGroups(size_t level, const Place& rows, double totals)
     {
         if (level == m_layout.groups.size())
-            return addRows(rows);
+            return addRows(rows, totals);
         const Layout::Group& group = m_layout.groups[level];
         forEachRun(group.by, rows, [&](Place run) {
             m_row = run.first;
@@ -175,20 +176,23 @@ private:
             if (!group.heading.isEmpty())
                 m_waiting.push_back(
                     m_table.groupHeading(m_values.text(group.heading, run).text, static_cast<int>(level)));
-            addGroups(level + 1, run);
-            run.row = run.end - 1;
-            if (!group.subtotal.isEmpty() && m_table.hasTotals())
-                add(m_table.total(group.subtotal, run, false));
+            Strip subtotal = !group.subtotal.isEmpty() && m_table.hasTotals()
+                                 ? m_table.total(group.subtotal, {run.end - 1, run.first, run.end}, false)
+                                 : Strip();
+            addGroups(level + 1, run, subtotal.height + (run.end == rows.end ? totals : 0));
+            add(std::move(subtotal));
         });
     }
 
-    void addRows(Place place)
+    void addRows(Place place, double totals)
     {
         for (place.row = place.first; place.row < place.end; ++place.row) {
             reach(place.row);
             Strip row = rowStrip(place, place.row == place.first);
             Strip band = m_bands.compose(Section::Detail, place);
-            const double needed = heightOf(m_waiting) + row.height + band.height;
+            double needed = heightOf(m_waiting) + row.height + band.height;
+            if (place.row + 1 == place.end && m_linesPerPage == 0 && needed + totals <= m_bottom - m_bodyTop)
+                needed += totals;
             if ((m_linesPerPage > 0 && m_lines == m_linesPerPage) || (!fits(needed) && m_y > m_bodyTop)) {
                 startPage();
                 row = rowStrip(place, true);

@@ -1,5 +1,7 @@
 #include "reports/screens/prompts.h"
 
+#include "common/files.h"
+
 namespace workshop {
 namespace {
 
@@ -34,17 +36,6 @@ Button confirmButton(const QString& caption, std::function<void()> action)
 int formatRow(FileKind kind)
 {
     return static_cast<int>(kind) + (kind == FileKind::Pictures); // "TIF" stands before "JPG"
-}
-
-/// A name of which nothing has been written yet, so that one run's outputs do not replace each other.
-QString unusedName(const Installation& installation, const QString& base, FileKind kind)
-{
-    for (int number = 1;; ++number) {
-        const QString name =
-            base + (number == 1 ? "" : QString("(%1)").arg(number)) + '.' + extensionOf(kind);
-        if (!QFile::exists(installation.path(kind == FileKind::Pictures ? pictureName(name, 1) : name)))
-            return name;
-    }
 }
 
 } // namespace
@@ -103,8 +94,9 @@ frmoptions::frmoptions(const Opening& opening, cusoptions options, const QString
       oOptions(std::move(options)), m_format(formatRow(oOptions.cTarget)),
       m_choice(oOptions.cPagescope ? 2 : 1), m_range(oOptions.cPagescope.value_or(PageRange()))
 {
-    oOptions.cOutputFile =
-        unusedName(installation(), QFileInfo(oOptions.cOutputFile).completeBaseName(), oOptions.cTarget);
+    const QString name =
+        QFileInfo(oOptions.cOutputFile).completeBaseName() + '.' + extensionOf(oOptions.cTarget);
+    oOptions.cOutputFile = bareFileName(unusedPath(installation().path(name), oOptions.cTarget));
     setPlainStart();
     auto* hintLabel = new QLabel(hint);
     hintLabel->setObjectName("note");
@@ -138,9 +130,7 @@ void frmoptions::confirm()
     const QString name = oOptions.cOutputFile.trimmed();
     if (name.isEmpty())
         return reject();
-    const QString first =
-        installation().path(oOptions.cTarget == FileKind::Pictures ? pictureName(name, 1) : name);
-    if (!mayReplace(installation(), first))
+    if (!mayReplace(installation(), fileInTheWay(installation().path(name), oOptions.cTarget)))
         return;
     oOptions.cOutputFile = name;
     oOptions.cPagescope = m_choice == 1 ? std::nullopt : std::optional(m_range);
