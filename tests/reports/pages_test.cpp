@@ -128,7 +128,7 @@ TEST_F(ReportPages, LabelsFillTheSheetAndTheirBarcodesScan)
 
 TEST_F(ReportPages, BandsGrowShowPicturesAndKnowTheLastPage)
 {
-    QImage logo(20, 10, QImage::Format_RGB32);
+    QImage logo(2000, 1000, QImage::Format_RGB32);
     logo.fill(Qt::red);
     logo.save(writeFile("jpg/logo.png"));
     line("P1", "甲\n乙\n丙", 1, 1);
@@ -139,6 +139,7 @@ TEST_F(ReportPages, BandsGrowShowPicturesAndKnowTheLastPage)
         "pageFooter": {"when": "page < pages", "items": [{"text": "續下頁"}]}})");
     EXPECT_THAT(pdfPages(cards), ElementsAre("甲\n乙\n丙\nP1\n續下頁\n", "丁\nP2\n"));
     EXPECT_EQ(cards.pages[0][0].pictures.at(0).box.size(), QSizeF(10, 5));
+    EXPECT_EQ(cards.pages[0][0].pictures.at(0).image.size(), QSize(118, 59));
 }
 
 TEST_F(ReportPages, AnEmptyReportIsOnePageThatSaysSo)

@@ -78,10 +78,10 @@ PropertyPanel::PropertyPanel(LayoutDraft& draft, DesignPickers pickers)
 template <class Owner>
 PropertyFields<Owner> PropertyPanel::fieldsOf(Form wanted, auto find)
 {
-    return {m_draft, m_pickers, [this, wanted] { return form() == wanted; },
-            [ this, find ](auto& layout) -> auto& {return find(layout, m_draft.selected());
-}
-}; // namespace workshop
+    const auto owner = [this, find](auto& layout) -> decltype(auto) {
+        return find(layout, m_draft.selected());
+    };
+    return {m_draft, m_pickers, [this, wanted] { return form() == wanted; }, owner};
 }
 
 PropertyPanel::Form PropertyPanel::form() const

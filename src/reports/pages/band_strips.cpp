@@ -3,6 +3,8 @@
 #include "common/installation.h"
 #include "reports/pages/barcode.h"
 
+#include <QImageReader>
+
 namespace workshop {
 namespace {
 
@@ -34,6 +36,19 @@ QRectF centred(const QSizeF& shape, const QRectF& box)
     QRectF fitted({}, shape.scaled(box.size(), Qt::KeepAspectRatio));
     fitted.moveCenter(box.center());
     return fitted;
+}
+
+/// Upright, and no finer than its box can print: a list of photographs at their full size would fill the
+/// memory.
+QImage pictureFor(const QString& path, const QSizeF& box)
+{
+    constexpr double dotsPerMillimetre = 300 / 25.4;
+    const int longest = qRound(std::max({box.width(), box.height(), 1.0}) * dotsPerMillimetre);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); std::max(size.width(), size.height()) > longest)
+        reader.setScaledSize(size.scaled(longest, longest, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
 }
 
 } // namespace
@@ -113,9 +128,10 @@ PageText BandStrips::text(const Item& item, const QRectF& box, const Place& plac
 void BandStrips::addPicture(Strip& strip, const Item& item, QRectF box, const Place& place)
 {
     const QString stored = m_page.values.text(item.text, place).text.trimmed();
-    if (!m_pictures.contains(stored))
-        m_pictures[stored] = stored.isEmpty() ? QImage() : QImage(m_installation.path(stored));
-    if (const QImage& image = m_pictures[stored]; !image.isNull())
+    const auto [known, isNew] = m_pictures.try_emplace({&item, stored});
+    if (isNew && !stored.isEmpty())
+        known->second = pictureFor(m_installation.path(stored), box.size());
+    if (const QImage& image = known->second; !image.isNull())
         strip.pictures.push_back({centred(image.size(), box), image});
 }
 

@@ -24,7 +24,7 @@ private:
 
     Composition& m_page;
     const Installation& m_installation;
-    QHash<QString, QImage> m_pictures;
+    std::map<std::pair<const Layout::Item*, QString>, QImage> m_pictures;
 };
 
 } // namespace workshop
