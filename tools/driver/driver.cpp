@@ -228,7 +228,14 @@ Driver& Driver::doubleClick(const QString& name)
 
 Driver& Driver::rightClick(const QString& name)
 {
-    return clickAt(field(name).widget(), {6, 6}, Right);
+    const auto* button = dynamic_cast<ButtonControl*>(screen().part(name));
+    if (!button)
+        return clickAt(field(name).widget(), {6, 6}, Right);
+    // Even a hidden button gets the event, so that a test can see its action refuse.
+    return act([widget = button->widget()] {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, {}, widget->mapToGlobal(QPoint()));
+        QApplication::sendEvent(widget, &menu);
+    });
 }
 
 Driver& Driver::clickAt(QWidget* widget, const QPoint& place, Click click)
