@@ -64,8 +64,8 @@ std::string narrow(const char16_t* text)
 class Object {
 public:
     virtual int32_t query() { return failure; }
-    virtual uint32_t addReference() { return ++objectsHeld; }
-    virtual uint32_t release() { return --objectsHeld; }
+    virtual uint32_t addReference() { return ++m_held; }
+    virtual uint32_t release() { return --m_held; }
     virtual int32_t countTypes() { return failure; }
     virtual int32_t describeType() { return failure; }
     virtual int32_t findMember(const void*, char16_t** names, uint32_t, uint32_t, int32_t* id)
@@ -97,6 +97,8 @@ public:
 
 private:
     std::vector<std::string> m_members;
+    /// The count of the library that made the object, whichever copy of this code releases it.
+    int& m_held = objectsHeld;
 };
 
 } // namespace
