@@ -277,6 +277,7 @@ public:
         : m_first(spec.firstOption), m_isNumber(format.isNumeric())
     {
         m_box->addItems(spec.options);
+        m_box->setMaxVisibleItems(20);
         m_box->setItemDelegate(new QStyledItemDelegate(m_box)); // the box's own ignores the theme
         QObject::connect(m_box, &QComboBox::activated, m_box, [this] { onEdited(); });
     }

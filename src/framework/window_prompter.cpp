@@ -77,6 +77,7 @@ public:
             m_window->setWindowTitle("處理中");
             m_window->setWindowModality(Qt::ApplicationModal);
             m_window->setAutoReset(false);
+            m_window->setMinimumWidth(340);
             m_window->show();
         }
         // Cancelling hides the window, and the screen behind it must take no input until the work has ended.
@@ -133,7 +134,9 @@ Answer WindowPrompter::ask(const Message& message)
                               icon("cancel", QColor(0xc0, 0x39, 0x2b)), icon("help")};
     QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::NoButton, frontWindow());
     box.setIconPixmap(pictures[message.icon].pixmap(40));
-    box.layout()->setContentsMargins(20, 18, 20, 14);
+    auto* layout = static_cast<QGridLayout*>(box.layout());
+    layout->setContentsMargins(20, 18, 20, 14);
+    layout->setColumnMinimumWidth(layout->columnCount() - 1, 180); // or a short text cuts the title off
     box.setTextFormat(Qt::PlainText);
     const auto offered = answersOf(message.buttons);
     const Answer preselected = message.preselected == Answer::None ? offered.front() : message.preselected;
