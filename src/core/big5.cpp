@@ -163,7 +163,11 @@ int compare(QStringView left, QStringView right)
 
 int compareUtf8(std::string_view left, std::string_view right)
 {
-    return compareRanks(left, right);
+    // A sort compares mostly texts that begin alike, and what they share need not be decoded.
+    size_t shared = std::ranges::mismatch(left, right).in1 - left.begin();
+    while (shared > 0 && shared < left.size() && (left[shared] & 0xC0) == 0x80)
+        --shared; // back to the start of the character
+    return compareRanks(left.substr(shared), right.substr(shared));
 }
 
 QByteArray encode(QStringView text)

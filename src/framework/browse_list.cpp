@@ -20,7 +20,7 @@ public:
             list});
         sort();
         if (!opening.value.isEmpty())
-            goToFirstFrom(opening.value);
+            list.goToFirstFrom(sortColumn(), opening.value);
     }
 
 private:
@@ -46,14 +46,8 @@ private:
             return;
         Format format = Format::of(sortColumn());
         format.dates = installation().dateFormat();
-        wanted.isEmpty() ? list.goTo(0) : goToFirstFrom(format.read(wanted));
+        wanted.isEmpty() ? list.goTo(0) : list.goToFirstFrom(sortColumn(), format.read(wanted));
         m_sought = wanted;
-    }
-
-    void goToFirstFrom(const Value& value)
-    {
-        if (!list.goTo(Condition(sortColumn(), Condition::Test::GreaterOrEqual, value)))
-            list.goToLast();
     }
 
     const BrowseList& m_declared;

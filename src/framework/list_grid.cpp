@@ -60,6 +60,13 @@ bool ListGrid::goTo(const Condition& condition)
     return row >= 0;
 }
 
+void ListGrid::goToFirstFrom(const Column& sorted, const Value& value)
+{
+    const int row = m_rows ? m_rows->indexFrom({sorted, Condition::Test::GreaterOrEqual, value}) : -1;
+    rowsGrew();
+    goTo(row < 0 ? rowCount() - 1 : row);
+}
+
 void ListGrid::markSorted(int column)
 {
     markColumn(column);

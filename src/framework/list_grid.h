@@ -18,6 +18,8 @@ public:
     void goToLast();
     /// To the first row that passes; false, without moving, when none does.
     bool goTo(const Condition& condition);
+    /// In a sorted list: to the first row whose `sorted` field is not below `value`, or else to the last.
+    void goToFirstFrom(const Column& sorted, const Value& value);
     void markSorted(int column);
 
     /// Enter, or a double-click in a column that has no action of its own.

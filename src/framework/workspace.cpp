@@ -2,6 +2,7 @@
 
 #include "common/desktop_services.h"
 #include "common/options/screens.h"
+#include "framework/busy_sign.h"
 #include "framework/edit_menu.h"
 #include "framework/screen.h"
 #include "framework/script.h"
@@ -14,10 +15,9 @@ namespace workshop {
 Workspace::Workspace(Installation& installation, const Registry& registry)
     : installation(installation), registry(registry)
 {
-    installation.store.onWait([this] {
-        const QScopedValueRollback waiting(m_waiting, true);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    installation.store.onWait([this] { keepPainted(); });
+    installation.store.onWork(
+        [sign = std::make_shared<BusySign>([this] { keepPainted(); })] { sign->pulse(); });
     if (installation.settings[option::switchKeyboardLayout])
         decl_activekb(installation);
 }
@@ -25,10 +25,17 @@ Workspace::Workspace(Installation& installation, const Registry& registry)
 Workspace::~Workspace()
 {
     installation.store.onWait({});
+    installation.store.onWork({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (Screen* screen : std::vector(m_screens))
         if (screen->testAttribute(Qt::WA_DeleteOnClose))
             delete screen;
+}
+
+void Workspace::keepPainted()
+{
+    const QScopedValueRollback waiting(m_waiting, true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool Workspace::isOpen(const QString& name) const

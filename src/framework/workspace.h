@@ -52,7 +52,8 @@ public:
 
     /// Runs an action. A Refusal is shown as it stands, any other failure with its cause; false after either.
     bool guard(const std::function<void()>& action);
-    /// True while another workstation is waited for. The window is painted then, but must not read the store.
+    /// True while another workstation or a long query is waited for. The window is painted then, but must not
+    /// read the store.
     bool isWaiting() const { return m_waiting; }
     /// A script that can show messages, open screens and call the script libraries.
     std::unique_ptr<Script> makeScript();
@@ -60,6 +61,8 @@ public:
 
 private:
     friend class Screen;
+    void keepPainted();
+
     std::vector<Screen*> m_screens;
     bool m_openerMayAdjust = true; ///< the right of the screen whose action is running
     bool m_waiting = false;

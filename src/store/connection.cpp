@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t cachedStatements = 1000;
 constexpr int smallestDatabase = 512;
+/// Of SQLite's virtual machine: a millisecond's work, or less.
+constexpr int stepsBetweenPulses = 5000;
 constexpr auto damaged = "檔案已損壞,請由備份回存";
 constexpr auto readOnly = "檔案或資料夾是唯讀的,無法寫入";
 
@@ -37,6 +39,13 @@ void within(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_error_code(context, SQLITE_RANGE);
     else
         sqlite3_result_int64(context, number);
+}
+
+int callPulse(void* function)
+{
+    if (const auto& pulse = *static_cast<std::function<void()>*>(function))
+        pulse();
+    return 0;
 }
 
 /// The file is made aside and appears whole, so one of no length is always damage and never a first start.
@@ -83,8 +92,10 @@ Connection::Connection(const QString& path, int openFlags) : m_path(path)
         throwFileError(readOnly);
     sqlite3_create_collation(database, "big5", SQLITE_UTF8, nullptr, collateBig5);
     sqlite3_create_function(database, "within", 3, SQLITE_UTF8, nullptr, within, nullptr, nullptr);
+    sqlite3_progress_handler(database, stepsBetweenPulses, callPulse, &pulse);
+    // 16 MB of cache. Another workstation's save empties it, and a larger one makes a long read slower.
     for (const char* setting :
-         {"journal_mode=DELETE", "synchronous=EXTRA", "temp_store=MEMORY", "cache_size=-65536"})
+         {"journal_mode=DELETE", "synchronous=EXTRA", "temp_store=MEMORY", "cache_size=-16384"})
         execute(Sql("PRAGMA ") << setting);
 }
 

@@ -26,6 +26,7 @@ public:
     [[noreturn]] void throwFileError(const QString& cause) const;
 
     std::function<void()> keepAlive;
+    std::function<void()> pulse;
     /// The transactions that are open, one inside the other.
     int depth = 0;
 

@@ -111,4 +111,28 @@ int RowList::indexOf(const Condition& condition)
     return found == m_ids.end() ? -1 : static_cast<int>(found - m_ids.begin());
 }
 
+int RowList::indexFrom(const Condition& condition)
+{
+    if (!m_reader)
+        return indexOf(condition);
+    // The next few rows are asked too, in case the one at that place has been deleted.
+    const auto isBefore = [&](int place) {
+        constexpr int few = 8;
+        const std::vector<RowId> ids(m_ids.begin() + place, m_ids.begin() + std::min(place + few, size()));
+        Query probe = m_query;
+        probe.condition = hasId(*probe.table, ids) && !condition;
+        return m_reader->exists(probe);
+    };
+    const auto search = [&] {
+        const auto places = std::views::iota(0, size());
+        return static_cast<int>(std::ranges::partition_point(places, isBefore) - places.begin());
+    };
+    int found = search();
+    if (found == size() && !m_complete) {
+        complete();
+        found = search();
+    }
+    return found == size() ? -1 : found;
+}
+
 } // namespace workshop

@@ -23,6 +23,9 @@ public:
     Row at(int index) const;
     /// The place of the first row that passes; -1 when none does. It may complete the list.
     int indexOf(const Condition& condition);
+    /// The same where every row after one that passes passes too, as "from this name on" does in a list
+    /// sorted by name. It looks at only a few rows.
+    int indexFrom(const Condition& condition);
 
 private:
     void hold(const RowSet& rows);

@@ -25,6 +25,13 @@ std::string_view signOf(Test test)
     return signs[static_cast<int>(test)];
 }
 
+bool isUnique(const Column& column)
+{
+    return std::ranges::any_of(column.table().tags(), [&](const Tag* tag) {
+        return tag->kind == Tag::Unique && tag->columns.size() == 1 && tag->columns[0].get() == &column;
+    });
+}
+
 /// Whether an index can narrow the rows to a range that the condition asks for.
 bool hasIndexedRange(const Condition& condition)
 {
@@ -270,14 +277,12 @@ Sql& Sql::where(const Query& query)
 void Sql::join(const Query::Join& partner, const Query& query)
 {
     const Table& table = partner.partnerKey->table();
-    if (partner.required) {
-        *this << " JOIN " << table << " ON ";
-    } else {
-        (*this << " LEFT JOIN " << table << " ON ").idOf(table);
-        *this << "=(SELECT min(" << id << ") FROM " << table << " WHERE ";
-    }
+    const bool takesFirstOfSeveral = !partner.required && !isUnique(partner.partnerKey);
+    *this << (partner.required ? " JOIN " : " LEFT JOIN ") << table << " ON ";
+    if (takesFirstOfSeveral)
+        idOf(table) << "=(SELECT min(" << id << ") FROM " << table << " WHERE ";
     (*this << table << "." << *partner.partnerKey.get() << "=").valueOf(partner.ownKey, query);
-    *this << (partner.required ? "" : ")");
+    *this << (takesFirstOfSeveral ? ")" : "");
 }
 
 void Sql::orderBy(const Query& query)

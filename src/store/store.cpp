@@ -150,6 +150,11 @@ void Store::onWait(std::function<void()> keepAlive)
     m_connection->keepAlive = std::move(keepAlive);
 }
 
+void Store::onWork(std::function<void()> pulse)
+{
+    m_connection->pulse = std::move(pulse);
+}
+
 bool Store::inTransaction() const
 {
     return m_connection->depth > 0;

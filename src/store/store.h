@@ -68,6 +68,9 @@ public:
     QString path() const;
     /// Called again and again while another workstation holds the file, so that the window stays painted.
     void onWait(std::function<void()> keepAlive);
+    /// Called again and again from inside long work, be it one query or many. It must neither use the store
+    /// nor throw.
+    void onWork(std::function<void()> pulse);
     bool inTransaction() const;
     bool hasTable(const Table& table) const;
     /// True until the first table is made. Ask again inside the transaction that makes the tables: another

@@ -145,5 +145,24 @@ TEST_F(SampleStore, AListGrowsWithoutMovingTheRowsThatItShows)
     EXPECT_EQ(RowList(RowSet(part, rows)).indexOf(part.no > "1010"), 11);
 }
 
+TEST_F(SampleStore, ASortedListIsSearchedByHalvesWhateverWasDeletedSince)
+{
+    std::vector<Row> rows;
+    for (int number = 1000; number < 2000; number += 2)
+        rows.push_back(partRow(QString::number(number)));
+    save(rows);
+    RowList list(store, from(part).select({part.no}).orderBy({part.no}));
+    EXPECT_EQ(list.indexFrom(part.no >= ""), 0);
+    EXPECT_EQ(list.indexFrom(part.no >= "1397"), 199);
+    EXPECT_FALSE(list.isComplete());
+    EXPECT_EQ(list.indexFrom(part.no >= "1399"), 200);
+
+    Transaction tx(store);
+    tx.removeWhere(part, part.no == "1500"); // the middle, where the search looks first
+    tx.commit();
+    EXPECT_EQ(list.indexFrom(part.no >= "1998"), 499);
+    EXPECT_EQ(list.indexFrom(part.no >= "1999"), -1);
+}
+
 } // namespace
 } // namespace workshop

@@ -19,16 +19,18 @@ Condition conditionOf(const MailingSelection& selection)
     return wanted;
 }
 
-RowSet customersOf(const Reader& reader, const MailingSelection& selection)
+RowSet customersOf(const Reader& reader, const MailingSelection& selection, const TextField& address)
 {
     const Condition wanted = conditionOf(selection);
+    const Query customers = from(customer).where(wanted).select(
+        {customer.ctmno, customer.ctmname, customer.attention, customer.areano, address});
     if (!selection.ordered)
-        return reader.rows(from(customer).where(wanted));
+        return reader.rows(customers);
 
     const auto& [first, last] = *selection.ordered;
     const Query owners =
         from(rv::outrv).select({rv::outrv.ctmno}).where(between(rv::outrv.tradedate, first, last));
-    RowSet found = reader.rows(from(customer).where(wanted && isAmong(customer.ctmno, owners)));
+    RowSet found = reader.rows(customers.where(isAmong(customer.ctmno, owners)));
     // A customer that has been deleted is listed too, for the person to address or take out.
     const Condition deleted = !isAmong(rv::outrv.ctmno, from(customer).select({customer.ctmno}));
     for (const Row& order : reader.rows(owners.where(deleted).distinct()))
@@ -43,7 +45,7 @@ RowSet customersOf(const Reader& reader, const MailingSelection& selection)
 RowSet addressees(const Reader& reader, const MailingSelection& selection, const TextField& address)
 {
     RowSet listed(mailingLabel);
-    for (const Row& row : customersOf(reader, selection))
+    for (const Row& row : customersOf(reader, selection, address))
         listed.append().copyFrom(row).set(mailingLabel.credit, 1).set(mailingLabel.addressc, row[address]);
     listed.sortBy({mailingLabel.ctmno});
     return listed;

@@ -34,6 +34,7 @@ struct Vehicle : CustomerDetails {
 
     Tag ctmrn{this, "ctmrn", {carno}, Tag::Unique};
     Tag byOwner{this, "byOwner", {ctmno, carno}};
+    Tag byOwnerName{this, "byOwnerName", {ctmname}};
 };
 extern const Vehicle ctmr;
 
