@@ -1,0 +1,27 @@
+// What is measured, each against what it should cost.
+#pragma once
+
+#include "bench/measure.h"
+#include "bench/workstation.h"
+
+namespace workshop::bench {
+
+/// The daily work on the order screen, against the same on the small workshop.
+Figures dailyWork(Workstation& large, Workstation& small);
+/// Against the same writes and commits in hand-written SQL.
+Figure savingTenLines(Workstation& station);
+/// Opening the order browse list and sorting it by owner, against the bare query.
+Figure browsingByOwner(Workstation& station);
+/// A list of 10,000 customers, against a bare QPainter loop.
+Figure listToPdf(Workstation& station);
+
+/// These two start the benchmark's program again, in one of the two roles below.
+Figure startingUp(const QString& folder);
+Figure peakMemory(const QString& folder);
+
+/// Starts as `workshop` does, and writes a line when the desktop is painted.
+int startToDesktop(int argc, char** argv, const QString& folder);
+/// Opens the desktop, the order screen and its browse list, and writes the most kilobytes that it has held.
+int openBrowseList(int argc, char** argv, const QString& folder);
+
+} // namespace workshop::bench
