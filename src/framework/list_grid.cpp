@@ -47,7 +47,8 @@ void ListGrid::goTo(int row)
 
 void ListGrid::goToLast()
 {
-    fetchMoreRows();
+    if (m_rows)
+        m_rows->complete();
     goTo(rowCount() - 1);
 }
 
@@ -107,7 +108,7 @@ Row* ListGrid::hookRow()
     return m_hookRow ? &*m_hookRow : nullptr;
 }
 
-/// Qt asks as soon as a list is shown; the rest is fetched only once the person has scrolled.
+/// Qt asks as soon as a list is shown; more is fetched only once the person has scrolled.
 bool ListGrid::hasMoreRows() const
 {
     return m_rows && !m_rows->isComplete() && (view().verticalScrollBar()->value() > 0 || currentRow() > 0);
@@ -116,7 +117,7 @@ bool ListGrid::hasMoreRows() const
 void ListGrid::fetchMoreRows()
 {
     if (m_rows)
-        m_rows->complete();
+        m_rows->grow();
     rowsGrew();
 }
 

@@ -6,6 +6,7 @@ namespace workshop {
 namespace {
 
 constexpr int firstRows = 200;
+constexpr int growth = 25;
 constexpr int pageRows = 50;
 constexpr size_t keptRows = 2000;
 
@@ -56,17 +57,27 @@ bool RowList::isComplete() const
     return m_complete;
 }
 
+void RowList::grow()
+{
+    learn(m_query.limit(std::min(m_query.rowLimit.value_or(size() * growth), size() * growth)));
+}
+
 void RowList::complete()
+{
+    learn(m_query);
+}
+
+void RowList::learn(const Query& beginning)
 {
     if (m_complete)
         return;
     // The rows on the screen keep their places, whatever was added or deleted among them since.
-    const std::vector<RowId> all = m_reader->ids(m_query);
+    const std::vector<RowId> all = m_reader->ids(beginning);
     const std::unordered_set<RowId> known(m_ids.begin(), m_ids.end());
     const auto lastKnown = std::ranges::find(all, m_ids.back());
     std::copy_if(lastKnown == all.end() ? all.begin() : lastKnown, all.end(), std::back_inserter(m_ids),
                  [&](RowId id) { return !known.contains(id); });
-    m_complete = true;
+    m_complete = beginning.rowLimit == m_query.rowLimit || std::ssize(all) < beginning.rowLimit;
 }
 
 Row RowList::at(int index) const

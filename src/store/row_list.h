@@ -17,7 +17,8 @@ public:
     /// The rows known so far.
     int size() const;
     bool isComplete() const;
-    /// Learns which rows the rest of the list holds, without reading them.
+    /// These two learn which rows come next, without reading them: a good many more, or all the rest.
+    void grow();
     void complete();
     /// A row that was deleted in the meantime is blank.
     Row at(int index) const;
@@ -29,6 +30,7 @@ public:
 
 private:
     void hold(const RowSet& rows);
+    void learn(const Query& beginning);
     void fetchPageOf(int index) const;
 
     std::optional<Reader> m_reader; ///< none: every row is in `m_rows`

@@ -145,6 +145,25 @@ TEST_F(SampleStore, AListGrowsWithoutMovingTheRowsThatItShows)
     EXPECT_EQ(RowList(RowSet(part, rows)).indexOf(part.no > "1010"), 11);
 }
 
+TEST_F(SampleStore, AVeryLongListIsLearntInStepsAndKeepsItsLimit)
+{
+    std::vector<Row> rows;
+    for (int number = 0; number < 6000; ++number)
+        rows.push_back(partRow(QString::number(number)));
+    save(rows);
+    RowList list(store, from(part));
+    list.grow();
+    EXPECT_FALSE(list.isComplete());
+    list.grow();
+    EXPECT_TRUE(list.isComplete());
+    EXPECT_EQ(list.size(), 6000);
+
+    RowList limited(store, from(part).limit(300));
+    limited.grow();
+    EXPECT_TRUE(limited.isComplete());
+    EXPECT_EQ(limited.size(), 300);
+}
+
 TEST_F(SampleStore, ASortedListIsSearchedByHalvesWhateverWasDeletedSince)
 {
     std::vector<Row> rows;

@@ -18,6 +18,7 @@ struct RepairOrder : RepairHeader {
     Tag outrvn{this, "outrvn", {tradeno}, Tag::Unique};
     Tag byPlate{this, "byPlate", {carno, tradedate}};
     Tag byCustomer{this, "byCustomer", {ctmno, tradedate}};
+    Tag byDateAndNumber{this, "byDateAndNumber", {tradedate, tradeno}};
     Tag byDeparture{this, "byDeparture", {foutdate}};
 };
 extern const RepairOrder outrv;
