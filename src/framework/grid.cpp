@@ -65,7 +65,8 @@ public:
 
     void update()
     {
-        m_texts.clear();
+        if (!m_texts.isEmpty())
+            m_earlierTexts = std::exchange(m_texts, {});
         resize();
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     }
@@ -99,7 +100,7 @@ private:
     {
         const std::pair cell(index.row(), index.column());
         if (m_texts.contains(cell) || isWaiting() || index.row() >= m_grid.rowCount())
-            return m_texts.value(cell);
+            return m_texts.value(cell, m_earlierTexts.value(cell));
         try {
             return m_texts[cell] = m_grid.textAt(index.row(), index.column());
         } catch (const std::exception& failure) {
@@ -110,6 +111,8 @@ private:
     Grid& m_grid;
     int m_rows = 0;
     mutable QHash<std::pair<int, int>, QString> m_texts;
+    /// Shown while the store cannot be read, so that the lines do not seem to be lost.
+    QHash<std::pair<int, int>, QString> m_earlierTexts;
 };
 
 class Grid::View : public QTableView {

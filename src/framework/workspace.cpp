@@ -15,9 +15,9 @@ namespace workshop {
 Workspace::Workspace(Installation& installation, const Registry& registry)
     : installation(installation), registry(registry)
 {
-    installation.store.onWait([this] { keepPainted(); });
-    installation.store.onWork(
-        [sign = std::make_shared<BusySign>([this] { keepPainted(); })] { sign->pulse(); });
+    const auto pulse = [sign = std::make_shared<BusySign>([this] { keepPainted(); })] { sign->pulse(); };
+    installation.store.onWait(pulse);
+    installation.store.onWork(pulse);
     if (installation.settings[option::switchKeyboardLayout])
         decl_activekb(installation);
 }

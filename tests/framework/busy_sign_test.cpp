@@ -1,8 +1,10 @@
 // The sign that long work in the store puts up by itself.
+#include "schema/trade/codes.h"
 #include "schema/trade/parts.h"
 #include "support/screens/screen_test.h"
 
 #include <QThread>
+#include <QTimer>
 
 namespace workshop {
 namespace {
@@ -39,6 +41,26 @@ TEST_F(BusySigns, ComeAfterHalfASecondOfWorkAndLeaveWhenItEnds)
         wasUp = isSignUp();
     });
     EXPECT_FALSE(wasUp);
+}
+
+TEST_F(BusySigns, StandWhileAnotherWorkstationIsWaitedForAndTheScreenCannotBeClosed)
+{
+    add(st::phmst, {{st::phmst.phmstno, "G"}});
+    QWidget* window = person.open("phrase").window();
+    auto other = anotherWorkstation();
+    Transaction holding(other.installation.store);
+    bool wasUp = false, wasClosed = true;
+    prompter.answer("是否確定刪除?", Answer::Yes, [&] {
+        QTimer::singleShot(100, window, [&] {
+            wasUp = isSignUp();
+            wasClosed = window->close();
+            holding.commit();
+        });
+    });
+    person.press("刪除");
+    EXPECT_TRUE(wasUp);
+    EXPECT_FALSE(wasClosed || isSignUp());
+    EXPECT_THAT(stored(st::phmst.phmstno), testing::IsEmpty());
 }
 
 } // namespace
