@@ -94,5 +94,13 @@ TEST_F(OnAFullDisk, AMasterFormIsKeptUntilItCanBeSaved)
     EXPECT_THAT(stored(ctm.ctmname), ElementsAre("王大明"));
 }
 
+TEST_F(OnAFullDisk, AQuickAddIsKeptUntilItCanBeSaved)
+{
+    person.open("newctm").enter("ctmno", "C9").type("ctmname", "王堃");
+    expectNoStart();
+    EXPECT_EQ(person.key(Qt::Key_F3).result, "C9");
+    EXPECT_THAT(stored(ctm.ctmname), ElementsAre("王小明", "王堃"));
+}
+
 } // namespace
 } // namespace workshop

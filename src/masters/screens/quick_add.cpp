@@ -16,13 +16,13 @@ void QuickAdd::confirm()
 {
     if (isBlank(added[m_code]))
         throw Refusal(m_blankCode);
-    QString failure = "S存檔不成功,請重試!";
+    const QString failure = "S存檔不成功,請重試!";
     try {
         const RecordStore records(installation(), m_code, {});
         if (!records.save({added}, Write::Forced, [](Transaction&, Record&) {}).failed())
             return finish(added[m_code]);
     } catch (const StoreError& error) {
-        failure += '\n' + error.message();
+        throw Refusal(failure + '\n' + error.message()); // a full disk must not cost the entry
     }
     msgbox(failure);
     reject();
