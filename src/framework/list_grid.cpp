@@ -52,15 +52,6 @@ void ListGrid::goToLast()
     goTo(rowCount() - 1);
 }
 
-bool ListGrid::goTo(const Condition& condition)
-{
-    const int row = m_rows ? m_rows->indexOf(condition) : -1;
-    rowsGrew();
-    if (row >= 0)
-        goTo(row);
-    return row >= 0;
-}
-
 void ListGrid::goToFirstFrom(const Column& sorted, const Value& value)
 {
     const int row = m_rows ? m_rows->indexFrom({sorted, Condition::Test::GreaterOrEqual, value}) : -1;

@@ -16,8 +16,6 @@ public:
     std::optional<Row> current() const;
     void goTo(int row);
     void goToLast();
-    /// To the first row that passes; false, without moving, when none does.
-    bool goTo(const Condition& condition);
     /// In a sorted list: to the first row whose `sorted` field is not below `value`, or else to the last.
     void goToFirstFrom(const Column& sorted, const Value& value);
     void markSorted(int column);

@@ -106,28 +106,12 @@ void RowList::fetchPageOf(int index) const
     }
 }
 
-int RowList::indexOf(const Condition& condition)
-{
-    if (!m_reader) {
-        const auto found =
-            std::ranges::find_if(m_rows, [&](const auto& entry) { return condition.holdsFor(entry.second); });
-        return found == m_rows.end() ? -1 : found->first;
-    }
-    const std::vector<RowId> wanted = m_reader->ids(m_query.where(condition).limit(1));
-    if (wanted.empty())
-        return -1;
-    if (std::ranges::count(m_ids, wanted[0]) == 0)
-        complete();
-    const auto found = std::ranges::find(m_ids, wanted[0]);
-    return found == m_ids.end() ? -1 : static_cast<int>(found - m_ids.begin());
-}
-
 int RowList::indexFrom(const Condition& condition)
 {
-    if (!m_reader)
-        return indexOf(condition);
-    // The next few rows are asked too, in case the one at that place has been deleted.
     const auto isBefore = [&](int place) {
+        if (!m_reader)
+            return !condition.holdsFor(at(place));
+        // The next few rows are asked too, in case the one at that place has been deleted.
         constexpr int few = 8;
         const std::vector<RowId> ids(m_ids.begin() + place, m_ids.begin() + std::min(place + few, size()));
         Query probe = m_query;

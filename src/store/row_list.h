@@ -22,10 +22,8 @@ public:
     void complete();
     /// A row that was deleted in the meantime is blank.
     Row at(int index) const;
-    /// The place of the first row that passes; -1 when none does. It may complete the list.
-    int indexOf(const Condition& condition);
-    /// The same where every row after one that passes passes too, as "from this name on" does in a list
-    /// sorted by name. It looks at only a few rows.
+    /// The place of the first row that passes; -1 when none does. Every later row must pass too, as with
+    /// "from this name on" in a list sorted by name: only a few rows are looked at. It may complete the list.
     int indexFrom(const Condition& condition);
 
 private:

@@ -130,19 +130,19 @@ TEST_F(SampleStore, AListGrowsWithoutMovingTheRowsThatItShows)
     save(rows);
     RowList list(store, from(part).select({part.no}).orderBy({part.no}));
     EXPECT_FALSE(list.isComplete());
-    EXPECT_EQ(list.indexOf(part.no >= "1003"), 3);
+    EXPECT_EQ(list.indexFrom(part.no >= "1003"), 3);
     EXPECT_FALSE(list.isComplete());
 
     Transaction tx(store);
     tx.removeWhere(part, part.no == "1100");
     tx.insert(partRow("0"));
     tx.commit();
-    EXPECT_EQ(list.indexOf(part.no == "1499"), 499);
+    EXPECT_EQ(list.indexFrom(part.no >= "1499"), 499);
     EXPECT_EQ(list.size(), 500);
     EXPECT_EQ(list.at(100)[part.no], "");
     EXPECT_EQ(list.at(321)[part.no], "1321");
-    EXPECT_EQ(list.indexOf(part.no == "none"), -1);
-    EXPECT_EQ(RowList(RowSet(part, rows)).indexOf(part.no > "1010"), 11);
+    EXPECT_EQ(list.indexFrom(part.no >= "none"), -1);
+    EXPECT_EQ(RowList(RowSet(part, rows)).indexFrom(part.no > "1010"), 11);
 }
 
 TEST_F(SampleStore, AVeryLongListIsLearntInStepsAndKeepsItsLimit)

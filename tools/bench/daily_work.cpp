@@ -85,7 +85,7 @@ Figures dailyWork(Workstation& large, Workstation& small)
                 return task(station, person, round);
             };
         };
-        figures.push_back(compare(name, 1.5, 15, on(large), on(small)));
+        figures.push_back(compare(name, 1.5, 31, on(large), on(small)));
     }
     return figures;
 }
