@@ -2,14 +2,18 @@
 
 namespace workshop {
 
-void runEditMenu(QWidget* box, const QPoint& position, const QStringList& prompts)
+int runEditMenu(QWidget* box, const QPoint& position, const QStringList& prompts, const QStringList& further)
 {
-    if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box))
-        return;
     QMenu menu(box);
-    for (int place = 0; const char* slot : {"cut", "copy", "paste", "selectAll"})
-        menu.addAction(prompts.at(place++), [box, slot] { QMetaObject::invokeMethod(box, slot); });
-    menu.exec(position);
+    if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)) {
+        for (int place = 0; const char* slot : {"cut", "copy", "paste", "selectAll"})
+            menu.addAction(prompts.at(place++), [box, slot] { QMetaObject::invokeMethod(box, slot); });
+        menu.addSeparator();
+    }
+    QList<QAction*> entries;
+    for (const QString& prompt : further)
+        entries << menu.addAction(prompt);
+    return menu.isEmpty() ? -1 : entries.indexOf(menu.exec(position));
 }
 
 } // namespace workshop

@@ -31,6 +31,8 @@ Screen::Screen(const Opening& opening, const QString& caption, Mode mode)
     setWindowTitle(caption);
     m_layout->setContentsMargins({});
     m_layout->setSpacing(0);
+    for (int number = 1; QString & shortcut : m_shortcuts)
+        exposeProperty("pShortcut" + QString::number(number++), shortcut);
 }
 
 Screen::~Screen()

@@ -141,12 +141,14 @@ protected:
 private:
     /// While the result lives, windows that open without a rights key take this screen's right to adjust.
     [[nodiscard]] QScopedValueRollback<bool> asOpener() const;
+    /// A script that reaches this screen through `ooKey`.
+    std::unique_ptr<Script> makeScript();
     void runCaptionScript();
     void assignFocusKeys();
     void fitAndPlace();
     bool route(Control* control, QWidget* widget, QEvent& event);
     bool keyPressed(Control* control, const QKeyEvent& event);
-    void showEditMenu(const QPoint& position);
+    void showEditMenu(const QPoint& position, bool withShortcuts);
 
     Opening m_opening;
     Mode m_mode;
@@ -157,6 +159,8 @@ private:
     std::vector<Row*> m_rows;
     QHash<const QObject*, Control*> m_watched;
     std::map<QString, QString*> m_properties;
+    /// `pShortcut1` to `pShortcut5`: "prompt@command", for the right-click menu of the window's surface.
+    std::array<QString, 5> m_shortcuts;
     QString m_scriptName;
     QSize m_preferredSize;
     QVBoxLayout* m_layout;

@@ -1,6 +1,7 @@
 // How a screen deals with keys and clicks, before any widget sees them.
 #include "framework/edit_menu.h"
 #include "framework/screen.h"
+#include "framework/script.h"
 
 #include <QAbstractButton>
 #include <QScrollBar>
@@ -85,7 +86,7 @@ bool Screen::route(Control* control, QWidget* widget, QEvent& event)
     case QEvent::ContextMenu:
         return attempt([&] {
             if (!isOwn || !control->rightClicked())
-                showEditMenu(static_cast<QContextMenuEvent&>(event).globalPos());
+                showEditMenu(static_cast<QContextMenuEvent&>(event).globalPos(), !isOwn);
             return true;
         });
     default:
@@ -128,10 +129,19 @@ bool Screen::keyPressed(Control* control, const QKeyEvent& event)
     return true;
 }
 
-void Screen::showEditMenu(const QPoint& position)
+void Screen::showEditMenu(const QPoint& position, bool withShortcuts)
 {
-    runEditMenu(focusWidget(), position,
-                installation().wording("剪  下|複  製|貼 上|全 選", "Cut|Copy|Paste|Select all").split('|'));
+    QStringList prompts;
+    for (const QString& shortcut : m_shortcuts) {
+        if (!withShortcuts || isBlank(shortcut))
+            break;
+        prompts << shortcut.section('@', 0, 0);
+    }
+    const QString edits = installation().wording("剪  下|複  製|貼 上|全 選", "Cut|Copy|Paste|Select all");
+    if (const int chosen = runEditMenu(focusWidget(), position, edits.split('|'), prompts); chosen >= 0) {
+        makeScript()->run(m_shortcuts[chosen].section('@', 1).trimmed(), prompts[chosen]);
+        refresh();
+    }
 }
 
 } // namespace workshop

@@ -69,14 +69,9 @@ void Screen::setScriptValue(const QString& partName, const QString& property, co
         throw Error("無法設定 " + property);
 }
 
-void Screen::runCaptionScript()
+std::unique_ptr<Script> Screen::makeScript()
 {
-    const QString stored = "prg\\" + scriptName() + ".prg";
-    const QString path = installation().path(stored);
-    if (!QFileInfo::exists(path) || !Script::hasStatements(path))
-        return;
-
-    const auto script = workspace().makeScript();
+    auto script = workspace().makeScript();
     script->define("_hasPart",
                    [this](const QVariantList& given) { return part(given.value(0).toString()) != nullptr; });
     script->define("_get", [this](const QVariantList& given) {
@@ -87,8 +82,18 @@ void Screen::runCaptionScript()
         return QVariant();
     });
     script->prepare(ooKey);
+    return script;
+}
+
+void Screen::runCaptionScript()
+{
+    const QString stored = "prg\\" + scriptName() + ".prg";
+    const QString path = installation().path(stored);
+    if (!QFileInfo::exists(path) || !Script::hasStatements(path))
+        return;
+
     try {
-        script->runFile(path);
+        makeScript()->runFile(path);
     } catch (const ScriptError& error) {
         msgbox(installation().wording("W調整程式", "WAdjustment program ") + stored +
                installation().wording("有誤,請修正", " errors,please modify") + '\n' + error.message());

@@ -200,6 +200,16 @@ TEST_F(Fields, TheCaptionScriptReachesControlsAndABrokenOneNamesItsLine)
                 HasSubstr("調整程式prg\\Scr_trial.prg有誤,請修正\nscr_TRIAL.prg 第 3 行"));
 }
 
+TEST_F(Fields, AScriptAddsEntriesToTheRightClickMenuUpToTheFirstBlankOne)
+{
+    writeFile("prg/Scr_trial.prg",
+              "ooKey.pShortcut1 = '改名@ ooKey.caption = \"a@b\"'; ooKey.pShortcut3 = '不見@1';");
+    person.open("trial").clickAt(person.window(), {2, 2}, Driver::Right);
+    EXPECT_EQ(person.window()->actions().last()->text(), "改名");
+    person.key(Qt::Key_Up).keys("\n");
+    EXPECT_EQ(person.screen().windowTitle(), "a@b");
+}
+
 TEST_F(Fields, AScriptThatNeverEndsCanBeStopped)
 {
     writeFile("prg/Scr_trial.prg", "for (;;) { try { while (true) {} } catch (e) {} }");
