@@ -99,29 +99,43 @@ TEST_F(MainRoad, FromANewCustomerToAPaidOrder)
     EXPECT_THAT(audit(installation), IsEmpty());
 }
 
-using Jobs = RepairDeskTest;
+/// The buttons by their letters, as a person at the counter presses them.
+class Jobs : public RepairDeskTest {
+public:
+    Driver& alt(char letter) { return person.key(Qt::Key(letter), Qt::AltModifier); }
+    /// From a new document's first box to its first line.
+    Driver& startDocument(const QString& boxes) { return alt('A').keys(boxes).key(Qt::Key_F6); }
+};
 
 TEST_F(Jobs, AnEstimateBecomesAnOrderThatIsScannedAndDiscounted)
 {
-    typeDocument(person.open("quotrv"), {"OIL\n4"}).enter("進廠原因", "五萬公里保養");
-    saveNew().press("列印");
-    EXPECT_THAT(printed(), AllOf(HasSubstr("維修估價單"), HasSubstr("Q00001"), HasSubstr("五萬公里保養"),
-                                 HasSubstr("OIL 全合成機油 4"), HasSubstr("估價總計 1,260")));
+    person.open("quotrv");
+    startDocument("\n\nAB-1234\n\n\n\n五萬公里保養").keys("OIL\n4");
+    saveNew();
+    alt('P');
+    alt('W');
+    alt('H');
+    EXPECT_THAT(FakePrinter::of(installation).takeText(),
+                AllOf(HasSubstr("維修估價單"), HasSubstr("Q00001"), HasSubstr("五萬公里保養"),
+                      HasSubstr("OIL 全合成機油 4"), HasSubstr("估價總計 1,260")));
+    alt('C');
 
     prompter.answer("明細已經有資料", Answer::No);
     prompter.answer("明細已經有資料", Answer::Yes);
-    typeDocument(person.closeAll().open("outrv"), {"", "PAD\n7"});
-    EXPECT_EQ(person.press("帶估價單").keys("Q00001").key(Qt::Key_F3).text("估價單號"), "");
-    EXPECT_EQ(person.press("帶估價單").key(Qt::Key_F3).keys("\n").text("估價單號"), "Q00001");
+    person.open("outrv");
+    startDocument("\n\nAB-1234\n").key(Qt::Key_Down).keys("PAD\n7").key(Qt::Key_Down);
+    EXPECT_EQ(alt('Q').keys("Q00001").key(Qt::Key_F3).text("估價單號"), "");
+    EXPECT_EQ(alt('Q').key(Qt::Key_F3).keys("\n").text("估價單號"), "Q00001");
     EXPECT_EQ(person.text("進廠原因"), "五萬公里保養");
 
-    person.click("外加稅").press("條碼輸入").keys("4710001\n");
+    person.key(Qt::Key_F9).key(Qt::Key_Space);
+    alt('3').keys("4710001\n");
     prompter.takeMessages();
     person.keys("999\nOIL\n\n");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("無此貨品條碼"));
     EXPECT_EQ(person.focused(), "車主代號");
     EXPECT_FALSE(person.isShown("條碼編號"));
-    person.press("整批折數").keys("10").key(Qt::Key_F3);
+    alt('2').keys("10").key(Qt::Key_F3);
     saveNew();
 
     const auto& line = rv::orvitem;
