@@ -124,6 +124,8 @@ TEST_F(Jobs, AnEstimateBecomesAnOrderThatIsScannedAndDiscounted)
     prompter.answer("明細已經有資料", Answer::Yes);
     person.open("outrv");
     startDocument("\n\nAB-1234\n").key(Qt::Key_Down).keys("PAD\n7").key(Qt::Key_Down);
+    EXPECT_EQ(alt('Q').keys("Q00009").key(Qt::Key_F3).text("估價單號"), "");
+    EXPECT_THAT(prompter.takeMessages().mid(1), ElementsAre("此資料不在檔內"));
     EXPECT_EQ(alt('Q').keys("Q00001").key(Qt::Key_F3).text("估價單號"), "");
     EXPECT_EQ(alt('Q').key(Qt::Key_F3).keys("\n").text("估價單號"), "Q00001");
     EXPECT_EQ(person.text("進廠原因"), "五萬公里保養");

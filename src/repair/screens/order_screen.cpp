@@ -129,8 +129,9 @@ private:
 
     void useEstimate()
     {
+        // The search has told of a typed number that is not on file; nothing is asked about it.
         const auto estimate = open("quotrvsfmt");
-        if (!estimate ||
+        if (!estimate || !store().has(rv::quotrv.tradeno, *estimate) ||
             (hasFilledLine(record()) && !installation().confirms("Y 明細已經有資料，是否刪除重帶?")))
             return;
         importEstimate(installation(), *estimate, record());
