@@ -3,6 +3,7 @@
 #include "masters/rules/partner.h"
 #include "masters/screens/contact_windows.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/suppliers.h"
 #include "support/screens/screen_test.h"
 
 namespace workshop {
@@ -105,6 +106,55 @@ TEST_F(Partners, CopyingTakesTheTermsButNotTheCodeOrTheCreditInUse)
     person.key(Qt::Key_F3).key(Qt::Key_F3);
     EXPECT_EQ(fieldsOf(*store.find(ctm.ctmno, QString("C2")), {ctm.ctmname, ctm.discrate, ctm.usecredit}),
               "王小明 90 0");
+}
+
+TEST_F(Partners, ANewSupplierIsCopiedWithoutItsPostcodeAndWantsACodeThatIsStillFree)
+{
+    const auto& sup = st::sup;
+    add(sup, {{sup.supno, "V1"},
+              {sup.supname, "穗益材料"},
+              {sup.areano, "408"},
+              {sup.curtype, "USD"},
+              {sup.udcname1, "甲等"},
+              {sup.payday, 30}});
+    prompter.answer("是否繼續", Answer::No);
+    person.open("sup").press("新增").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("廠商代號無法為空白,故不可存檔"));
+    person.type("廠商代號", "V2").press("複製").type("廠商代號", "V1").key(Qt::Key_F3);
+    add(sup, {{sup.supno, "V2"}});
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此編號已存在檔內"));
+    person.type("廠商代號", "V3").key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(*store.find(sup.supno, QString("V3")),
+                       {sup.supname, sup.payday, sup.curtype, sup.areano, sup.udcname1, sup.datadate}),
+              "穗益材料 30 USD   2024/05/01");
+}
+
+TEST_F(Partners, TheSupplierSearchListsEveryMatchOfPhoneNameOrCompanyAddress)
+{
+    const auto& sup = st::sup;
+    add(sup, {{sup.supno, "V1"}, {sup.supname, "穗益"}, {sup.tel1, "0422"}, {sup.addresss, "台中市"}});
+    add(sup, {{sup.supno, "V2"}, {sup.supname, "禾昇"}, {sup.idno, "12345678"}, {sup.addressc, "彰化縣"}});
+    const struct {
+        const char *box, *text;
+        QStringList listed;
+        std::optional<QString> found;
+    } cases[] = {
+        {"電話", "04", {"V1"}, "V1"},
+        {"廠商名稱", "禾", {"V2"}, "V2"},
+        {"公司地址", "台中", {}, std::nullopt},
+        {"統一編號", "12345678", {}, "V2"},
+    };
+    for (const auto& [box, text, listed, found] : cases) {
+        SCOPED_TRACE(box);
+        person.open("supssfmt").type(box, text).key(Qt::Key_F3);
+        if (QString(box) != "統一編號") {
+            EXPECT_EQ(person.column("廠商代號"), listed);
+            person.key(listed.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        }
+        EXPECT_EQ(person.top(), "");
+        EXPECT_EQ(person.result, found);
+    }
 }
 
 TEST_F(Partners, ContactWindowsAreToldWhoIsShown)

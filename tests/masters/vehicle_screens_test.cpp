@@ -4,6 +4,8 @@
 #include "schema/trade/customers.h"
 #include "support/screens/screen_test.h"
 
+#include <sqlite3.h>
+
 namespace workshop {
 namespace {
 
@@ -150,6 +152,28 @@ TEST_F(Vehicles, APlateChangeMovesTheVehicleWithAllItsOrdersOrNothing)
     EXPECT_EQ(fieldsOf(*store.first(from(car)), {car.carno, car.ocarno}), "XY-9 AB-1");
     for (const Code* carno : {&rv::outrv.carno, &rv::orvitem.carno, &rv::orvitems.carno})
         EXPECT_THAT(stored(*carno), ElementsAre("XY-9", "AB-10", ""));
+}
+
+TEST_F(Vehicles, APlateChangeThatCannotBeWrittenLeavesEveryPlateAsItWas)
+{
+    add(rv::outrv, {{rv::outrv.tradeno, "A1"}, {rv::outrv.carno, "AB-1"}});
+    add(rv::orvitems, {{rv::orvitems.carno, "AB-1"}});
+    // The last of the four tables refuses the change, as a full disk would.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(store.path().toUtf8().constData(), &file), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(file,
+                     "CREATE TRIGGER refuse BEFORE UPDATE ON orvitems BEGIN SELECT RAISE(ABORT, 'full'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(file);
+
+    person.open("chgcarno").type("原始車牌", "AB-1").type("車牌更新為", "XY-9").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("").toStdString(), StartsWith("車牌更新不成功！"));
+    EXPECT_THAT(stored(car.carno), ElementsAre("AB-1", "AB-10"));
+    EXPECT_EQ(fieldsOf(*store.first(from(car)), {car.carno, car.ocarno}), "AB-1 GONE");
+    EXPECT_THAT(stored(rv::outrv.carno), ElementsAre("AB-1"));
+    EXPECT_THAT(stored(rv::orvitems.carno), ElementsAre("AB-1"));
 }
 
 TEST_F(Vehicles, ThePrintListsTheOwnersChosenOrTheirCards)

@@ -176,6 +176,18 @@ TEST_F(PartsMaster, ItsWindowsWorkOnTheShownPartInItsMode)
     EXPECT_THAT(prompter.takeMessages(), IsEmpty());
 }
 
+TEST_F(PartsMaster, TheNewCodePromptWantsAFreeCodeEvenIfStoredMeanwhile)
+{
+    person.open("goodadd").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("請先輸入貨品代號"));
+    person.type("貨品代號", "F2");
+    add(goods, {{goods.goodno, "F2"}});
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此編號已存在檔內"));
+    person.type("貨品代號", "F3").key(Qt::Key_F3);
+    EXPECT_EQ(person.result, "F3");
+}
+
 TEST_F(PartsMaster, PrintsOneKindAndWithholdsCosts)
 {
     change({{goods.kindno, "濾清器"}}, goods.goodno == "F1");

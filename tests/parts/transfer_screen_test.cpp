@@ -77,6 +77,22 @@ TEST_F(TransferScreen, TakesTheQuantitiesOfTheWarehouseForAllPartsOrForThoseTick
     EXPECT_EQ(storedLines(), "1 OIL 10 B");
 }
 
+TEST_F(TransferScreen, AnEditOfATransferChangedMeanwhileIsRefusedAndKeptOnScreen)
+{
+    transfer("113.05.01", "A", "OIL", "");
+    prompter.takeMessages();
+    person.press("修改").enterCell(0, "數量", "5");
+    change({{tritem.desc2, "另一工作站"}}, tritem.goodno == "OIL");
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("本單據已被其他工作站修改,故不可存檔,請還原後重新修改"));
+    EXPECT_EQ(person.cell(0, "數量"), "5");
+    EXPECT_EQ(storedLines(), "1 OIL 3 C");
+    EXPECT_THAT(stored(dgoods.quantity, dgoods.goodno == "OIL"), ElementsAre(7, 3));
+
+    person.key(Qt::Key_F4).press("修改").enterCell(0, "數量", "5").key(Qt::Key_F3);
+    EXPECT_THAT(stored(dgoods.quantity, dgoods.goodno == "OIL"), ElementsAre(5, 5));
+}
+
 TEST_F(TransferScreen, ScansCountUpAndTheLastOneCanBeCorrected)
 {
     person.press("新增").key(Qt::Key_B, Qt::AltModifier).enter("scanistno", "B").keys("471\nPAD\nOIL\n999\n");

@@ -13,7 +13,8 @@ namespace {
 
 using st::goods;
 
-const CodePrompt goodadd{"goodadd", "貨品基本資料新增輸入", key(goods.goodno, "貨品代號").lookup("seekgood")};
+const CodePrompt goodadd{"goodadd", "貨品基本資料新增輸入", key(goods.goodno, "貨品代號").lookup("seekgood"),
+                         "S請先輸入貨品代號"};
 
 /// Over the parts master it works on the part shown there, in that screen's mode. Anywhere else it only
 /// shows the part that the Opening's value names.
