@@ -127,9 +127,9 @@ TEST_F(OrderScreen, BadInputIsNamedAndStays)
     EXPECT_EQ(person.cell(1, "零件編號"), "OI");
 
     person.enterCell(1, "零件編號", "PAD").keys("99999\n999999999").key(Qt::Key_F3);
-    const QStringList messages = prompter.takeMessages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("太大")) << messages[0].toStdString();
+    EXPECT_THAT(prompter.takeMessages(),
+                ElementsAre("數字 99,999,039,900,201 太大,超過欄位的位數,故不可存檔"));
+    EXPECT_EQ(person.cell(1, "數量"), "99,999");
     EXPECT_THAT(stored(outrv.tradeno), IsEmpty());
 
     person.enterCell(1, "數量", "1").keys("1000\n").enterCell(1, "工資金額", "0");

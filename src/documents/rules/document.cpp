@@ -51,12 +51,18 @@ Record reloadUnchanged(const Reader& reader, const DocumentKind& kind, const Rec
     return *stored;
 }
 
-void checkWidths(const Row& row)
+/// `where` names the row as the person sees it: empty for the header, "第 2 項的" for a line.
+void checkWidths(const Row& row, const QString& where = {})
 {
-    for (const Column& column : row.columns())
-        if (column.isNumeric() && !column.holds(row.value(column)))
-            throw Refusal(QString("W數字 %1 太大,超過欄位(%2)的位數,故不可存檔")
-                              .arg(toText(row.value(column)), column.name()));
+    for (const Column& column : row.columns()) {
+        if (!column.isNumeric() || column.holds(row.value(column)))
+            continue;
+        const Value& value = row.value(column);
+        QString number = toText(value);
+        if (const Decimal* amount = std::get_if<Decimal>(&value))
+            number = amount->toGrouped(*amount == amount->rounded(0) ? 0 : column.decimals());
+        throw Refusal(QString("W%1數字 %2 太大,超過欄位的位數,故不可存檔").arg(where, number));
+    }
 }
 
 bool takesNumber(const Settings& settings, const DocumentKind& kind, const Row& header)
@@ -108,8 +114,8 @@ void checkWidths(const Record& document)
 {
     checkWidths(document.header);
     for (const RowSet& rows : document.items)
-        for (const Row& row : rows)
-            checkWidths(row);
+        for (int line = 0; line < rows.size(); ++line)
+            checkWidths(rows[line], QString("第 %1 項的").arg(line + 1));
 }
 
 void transact(Store& store, const char* failed, const std::function<void(Transaction&)>& work)

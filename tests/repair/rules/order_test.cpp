@@ -127,7 +127,10 @@ TEST_F(OrderRules, NumbersFollowTheModeAndTheDateAtTheSave)
 
 TEST_F(OrderRules, AnAmountThatDoesNotFitLeavesNothingBehind)
 {
-    EXPECT_THAT(refusalOfSaving(draft({{"OIL", 99'999'999, 99'999'999}})), HasSubstr("太大"));
+    EXPECT_EQ(refusalOfSaving(draft({{"OIL", 99'999'999, 99'999'999}})),
+              "W數字 9,999,999,800,000,001 太大,超過欄位的位數,故不可存檔");
+    EXPECT_EQ(refusalOfSaving(draft({{"OIL", 1, 5}, {"PAD", 1'000'000'000, 0}})),
+              "W第 2 項的數字 1,000,000,000 太大,超過欄位的位數,故不可存檔");
 
     // Only the credit in use overflows, after the order itself has been written.
     change({{st::ctm.usecredit, 9'999'999'999}});
