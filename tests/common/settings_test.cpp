@@ -51,6 +51,8 @@ TEST_F(SettingsFile, AFirstStartWritesEachRunOfTheFileAsAReaderExpectsIt)
     const QString main = file["_xSysmark"].toString();
     EXPECT_EQ(main.size(), 500);
     EXPECT_EQ(main.mid(400), QString(100, ' '));
+    EXPECT_EQ(file["_xSysmark4"].toString(), QString(400, '0') + QString(100, ' '));
+    EXPECT_EQ(file["_xSysmarka"].toString(), QString(500, '0'));
 
     struct Run {
         const char* name;
