@@ -64,12 +64,13 @@ bool checkVersion(Workspace& workspace)
         !workspace.has(maintenance.screen))
         return true;
 
+    // A user who may not run the maintenance is not asked to confirm it.
+    if (installation.isgetright(maintenance.key))
+        throw Refusal("S 使用權限不足,不可使用此功能");
     if (!installation.confirms("Y請確認已先作備份及所有使用者已離線,是否繼續")) {
         installation.msgbox("S請重新確認後再執行本系統!");
         return false;
     }
-    if (installation.isgetright(maintenance.key))
-        throw Refusal("S 使用權限不足,不可使用此功能");
     workspace.open(maintenance.screen, {}, maintenance.key);
     settings._xOldVerno = _xVerno;
     settings.save();

@@ -3,6 +3,9 @@
 #include "support/full_disk.h"
 #include "support/installation_test.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace workshop {
 namespace {
 
@@ -36,6 +39,75 @@ TEST_F(SettingsFile, AFirstStartWritesZerosForOptionsAndBlanksForTexts)
     EXPECT_EQ(settings.getNmark("3", 1, 12), "0    0    0 ");
     EXPECT_EQ(settings.getNmark("5 ", 6, 18), "0100ABCDEFGHIJ.+-0");
     EXPECT_EQ(settings.getNmark("J", 499, 4), "00");
+}
+
+TEST_F(SettingsFile, AFirstStartWritesEachRunOfTheFileAsAReaderExpectsIt)
+{
+    Settings::open(path);
+    const QJsonObject file = QJsonDocument::fromJson(readFile(path)).object();
+    const auto run = [&](const char* name, int from, int to) {
+        return file[name].toString().mid(from - 1, to - from + 1);
+    };
+    const QString main = file["_xSysmark"].toString();
+    EXPECT_EQ(main.size(), 500);
+    EXPECT_EQ(main.mid(400), QString(100, ' '));
+    EXPECT_EQ(file["_xSysmark4"].toString(), QString(400, '0') + QString(100, ' '));
+    EXPECT_EQ(file["_xSysmarka"].toString(), QString(500, '0'));
+
+    struct Run {
+        const char* name;
+        int from, to;
+        QString text; // blank for a run of blanks
+    };
+    const Run runs[] = {
+        {"_xSysmark", 1, 103, QString(103, '0')},
+        {"_xSysmark", 104, 104, "1"},
+        {"_xSysmark", 105, 295, QString(191, '0')},
+        {"_xSysmark", 296, 305, ""},
+        {"_xSysmark", 306, 334, QString(29, '0')},
+        {"_xSysmark", 335, 337, "NTD"},
+        {"_xSysmark", 338, 400, QString(63, '0')},
+        {"_xSysmark9", 1, 1, "!"},
+        {"_xSysmark2", 1, 25, ""},
+        {"_xSysmark2", 26, 40, QString(15, '0')},
+        {"_xSysmark2", 41, 80, ""},
+        {"_xSysmark2", 180, 219, ""},
+        {"_xSysmark2", 256, 295, ""},
+        {"_xSysmark2", 301, 340, ""},
+        {"_xSysmark3", 1, 1, "0"},
+        {"_xSysmark3", 2, 5, ""},
+        {"_xSysmark3", 6, 6, "0"},
+        {"_xSysmark3", 7, 10, ""},
+        {"_xSysmark3", 12, 15, ""},
+        {"_xSysmark3", 17, 20, ""},
+        {"_xSysmark3", 22, 25, ""},
+        {"_xSysmark3", 29, 34, "204010"},
+        {"_xSysmark3", 46, 95, ""},
+        {"_xSysmark3", 309, 312, "1201"},
+        {"_xSysmark3", 317, 320, "3219"},
+        {"_xSysmark3", 321, 324, "3218"},
+        {"_xSysmark3", 333, 336, "5110"},
+        {"_xSysmark3", 341, 344, "5210"},
+        {"_xSysmark3", 350, 350, ""},
+        {"_xSysmark5", 7, 8, "10"},
+        {"_xSysmark5", 10, 22, "ABCDEFGHIJ.+-"},
+        {"_xSysmark7", 2, 41, ""},
+        {"_xSysmark7", 43, 47, ""},
+        {"_xSysmark7", 53, 92, ""},
+        {"_xSysmark7", 122, 201, ""},
+        {"_xSysmark0", 1, 40, "jpg\\"},
+        {"_xSysmark0", 41, 60, ""},
+        {"_xSysmark0", 92, 95, ""},
+    };
+    for (const Run& expected : runs) {
+        const int length = expected.to - expected.from + 1;
+        const QString text =
+            expected.text.isEmpty() ? QString(length, ' ') : expected.text.leftJustified(length);
+        EXPECT_EQ(run(expected.name, expected.from, expected.to), text)
+            << expected.name << " " << expected.from;
+    }
+    EXPECT_EQ(file["_xOldVerno"].toString(), _xVerno);
+    EXPECT_EQ(file["_xTemppath"].toString(), "tmp\\");
 }
 
 TEST_F(SettingsFile, WhatTheFileLacksIsFilledAndStringsAreBroughtToTheirLength)

@@ -214,5 +214,16 @@ TEST_F(CodeListBar, SavesTheWholeListWithoutBlankOrRepeatedCodes)
     EXPECT_THAT(stored(st::ctmgrade.gradeno), ElementsAre("A", "C"));
 }
 
+TEST_F(CodeListBar, ACodeStoredMeanwhileByAnotherWorkstationIsRefusedAndTheEntryKept)
+{
+    person.open("ctmgrade").key(Qt::Key_E, Qt::AltModifier).keys("A\n甲");
+    add(st::ctmgrade, {{st::ctmgrade.gradeno, "A"}, {st::ctmgrade.gradename, "theirs"}});
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_TRUE(person.screen().isEditing());
+    EXPECT_THAT(person.column("客戶等級"), ElementsAre("甲"));
+    EXPECT_THAT(stored(st::ctmgrade.gradename), ElementsAre("theirs"));
+}
+
 } // namespace
 } // namespace workshop

@@ -1,6 +1,8 @@
 // A screen that is only data needs no test of its own: this one opens them all.
 #include "support/screens/screen_test.h"
 
+#include <QTextBrowser>
+
 namespace workshop {
 namespace {
 
@@ -37,6 +39,12 @@ TEST_F(EveryScreen, OpensOnAnEmptyInstallationAndFitsASmallDisplay)
                 EXPECT_TRUE(workspace.has(entry->spec().lookup)) << entry->spec().lookup.toStdString();
             }
         EXPECT_EQ(sharedAccessKeys(person.screen()), "");
+        if (person.screen().part("vxhelp") && person.isEnabled("vxhelp") && person.isShown("vxhelp")) {
+            person.press("vxhelp");
+            ASSERT_EQ(person.top(), "helpvx");
+            EXPECT_FALSE(person.window()->findChild<QTextBrowser*>()->toPlainText().startsWith("說明目錄"))
+                << "a help topic that is not written";
+        }
         person.closeAll();
         EXPECT_THAT(prompter.takeMessages().filter("作業未完成"), testing::IsEmpty());
     }

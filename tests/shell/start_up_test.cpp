@@ -127,10 +127,9 @@ TEST_F(StartUp, WithTheLoginOnTheMaintenanceWindowNeedsItsRight)
     makeVersionDue();
     provide("autondx");
     EXPECT_EQ(start().top(), "password");
-    prompter.answer("請確認已先作備份", Answer::Yes);
     person.keys("amy\n\n");
     EXPECT_EQ(started, false);
-    EXPECT_EQ(prompter.takeMessages().last(), "使用權限不足,不可使用此功能");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("使用權限不足,不可使用此功能"));
     EXPECT_EQ(savedVersion(), "06.00.0001");
 
     prompter.answer("請確認已先作備份", Answer::Yes);
