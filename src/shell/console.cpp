@@ -59,7 +59,11 @@ private:
 
     /// A change that cannot be saved is not made.
     void save(const std::function<void(Settings&)>& change);
-    void tell(const char* chinese, const char* english) { msgbox("S" + wording(chinese, english)); }
+    void tell(const char* chinese, const char* english)
+    {
+        installation().prompter.ask(
+            {wording(chinese, english), wording("訊息視窗", "Message window"), Message::Information});
+    }
     QString wording(const char* chinese, const char* english) const
     {
         return installation().wording(chinese, english);

@@ -68,6 +68,10 @@ TEST_F(ServiceConsole, TakesPositionsUpTo400AndSwitchesItsOwnLanguage)
     prompter.takeMessages();
 
     person.keys("A\n97\n!\nk\n");
+    const std::vector<Message>& boxes = prompter.boxes;
+    ASSERT_GE(boxes.size(), 2);
+    EXPECT_EQ(boxes[boxes.size() - 2].title, "訊息視窗");
+    EXPECT_EQ(boxes.back().title, "Message window");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("參數設定完成", "Pages to select settings to complete"));
     EXPECT_EQ(person.window()->windowTitle(), "Parameter settings management system");
     EXPECT_TRUE(saved()[option::askPagesToPrint]);
