@@ -65,6 +65,10 @@ TEST_F(ServiceConsole, TakesPositionsUpTo400AndSwitchesItsOwnLanguage)
     EXPECT_EQ(person.focused(), "輸入參數<1-400>:");
     person.type("position", "400").keys("\nx\n");
     EXPECT_EQ(saved().getNmark("0", 399, 3), "0x ");
+    person.keys("5\n9\n");
+    person.type("character", " ").keys("\n");
+    EXPECT_EQ(saved().getNmark("5", 9, 1), " ");
+    EXPECT_EQ(saved().string(Sysmark::Five).size(), Settings::stringLength);
     prompter.takeMessages();
 
     person.keys("A\n97\n!\nk\n");
@@ -112,6 +116,12 @@ TEST_F(ServiceConsole, RunsACommandAgainUntilTheLineIsEmptied)
     person.waitUntil([&] { return prompter.boxes.size() == 1; }).keys("\n").enter("command", "");
     EXPECT_EQ(prompter.takeMessages(), QStringList(2, capprice(120)));
     EXPECT_EQ(person.focused(), "功能選擇<0->K>:");
+
+    writeFile("slip.pdf");
+    person.keys("c\nMSFaxon('office')\n").enter("command", "msgbox('S' + MSFaxSetdoc('slip.pdf'))");
+    person.waitUntil([&] { return prompter.boxes.size() == 3; });
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("2"))
+        << "the fax that one line connects serves the next";
 }
 
 TEST_F(ServiceConsole, TestsTheConnectionToAServer)
