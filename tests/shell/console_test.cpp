@@ -9,6 +9,7 @@ namespace workshop {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct ServiceConsole : ProgramTest {
     Driver& startConsole()
@@ -122,6 +123,11 @@ TEST_F(ServiceConsole, RunsACommandAgainUntilTheLineIsEmptied)
     person.waitUntil([&] { return prompter.boxes.size() == 3; });
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("2"))
         << "the fax that one line connects serves the next";
+
+    person.enter("command", "nosuch(");
+    person.waitUntil([&] { return prompter.boxes.size() == 4; });
+    EXPECT_THAT(prompter.takeMessages().join(' ').toStdString(), HasSubstr("vxtool 第 1 行"));
+    EXPECT_EQ(person.focused(), "指令:") << "a command that fails leaves the line to be put right";
 }
 
 TEST_F(ServiceConsole, TestsTheConnectionToAServer)
