@@ -122,14 +122,18 @@ void ChangeLog::insertlog(const LogEntry& entry)
         insertLocally(rowFor(entry));
 }
 
+void ChangeLog::insertlogWhereKept(LogEntry entry)
+{
+    entry.onServer = m_installation.settings._xPrgver.trimmed() == "SQL";
+    insertlog(entry);
+}
+
 void ChangeLog::screenOpened(const QString& caption)
 {
-    const Settings& settings = m_installation.settings;
-    if (settings[option::logOn])
-        insertlog({.sysname = caption,
-                   .tradeno = m_installation.wording("進入處理", "Enter ther form"),
-                   .cmdname = "Form1",
-                   .onServer = settings._xPrgver.trimmed() == "SQL"});
+    if (m_installation.settings[option::logOn])
+        insertlogWhereKept({.sysname = caption,
+                            .tradeno = m_installation.wording("進入處理", "Enter ther form"),
+                            .cmdname = "Form1"});
 }
 
 void ChangeLog::insertLocally(const Row& row)

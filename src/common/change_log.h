@@ -44,8 +44,9 @@ public:
     /// Appends a row, unless the log is off. A log that cannot be written says so in a passing note and does
     /// not hold up the work.
     void insertlog(const LogEntry& entry);
-    /// The row for a screen that opens: the one row that goes to the server when the installation works on
-    /// one.
+    /// The same, into the database server's log when the installation works on one.
+    void insertlogWhereKept(LogEntry entry);
+    /// The row for a screen that opens.
     void screenOpened(const QString& caption);
     /// For the start: moves a log of more than `rowsKept` rows into a file in `upd`. While another
     /// workstation holds the log, the person may put that off. Throws Error when it fails, and the rows stay.

@@ -59,7 +59,11 @@ private:
 
     /// A change that cannot be saved is not made.
     void save(const std::function<void(Settings&)>& change);
-    void tell(const char* chinese, const char* english) { msgbox("S" + wording(chinese, english)); }
+    void tell(const char* chinese, const char* english)
+    {
+        installation().prompter.ask(
+            {wording(chinese, english), wording("訊息視窗", "Message window"), Message::Information});
+    }
     QString wording(const char* chinese, const char* english) const
     {
         return installation().wording(chinese, english);
@@ -69,6 +73,7 @@ private:
         return m_choice == "A" ? Sysmark::Zero : static_cast<Sysmark>(m_choice.at(0).toLatin1());
     }
 
+    std::unique_ptr<Script> m_script;
     std::vector<QLabel*> m_menu;
     QLabel* m_footer = new QLabel;
     QString m_asking; ///< the name of the open prompt
@@ -214,7 +219,10 @@ void Console::runCommand()
 {
     if (isBlank(m_command))
         return showMenu();
-    workspace().makeScript()->run(m_command, "vxtool");
+    // One script for all the lines, so that what a line starts (a fax, say) is there for the next.
+    if (!m_script)
+        m_script = workspace().makeScript();
+    m_script->run(m_command, "vxtool");
     ask("command", wording("指令:", "Command:"));
 }
 

@@ -4,8 +4,10 @@
 #include "common/files.h"
 #include "common/options/reports.h"
 #include "common/options/screens.h"
+#include "common/server/server.h"
 #include "reports/output/printer_setup.h"
 #include "reports/screens/report_screen.h"
+#include "support/database_server.h"
 
 namespace workshop {
 namespace {
@@ -182,6 +184,22 @@ TEST_F(ReportScreens, ABrokenLayoutIsNamedAndTheScreenGoesOn)
     EXPECT_EQ(person.top(), "");
     const RowSet log = installation.log().rows();
     EXPECT_EQ(log[log.size() - 1][sysvxlog.tradeno], "離開列印");
+}
+
+TEST_F(ReportScreens, OnADatabaseServerTheOpeningAndTheLeavingAreLoggedThere)
+{
+    const DatabaseServer postgres;
+    postgres.connect(installation, {"CREATE TABLE sysvxlog (datadate text, sysname text, tradeno text,"
+                                    " starttime text, cmdname text, hostid text, osuser text, dbuser text,"
+                                    " okmark text, transnote text)"});
+    settings._xPrgver = "SQL";
+    const qsizetype localRows = installation.log().rows().size();
+    person.open("psold").press("結束離開");
+    const ServerRows logged = installation.server().query("SELECT tradeno, cmdname FROM sysvxlog").value();
+    ASSERT_EQ(logged.rows.size(), 2);
+    EXPECT_EQ(logged.rows[0], (std::vector<Value>{"進入處理", "Form1"}));
+    EXPECT_EQ(logged.rows[1], (std::vector<Value>{"離開列印", "exitbtn"}));
+    EXPECT_EQ(installation.log().rows().size(), localRows);
 }
 
 TEST_F(ReportScreens, ACaptionScriptSetsTheLinesPerPageAndSamplesCoverEveryLayout)

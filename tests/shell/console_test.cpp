@@ -9,6 +9,7 @@ namespace workshop {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct ServiceConsole : ProgramTest {
     Driver& startConsole()
@@ -65,9 +66,17 @@ TEST_F(ServiceConsole, TakesPositionsUpTo400AndSwitchesItsOwnLanguage)
     EXPECT_EQ(person.focused(), "輸入參數<1-400>:");
     person.type("position", "400").keys("\nx\n");
     EXPECT_EQ(saved().getNmark("0", 399, 3), "0x ");
+    person.keys("5\n9\n");
+    person.type("character", " ").keys("\n");
+    EXPECT_EQ(saved().getNmark("5", 9, 1), " ");
+    EXPECT_EQ(saved().string(Sysmark::Five).size(), Settings::stringLength);
     prompter.takeMessages();
 
     person.keys("A\n97\n!\nk\n");
+    const std::vector<Message>& boxes = prompter.boxes;
+    ASSERT_GE(boxes.size(), 2);
+    EXPECT_EQ(boxes[boxes.size() - 2].title, "訊息視窗");
+    EXPECT_EQ(boxes.back().title, "Message window");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("參數設定完成", "Pages to select settings to complete"));
     EXPECT_EQ(person.window()->windowTitle(), "Parameter settings management system");
     EXPECT_TRUE(saved()[option::askPagesToPrint]);
@@ -108,6 +117,17 @@ TEST_F(ServiceConsole, RunsACommandAgainUntilTheLineIsEmptied)
     person.waitUntil([&] { return prompter.boxes.size() == 1; }).keys("\n").enter("command", "");
     EXPECT_EQ(prompter.takeMessages(), QStringList(2, capprice(120)));
     EXPECT_EQ(person.focused(), "功能選擇<0->K>:");
+
+    writeFile("slip.pdf");
+    person.keys("c\nMSFaxon('office')\n").enter("command", "msgbox('S' + MSFaxSetdoc('slip.pdf'))");
+    person.waitUntil([&] { return prompter.boxes.size() == 3; });
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("2"))
+        << "the fax that one line connects serves the next";
+
+    person.enter("command", "nosuch(");
+    person.waitUntil([&] { return prompter.boxes.size() == 4; });
+    EXPECT_THAT(prompter.takeMessages().join(' ').toStdString(), HasSubstr("vxtool 第 1 行"));
+    EXPECT_EQ(person.focused(), "指令:") << "a command that fails leaves the line to be put right";
 }
 
 TEST_F(ServiceConsole, TestsTheConnectionToAServer)

@@ -1,5 +1,6 @@
 #include "reports/screens/report_screen.h"
 
+#include "common/change_log.h"
 #include "common/options/reports.h"
 #include "common/options/screens.h"
 #include "reports/layout/layout_file.h"
@@ -91,7 +92,10 @@ std::vector<std::vector<Button>> ReportScreen::prtseter()
     };
     const auto outputTo = [this](Output output) { return [this, output] { runbtn(output); }; };
     const auto leave = [this, text] {
-        log(text("離開列印", "Quit print"), "exitbtn");
+        guard([&] {
+            installation().log().insertlogWhereKept(
+                {.sysname = windowTitle(), .tradeno = text("離開列印", "Quit print"), .cmdname = "exitbtn"});
+        });
         accept();
     };
     return {{button(text("印表列印", "Print"), outputTo(Output::Printer))
