@@ -286,9 +286,9 @@ void Screen::fitAndPlace()
     const QRect desk = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
     const QSize room = desk.size().expandedTo({1366, 728}) - QSize(16, 40);
     resize(sizeHint().expandedTo(m_preferredSize).boundedTo(room).expandedTo(minimumSizeHint()));
-    if (pxytype >= 1 && pxytype <= 4) {
+    if (placeAt || (pxytype >= 1 && pxytype <= 4)) {
         // A large window gives up its start position rather than its buttons.
-        const QPoint wanted = workspace().startPositions[pxytype - 1];
+        const QPoint wanted = placeAt ? desk.topLeft() + *placeAt : workspace().startPositions[pxytype - 1];
         const QPoint furthest = desk.topLeft() + QPoint(room.width() - width(), room.height() - height());
         move(std::min(wanted.x(), std::max(furthest.x(), desk.left())),
              std::min(wanted.y(), std::max(furthest.y(), desk.top())));

@@ -60,6 +60,9 @@ public:
     /// By the field's caption or name.
     bool focus(const QString& field);
     Focus& focusChain() { return m_focus; }
+    /// Where the window opens when its opener asks for a place, from the top left of the desk; before
+    /// `pxytype`.
+    std::optional<QPoint> placeAt;
 
     /// The field, column or button with that name or caption; null when there is none.
     Adjustable* part(const QString& name) const;

@@ -57,7 +57,8 @@ Opening Workspace::opening(const QString& name, const QString& value)
 }
 
 std::optional<QString> Workspace::open(const QString& name, const QString& value,
-                                       std::optional<RightsKey> key, std::any arguments)
+                                       std::optional<RightsKey> key, std::any arguments,
+                                       std::optional<QPoint> at)
 {
     const auto* registered = registry.find(name);
     if (!registered)
@@ -82,6 +83,7 @@ std::optional<QString> Workspace::open(const QString& name, const QString& value
         installation.renewToday();
     }
     auto screen = registered->make(how);
+    screen->placeAt = at;
     if (!screen->isModeless() || overModal)
         return screen->run() ? screen->pKeyvalue : std::nullopt;
     screen->start();
@@ -124,8 +126,12 @@ std::unique_ptr<Script> Workspace::makeScript()
     script->define("openScreen", [this](const QVariantList& arguments) {
         return open(arguments.value(0).toString(), arguments.value(1).toString()).value_or("NOSHOW");
     });
+    // The customer seek window from its key, at the top and left that the script gives.
     script->define("Showinit", [this](const QVariantList& arguments) {
-        return open("seekctm", arguments.value(0).toString()).value_or("NOSHOW");
+        std::optional<QPoint> at;
+        if (arguments.size() >= 3)
+            at = QPoint(arguments.value(2).toInt(), arguments.value(1).toInt());
+        return open("seekctm", arguments.value(0).toString(), {}, {}, at).value_or("NOSHOW");
     });
     script->define("tool_menu_model", [this](const QVariantList&) {
         runEditMenu(

@@ -41,7 +41,8 @@ public:
     /// Opens a screen under `key`, or under its registered key, and tells a user who lacks the right.
     /// Waits for a modal screen and returns what it hands back; nothing when it was cancelled.
     std::optional<QString> open(const QString& name, const QString& value = {},
-                                std::optional<RightsKey> key = {}, std::any arguments = {});
+                                std::optional<RightsKey> key = {}, std::any arguments = {},
+                                std::optional<QPoint> at = {});
     /// For a window that is made directly, with typed arguments. It has every right but that to adjust, which
     /// follows the screen it opens from.
     Opening opening(const QString& name, const QString& value = {});

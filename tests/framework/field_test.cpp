@@ -3,6 +3,7 @@
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
 #include "framework/range.h"
+#include "framework/script.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -217,6 +218,16 @@ TEST_F(Fields, AScriptThatNeverEndsCanBeStopped)
     person.open("trial");
     EXPECT_THAT(prompter.takeMessages().join('|').toStdString(), HasSubstr("已停止執行"));
     EXPECT_EQ(person.top(), "trial");
+}
+
+TEST_F(Fields, AScriptOpensTheCustomerSearchFromAKeyAtTheTopAndLeftItGives)
+{
+    add(st::ctm, {{st::ctm.ctmno, "C20"}, {st::ctm.ctmname, "陳大同"}});
+    person.act([&] { workspace.makeScript()->run("Showinit('C2', 90, 140)", "t"); });
+    EXPECT_EQ(person.top(), "seekctm");
+    EXPECT_EQ(person.cell(0, "客戶代號"), "C20");
+    EXPECT_EQ(person.screen().pos(),
+              person.screen().screen()->availableGeometry().topLeft() + QPoint(140, 90));
 }
 
 TEST_F(Fields, ALongListFetchesItsRestWhenItIsScrolled)
