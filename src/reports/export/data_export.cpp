@@ -68,6 +68,11 @@ std::optional<ListExport> requestOf(const Installation& installation, const QVar
                        .cEndstatus = given["cEndstatus"].toString(),
                        .cSubtotprg = given["cSubtotprg"] == "*" ? &ListWriter::eprint_s : nullptr,
                        .cEndprg = given["cEndprg"] == "*" ? &ListWriter::eprint_e : nullptr};
+    // 0 for either leaves that part to its step, or out.
+    if (given.contains("nHeadline") && given["nHeadline"].toInt() == 0)
+        request.cHead.clear();
+    if (given.contains("nContentline") && given["nContentline"].toInt() == 0)
+        request.cContentprg = [](ListWriter&) {};
     for (const QString& description : given["cFldtype"].toStringList()) {
         const auto column = ExportColumn::parse(description);
         if (!column) {
@@ -247,11 +252,11 @@ var eprint = (function (step) {
         };
         part("cTitleprg", "title");
         part("cFuncprg", "function");
-        if (given.cHead && given.cHead.length > 0)
+        if (given.nHeadline !== 0 && given.cHead && given.cHead.length > 0)
             step("heads");
         else
             part("cHeadprg");
-        part("cContentprg", "captions");
+        part("cContentprg", given.nContentline === 0 ? null : "captions");
         // Without steps of its own for the rows, the list writes them all in one go.
         if (!steps.cPlistprg && !steps.cListprg && !steps.cSubtotprg)
             step("rows");
