@@ -261,6 +261,27 @@ TEST_F(ReportScreens, AListExportGroupsAndRoundsEachValueBeforeItIsAdded)
     EXPECT_THAT(messages().toStdString(), EndsWith("W欄位設定格式錯誤!C,0,10"));
 }
 
+TEST_F(ReportScreens, AListExportRunsTheScriptsOwnStepsBetweenItsParts)
+{
+    report.rows.clear();
+    line("P1", "", 1, 12.5_d);
+    line("P2", "", 1, 12.5_d);
+    line("P3", "", 1, 1, "B");
+    line("P4", "", 1, 5, "B");
+    writeFile("prg/ex_psold.prg",
+              R"js(eprint({cFunction: "日報", cHead: ["條件"], nContentline: 0, cSubmark: 1, cEndprg: "*",
+        cFldtype: ["C,0,10  ,21,10,01,類,kind", "S,0,10  ,21,10,01,價,price"],
+        cTitleprg: list => list.listdata([{value: "自訂標題"}], 0),
+        cPlistprg: list => { if (list.row.goodno == "P2") list.csavedata[0].value = "續"; },
+        cSubtotprg: list => list.listdata([{value: "小計"}, {value: list.nsubcounter}], 0),
+        cListprg: list => { if (list.ncounter == 3) list.cexitmark = true; }});)js");
+    person.open("psold").press("資料匯出");
+    ASSERT_EQ(platform.openedFiles.size(), 1);
+    EXPECT_THAT(sheetRows(platform.openedFiles[0]),
+                ElementsAre("自訂標題", "日報", "條件", "A|#12.5", "續|#12.5", "小計|#2", "B|#1",
+                            "總計:共 3 筆|#27"));
+}
+
 TEST_F(ReportScreens, TheOutputsThatNoButtonReachesWriteTheirFiles)
 {
     const Opening opening = workspace.opening("psold");

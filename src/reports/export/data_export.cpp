@@ -58,7 +58,7 @@ Sheet sheetOf(const QVariantList& table)
     return sheet;
 }
 
-void eprintFromScript(const Installation& installation, const Report& report, const QVariantMap& given)
+std::optional<ListExport> requestOf(const Installation& installation, const QVariantMap& given)
 {
     ListExport request{.cFunction = given["cFunction"].toString(),
                        .nMidcol = given.value("nMidcol", 1).toInt(),
@@ -68,16 +68,214 @@ void eprintFromScript(const Installation& installation, const Report& report, co
                        .cEndstatus = given["cEndstatus"].toString(),
                        .cSubtotprg = given["cSubtotprg"] == "*" ? &ListWriter::eprint_s : nullptr,
                        .cEndprg = given["cEndprg"] == "*" ? &ListWriter::eprint_e : nullptr};
+    // 0 for either leaves that part to its step, or out.
+    if (given.contains("nHeadline") && given["nHeadline"].toInt() == 0)
+        request.cHead.clear();
+    if (given.contains("nContentline") && given["nContentline"].toInt() == 0)
+        request.cContentprg = [](ListWriter&) {};
     for (const QString& description : given["cFldtype"].toStringList()) {
         const auto column = ExportColumn::parse(description);
-        if (!column)
-            return installation.prompter.note(
+        if (!column) {
+            installation.prompter.note(
                 installation.wording("W欄位設定格式錯誤!", "WField is set to the malformed!") + description,
                 true);
+            return std::nullopt;
+        }
         request.columns.push_back(*column);
     }
-    eprint(installation, report, request);
+    return request;
 }
+
+QVariantList elementsForScript(const std::vector<ListWriter::Element>& elements)
+{
+    QVariantList list;
+    for (const ListWriter::Element& element : elements)
+        list << QVariantMap{{"value", element.value ? forScript(*element.value) : QVariant()},
+                            {"font", element.font},
+                            {"size", element.size}};
+    return list;
+}
+
+std::vector<ListWriter::Element> elementsFromScript(const QVariantList& list)
+{
+    std::vector<ListWriter::Element> elements;
+    for (const QVariant& item : list) {
+        const QVariantMap element = item.toMap();
+        const QVariant value = element["value"];
+        elements.push_back({value.isNull() ? std::nullopt : std::optional(fromScript(value)),
+                            element["font"].toInt(), element["size"].toInt()});
+    }
+    return elements;
+}
+
+/// What a script's eprint() drives, part by part, so that the script's own functions run between the parts.
+class ScriptedList {
+public:
+    ScriptedList(const Installation& installation, const Report& report)
+        : m_installation(installation), m_report(report)
+    {
+        using Arguments = const QVariantList&;
+        const auto does = [this](void (ListWriter::*part)()) {
+            return [this, part](Arguments) {
+                (writer().*part)();
+                return QVariant();
+            };
+        };
+        m_steps = {
+            {"start", [this](Arguments arguments) { return start(arguments.value(1).toMap()); }},
+            {"all", [this](Arguments) { return finish(writer().write()); }},
+            {"title", does(&ListWriter::titleBlock)},
+            {"function", does(&ListWriter::functionLine)},
+            {"heads", does(&ListWriter::headLines)},
+            {"captions", does(&ListWriter::writeCaptions)},
+            {"rows", does(&ListWriter::writeRecords)},
+            {"more", [this](Arguments) { return QVariant(writer().hasRecord()); }},
+            {"row", does(&ListWriter::buildRow)},
+            {"write",
+             [this](Arguments) {
+                 writer().listdata(writer().csavedata, m_lineType);
+                 return QVariant();
+             }},
+            {"sums", does(&ListWriter::addSums)},
+            {"next", [this](Arguments) { return QVariant(writer().nextRecord()); }},
+            {"group", does(&ListWriter::startGroup)},
+            {"subtotal", does(&ListWriter::eprint_s)},
+            {"total", does(&ListWriter::eprint_e)},
+            {"line", does(&ListWriter::eprint_l)},
+            {"listdata",
+             [this](Arguments arguments) {
+                 const QVariant lineType = arguments.value(2);
+                 writer().listdata(elementsFromScript(arguments.value(1).toList()),
+                                   lineType.isNull() ? 1 : lineType.toInt());
+                 return QVariant();
+             }},
+            {"state", [this](Arguments) { return state(writer()); }},
+            {"setState",
+             [this](Arguments arguments) {
+                 setState(writer(), arguments.value(1).toMap());
+                 return QVariant();
+             }},
+            {"finish", [this](Arguments) { return finish(writer().sheet()); }},
+        };
+    }
+
+    QVariant step(const QVariantList& arguments)
+    {
+        const auto found = m_steps.find(arguments.value(0).toString());
+        if (found == m_steps.end())
+            throw Error("eprint 沒有這一步:" + arguments.value(0).toString());
+        return found->second(arguments);
+    }
+
+private:
+    QVariant start(const QVariantMap& given)
+    {
+        auto request = requestOf(m_installation, given);
+        if (!request)
+            return false;
+        m_lineType = request->nLinetype;
+        m_writer = std::make_unique<ListWriter>(m_installation, m_report, std::move(*request));
+        m_installation.msgbox(m_installation.wording("C MS.Excel資料轉檔中,請稍待...........",
+                                                     "C MS.Excel please wait for data conversion...."));
+        return true;
+    }
+
+    QVariant finish(const Sheet& sheet)
+    {
+        const auto done = std::move(m_writer);
+        showSheet(m_installation, sheet);
+        return {};
+    }
+
+    static QVariant state(const ListWriter& list)
+    {
+        return QVariantMap{{"nRow", list.nRow},           {"npage", list.npage},
+                           {"ncounter", list.ncounter},   {"nsubcounter", list.nsubcounter},
+                           {"cexitmark", list.cexitmark}, {"csavedata", elementsForScript(list.csavedata)},
+                           {"record", list.record()}};
+    }
+
+    static void setState(ListWriter& list, const QVariantMap& state)
+    {
+        list.nRow = std::max(1, state["nRow"].toInt());
+        list.npage = state["npage"].toInt();
+        list.cexitmark = state["cexitmark"].toBool() || state["cexitmark"] == "1";
+        list.csavedata = elementsFromScript(state["csavedata"].toList());
+    }
+
+    ListWriter& writer() const
+    {
+        if (!m_writer)
+            throw Error("eprint 尚未開始");
+        return *m_writer;
+    }
+
+    const Installation& m_installation;
+    const Report& m_report;
+    std::map<QString, std::function<QVariant(const QVariantList&)>> m_steps;
+    std::unique_ptr<ListWriter> m_writer;
+    int m_lineType = 0;
+};
+
+/// eprint() of export scripts. A step of the request may be a function of the script: it gets the list,
+/// whose `nRow`, `npage`, `cexitmark` and `csavedata` it may change, and whose `row` is the row in hand.
+const char* const scriptedEprint = R"js(
+var eprint = (function (step) {
+    return function (request) {
+        const steps = {}, given = {};
+        for (const key in request)
+            (typeof request[key] === "function" ? steps : given)[key] = request[key];
+        if (!step("start", given))
+            return;
+        if (Object.keys(steps).length === 0)
+            return void step("all");
+        const list = {};
+        const pull = () => {
+            Object.assign(list, step("state"));
+            list.row = rows[list.record];
+        };
+        const push = () => step("setState", {nRow: list.nRow, npage: list.npage, cexitmark: list.cexitmark,
+                                              csavedata: list.csavedata});
+        const act = (...operands) => { push(); step(...operands); pull(); };
+        list.listdata = (elements, lineType) => act("listdata", elements, lineType);
+        list.eprint_s = () => act("subtotal");
+        list.eprint_e = () => act("total");
+        list.eprint_l = () => act("line");
+        const part = (name, standard) => {
+            if (steps[name]) {
+                pull();
+                steps[name](list);
+                push();
+            } else if (standard) {
+                step(standard);
+            }
+        };
+        part("cTitleprg", "title");
+        part("cFuncprg", "function");
+        if (given.nHeadline !== 0 && given.cHead && given.cHead.length > 0)
+            step("heads");
+        else
+            part("cHeadprg");
+        part("cContentprg", given.nContentline === 0 ? null : "captions");
+        // Without steps of its own for the rows, the list writes them all in one go.
+        if (!steps.cPlistprg && !steps.cListprg && !steps.cSubtotprg)
+            step("rows");
+        while (step("more")) {
+            step("row");
+            part("cPlistprg");
+            step("write");
+            part("cListprg");
+            step("sums");
+            if (step("next")) {
+                part("cSubtotprg", given.cSubtotprg === "*" ? "subtotal" : null);
+                step("group");
+            }
+        }
+        part("cEndprg", given.cEndprg === "*" ? "total" : null);
+        step("finish");
+    };
+})(_eprint);
+)js";
 
 void offerData(Script& script, const Installation& installation, const Report& report)
 {
@@ -115,10 +313,9 @@ void runExportScript(Workspace& workspace, const Report& report, const QString& 
         showSheet(installation, sheetOf(arguments.value(0).toList()));
         return QVariant();
     });
-    script->define("eprint", [&](const QVariantList& arguments) {
-        eprintFromScript(installation, report, arguments.value(0).toMap());
-        return QVariant();
-    });
+    ScriptedList list(installation, report);
+    script->define("_eprint", [&](const QVariantList& arguments) { return list.step(arguments); });
+    script->prepare(scriptedEprint);
     for (const char* name : {"excelopen", "wordopen"})
         script->define(name, [&](const QVariantList& arguments) {
             openDocument(installation, installation.path(arguments.value(0).toString()));

@@ -69,26 +69,46 @@ ListWriter::ListWriter(const Installation& installation, const Report& report, L
         m_formulas.push_back(m_compiler.compile(column.expression));
     }
     m_subtotals = m_totals = std::vector<Decimal>(m_formulas.size());
+    m_ends = m_compiler.compile(m_request.cEndstatus);
 }
 
 Sheet ListWriter::write()
 {
     listtitle();
-    const Formula ends = m_compiler.compile(m_request.cEndstatus);
-    const bool grouped = m_request.cSubmark > 0 && !m_formulas.empty();
-    for (bool startsGroup = true; m_place.row < m_place.end && !cexitmark && isBlank(ends(m_place));
-         ++m_place.row) {
-        writeRecord(startsGroup);
-        const Place next{m_place.row + 1, 0, m_place.end};
-        startsGroup = grouped && (next.row == next.end || m_formulas[0](next) != m_formulas[0](m_place));
-        if (startsGroup) {
-            run(m_request.cSubtotprg);
-            std::ranges::fill(m_subtotals, Decimal());
-            nsubcounter = 0;
-        }
-    }
+    writeRecords();
     run(m_request.cEndprg);
     return m_sheet;
+}
+
+void ListWriter::writeRecords()
+{
+    while (hasRecord()) {
+        writeRecord();
+        if (nextRecord()) {
+            run(m_request.cSubtotprg);
+            startGroup();
+        }
+    }
+}
+
+bool ListWriter::hasRecord() const
+{
+    return m_place.row < m_place.end && !cexitmark && isBlank(m_ends(m_place));
+}
+
+bool ListWriter::nextRecord()
+{
+    const Place next{m_place.row + 1, 0, m_place.end};
+    const bool grouped = m_request.cSubmark > 0 && !m_formulas.empty();
+    m_startsGroup = grouped && (next.row == next.end || m_formulas[0](next) != m_formulas[0](m_place));
+    m_place = next;
+    return m_startsGroup;
+}
+
+void ListWriter::startGroup()
+{
+    std::ranges::fill(m_subtotals, Decimal());
+    nsubcounter = 0;
 }
 
 void ListWriter::run(const ListExport::Step& step)
@@ -97,25 +117,37 @@ void ListWriter::run(const ListExport::Step& step)
         step(*this);
 }
 
-void ListWriter::writeRecord(bool startsGroup)
+void ListWriter::writeRecord()
+{
+    buildRow();
+    run(m_request.cPlistprg);
+    listdata(csavedata, m_request.nLinetype);
+    run(m_request.cListprg);
+    addSums();
+}
+
+void ListWriter::buildRow()
 {
     ++ncounter;
     ++nsubcounter;
     csavedata.clear();
     for (size_t i = 0; i < m_formulas.size(); ++i) {
         const ExportColumn& column = m_request.columns[i];
-        const Value value = m_formulas[i](m_place);
-        const bool repeats = !startsGroup && int(i) < m_request.cSubmark;
-        csavedata.push_back({repeats ? std::nullopt : std::optional(value), column.font, column.size});
-        if (isSummed(column)) {
-            const Decimal amount = Decimal::leading(toText(value)).rounded(column.decimals);
+        const bool repeats = !m_startsGroup && int(i) < m_request.cSubmark;
+        csavedata.push_back(
+            {repeats ? std::nullopt : std::optional(m_formulas[i](m_place)), column.font, column.size});
+    }
+}
+
+void ListWriter::addSums()
+{
+    for (size_t i = 0; i < m_formulas.size(); ++i)
+        if (isSummed(m_request.columns[i])) {
+            const Decimal amount =
+                Decimal::leading(toText(m_formulas[i](m_place))).rounded(m_request.columns[i].decimals);
             m_subtotals[i] += amount;
             m_totals[i] += amount;
         }
-    }
-    run(m_request.cPlistprg);
-    listdata(csavedata, m_request.nLinetype);
-    run(m_request.cListprg);
 }
 
 void ListWriter::writeLine(int column, const QString& text, const CellStyle& style)
@@ -125,30 +157,38 @@ void ListWriter::writeLine(int column, const QString& text, const CellStyle& sty
 
 void ListWriter::listtitle()
 {
+    m_request.cTitleprg ? run(m_request.cTitleprg) : titleBlock();
+    m_request.cFuncprg ? run(m_request.cFuncprg) : functionLine();
+    m_request.cHead.isEmpty() ? run(m_request.cHeadprg) : headLines();
+    m_request.cContentprg ? run(m_request.cContentprg) : writeCaptions();
+}
+
+void ListWriter::titleBlock()
+{
     const Settings& company = m_installation.settings;
-    if (!m_request.cTitleprg) {
-        writeLine(m_request.nMidcol, company._xTitle.trimmed(), centred(12, 18));
-        if (!isBlank(company._xAddress))
-            writeLine(m_request.nMidcol,
-                      company._xAddress + "     TEL:" + company._xTel + "     FAX:" + company._xFax,
-                      centred(11, 9));
-        writeLine(1,
-                  QString("列印日期:%1/頁次:%2")
-                      .arg(m_installation.today.toString(m_source.dateFormat()))
-                      .arg(npage),
-                  typeface(11, 10));
-    }
-    run(m_request.cTitleprg);
-    m_request.cFuncprg ? run(m_request.cFuncprg)
-                       : writeLine(m_request.nMidcol, m_request.cFunction, centred(12, 14));
+    writeLine(m_request.nMidcol, company._xTitle.trimmed(), centred(12, 18));
+    if (!isBlank(company._xAddress))
+        writeLine(m_request.nMidcol,
+                  company._xAddress + "     TEL:" + company._xTel + "     FAX:" + company._xFax,
+                  centred(11, 9));
+    writeLine(
+        1,
+        QString("列印日期:%1/頁次:%2").arg(m_installation.today.toString(m_source.dateFormat())).arg(npage),
+        typeface(11, 10));
+}
+
+void ListWriter::functionLine()
+{
+    writeLine(m_request.nMidcol, m_request.cFunction, centred(12, 14));
+}
+
+void ListWriter::headLines()
+{
     for (const QString& line : m_request.cHead) {
         CellStyle style = typeface(11, 11);
         style.wrap = line.startsWith('!');
         writeLine(1, line.mid(style.wrap), style);
     }
-    if (m_request.cHead.isEmpty())
-        run(m_request.cHeadprg);
-    m_request.cContentprg ? run(m_request.cContentprg) : writeCaptions();
 }
 
 void ListWriter::writeCaptions()

@@ -51,7 +51,27 @@ public:
     };
 
     ListWriter(const Installation& installation, const Report& report, ListExport request);
+    /// The whole export, with the request's own steps.
     Sheet write();
+
+    /// The parts of write(), for a script that runs steps of its own between them.
+    void titleBlock();
+    void functionLine();
+    void headLines();
+    void writeCaptions();
+    /// Every row that is left, with the request's own steps.
+    void writeRecords();
+    /// A row is left, and neither `cEndstatus` nor `cexitmark` ends the export.
+    bool hasRecord() const;
+    /// `csavedata` for the row in hand.
+    void buildRow();
+    /// Adds the row in hand into the subtotals and totals.
+    void addSums();
+    /// Moves to the next row. True when that ends a group, whose subtotals then start again.
+    bool nextRecord();
+    void startGroup();
+    int record() const { return m_place.row; }
+    const Sheet& sheet() const { return m_sheet; }
 
     void listtitle();
     /// One row. Its edges by `lineType`: 0 none, 1 sides, 2 a box around the row, 3 all, 4 top and bottom,
@@ -69,10 +89,9 @@ public:
     std::vector<Element> csavedata; ///< the row about to be written
 
 private:
-    void writeRecord(bool startsGroup);
+    void writeRecord();
     void writeSums(const QString& label, size_t labelColumn, const std::vector<Decimal>& sums, int lineType);
     void writeLine(int column, const QString& text, const CellStyle& style);
-    void writeCaptions();
     void run(const ListExport::Step& step);
 
     const Installation& m_installation;
@@ -80,6 +99,8 @@ private:
     ReportSource m_source;
     FormulaCompiler m_compiler;
     std::vector<Formula> m_formulas;
+    Formula m_ends;
+    bool m_startsGroup = true;
     std::vector<Decimal> m_subtotals;
     std::vector<Decimal> m_totals;
     Place m_place;
