@@ -29,6 +29,10 @@ void Reader::forEach(const Query& query, const std::function<void(const Row&)>& 
     const bool isWholeRow = query.columns.empty() && query.joins.empty();
     const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
     const Columns& columns = isWholeRow ? query.table->columns() : *selection;
+    std::vector<std::pair<size_t, int>> roundings;
+    for (size_t place = 0; place < columns.size(); ++place)
+        if (const int decimals = query.decimalsOf(columns[place]); decimals < columns[place]->decimals())
+            roundings.emplace_back(place, decimals);
     Sql sql;
     Statement statement(*m_connection, sql.select(query, columns, true));
     while (statement.next()) {
@@ -38,6 +42,8 @@ void Reader::forEach(const Query& query, const std::function<void(const Row&)>& 
         values.reserve(columns.size());
         for (const Column& column : columns)
             values.push_back(statement.value(place++, column));
+        for (const auto& [at, decimals] : roundings)
+            values[at] = std::get<Decimal>(values[at]).rounded(decimals);
         visit(Row(*query.table, selection, id, std::move(values)));
     }
 }
