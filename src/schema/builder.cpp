@@ -63,15 +63,16 @@ void _index(Store& store, const DisplayStatus& status)
 
 void ensureDatabases(Store& store)
 {
-    const auto tables = allTables();
-    const auto isThere = [&](const Table* table) { return store.hasTable(*table); };
-    if (std::ranges::all_of(tables, isThere))
+    if (store.outdated(allTables()).empty())
         return;
     // Looked at again once the file is ours: another workstation may have been starting too.
     Transaction tx(store);
-    for (const Table* table : tables)
-        if (!isThere(table))
+    for (const Table* table : store.outdated(allTables())) {
+        if (store.hasTable(*table))
+            tx.complete(*table);
+        else
             tx.create(*table);
+    }
     tx.commit();
 }
 

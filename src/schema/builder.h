@@ -25,7 +25,8 @@ void _indexcr(Store& store, const DisplayStatus& status = {});
 /// ST, GA and SG in turn: all three or none.
 void _index(Store& store, const DisplayStatus& status = {});
 
-/// For every start: creates the tables that are not there, and touches no other.
+/// For every start: creates the tables that are not there, and gives those of an older version the fields
+/// and tags that they lack. No row is lost or changed.
 void ensureDatabases(Store& store);
 
 } // namespace workshop

@@ -5,6 +5,7 @@
 #include "store/sql.h"
 
 #include <functional>
+#include <set>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,6 +49,12 @@ private:
     Cache m_statements;
     bool m_isKeepingAlive = false;
 };
+
+/// The names in the file, in small letters, of the table's columns and of its indexes.
+std::set<QString> storedColumnsOf(Connection& connection, const Table& table);
+std::set<QString> storedTagsOf(Connection& connection, const Table& table);
+/// The name of the tag's index in the file, in small letters.
+QString tagName(const Table& table, const Tag& tag);
 
 /// One run of a statement. `sql` must outlive it.
 class Statement {

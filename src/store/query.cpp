@@ -1,5 +1,7 @@
 #include "store/query.h"
 
+#include <algorithm>
+
 namespace workshop {
 
 Query Query::select(Columns wanted) const
@@ -49,6 +51,22 @@ Query Query::limit(int rows) const
     Query result = *this;
     result.rowLimit = std::max(rows, 0);
     return result;
+}
+
+Query Query::rounding(const Field<Decimal>& number, int decimals) const
+{
+    Query result = *this;
+    std::erase_if(result.roundings, [&](const auto& each) { return each.first.get() == &number; });
+    result.roundings.emplace_back(number, std::clamp(decimals, 0, number.decimals()));
+    return result;
+}
+
+int Query::decimalsOf(const Column& number) const
+{
+    for (const auto& [column, decimals] : roundings)
+        if (column.get() == &number)
+            return decimals;
+    return number.decimals();
 }
 
 Columns Query::resultColumns() const

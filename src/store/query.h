@@ -96,9 +96,14 @@ public:
     /// Each combination of the selected columns once. Such rows have no id.
     Query distinct() const;
     Query limit(int rows) const;
+    /// Delivers the number rounded to fewer decimals than its field keeps, as a view may declare it. What is
+    /// written back is rounded only to the field's own decimals.
+    Query rounding(const Field<Decimal>& number, int decimals) const;
 
     /// The columns that its rows have.
     Columns resultColumns() const;
+    /// The decimals in which its rows carry the number.
+    int decimalsOf(const Column& number) const;
 
     const Table* table;
     Columns columns;
@@ -107,6 +112,7 @@ public:
     std::vector<Order> order;
     bool isDistinct = false;
     std::optional<int> rowLimit;
+    std::vector<std::pair<ColumnRef, int>> roundings;
 };
 
 inline Query from(const Table& table)

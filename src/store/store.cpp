@@ -2,6 +2,8 @@
 
 #include "store/connection.h"
 
+#include <functional>
+
 namespace workshop {
 namespace {
 
@@ -22,13 +24,43 @@ Value extreme(Connection& connection, std::string_view function, const Column& c
     return statement.next() ? statement.value(0, column) : column.blank();
 }
 
+/// The first column of every row that the statement yields.
+std::set<QString> namesFrom(Connection& connection, const Sql& sql)
+{
+    std::set<QString> names;
+    for (Statement statement(connection, sql); statement.next();)
+        names.insert(statement.text(0).toLower());
+    return names;
+}
+
 } // namespace
+
+std::set<QString> storedColumnsOf(Connection& connection, const Table& table)
+{
+    Sql sql("SELECT name FROM pragma_table_info(");
+    return namesFrom(connection, sql.bind(QByteArray(table.tableName())) << ")");
+}
+
+std::set<QString> storedTagsOf(Connection& connection, const Table& table)
+{
+    Sql sql("SELECT name FROM sqlite_schema WHERE type='index' AND tbl_name=");
+    return namesFrom(connection, sql.bind(QByteArray(table.tableName())) << " COLLATE NOCASE");
+}
+
+QString tagName(const Table& table, const Tag& tag)
+{
+    return QString("%1_%2").arg(table.tableName(), tag.name).toLower();
+}
 
 void Reader::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
 {
     const bool isWholeRow = query.columns.empty() && query.joins.empty();
     const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
     const Columns& columns = isWholeRow ? query.table->columns() : *selection;
+    std::vector<std::pair<size_t, int>> roundings;
+    for (size_t place = 0; place < columns.size(); ++place)
+        if (const int decimals = query.decimalsOf(columns[place]); decimals < columns[place]->decimals())
+            roundings.emplace_back(place, decimals);
     Sql sql;
     Statement statement(*m_connection, sql.select(query, columns, true));
     while (statement.next()) {
@@ -38,6 +70,8 @@ void Reader::forEach(const Query& query, const std::function<void(const Row&)>& 
         values.reserve(columns.size());
         for (const Column& column : columns)
             values.push_back(statement.value(place++, column));
+        for (const auto& [at, decimals] : roundings)
+            values[at] = std::get<Decimal>(values[at]).rounded(decimals);
         visit(Row(*query.table, selection, id, std::move(values)));
     }
 }
@@ -164,6 +198,28 @@ bool Store::hasTable(const Table& table) const
 {
     Sql sql("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=");
     return numberFrom(*m_connection, sql.bind(QByteArray(table.tableName())) << " COLLATE NOCASE") != 0;
+}
+
+std::vector<const Table*> Store::outdated(const std::vector<const Table*>& tables) const
+{
+    // Two statements for the whole file, since every start asks.
+    const Sql allColumns("SELECT lower(m.name)||'.'||lower(p.name) FROM sqlite_schema AS m "
+                         "JOIN pragma_table_info(m.name) AS p WHERE m.type='table'");
+    const std::set<QString> columns = namesFrom(*m_connection, allColumns);
+    const std::set<QString> tags =
+        namesFrom(*m_connection, Sql("SELECT name FROM sqlite_schema WHERE type='index'"));
+    const auto isCurrent = [&](const Table* table) {
+        const QString prefix = QString(table->tableName()).toLower() + '.';
+        return std::ranges::all_of(table->columns(),
+                                   [&](const Column& column) {
+                                       return columns.contains(prefix + QString(column.name()).toLower());
+                                   }) &&
+               std::ranges::all_of(table->tags(),
+                                   [&](const Tag* tag) { return tags.contains(tagName(*table, *tag)); });
+    };
+    std::vector<const Table*> found;
+    std::ranges::copy_if(tables, std::back_inserter(found), std::not_fn(isCurrent));
+    return found;
 }
 
 bool Store::isEmpty() const

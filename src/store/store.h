@@ -73,6 +73,8 @@ public:
     void onWork(std::function<void()> pulse);
     bool inTransaction() const;
     bool hasTable(const Table& table) const;
+    /// Those of the tables that are missing, or lack a field or tag of their declaration.
+    std::vector<const Table*> outdated(const std::vector<const Table*>& tables) const;
     /// True until the first table is made. Ask again inside the transaction that makes the tables: another
     /// workstation may be starting at the same moment.
     bool isEmpty() const;
@@ -125,6 +127,8 @@ public:
 
     /// Makes the table anew and empty, with its tags.
     void create(const Table& table);
+    /// Adds the fields and tags that the stored table lacks. Its rows stay, blank in the new fields.
+    void complete(const Table& table);
 
 private:
     /// The connection, once it is certain that a write would still be part of this transaction.

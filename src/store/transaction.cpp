@@ -25,15 +25,18 @@ Columns ownColumns(const Row& row)
     return own;
 }
 
+Sql& columnDefinition(Sql& sql, const Column& column)
+{
+    const bool isStoredAsText = column.isText() || column.type() == ColumnType::Date;
+    return sql << column << (isStoredAsText ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+}
+
 Sql tableDefinition(const Table& table)
 {
     Sql sql("CREATE TABLE ");
     sql << table << "(" << Sql::id << " INTEGER PRIMARY KEY AUTOINCREMENT";
-    for (const Column& column : table.columns()) {
-        const bool isStoredAsText = column.isText() || column.type() == ColumnType::Date;
-        sql << "," << column
-            << (isStoredAsText ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
-    }
+    for (const Column& column : table.columns())
+        columnDefinition(sql << ",", column);
     return sql << ")";
 }
 
@@ -209,6 +212,22 @@ void Transaction::create(const Table& table)
         Sql sql("INSERT INTO sqlite_sequence VALUES(");
         connection.execute((sql.bind(QByteArray(table.tableName())) << ",").bind(lastId) << ")");
     }
+}
+
+void Transaction::complete(const Table& table)
+{
+    Connection& connection = writer();
+    const std::set<QString> columns = storedColumnsOf(connection, table);
+    for (const Column& column : table.columns()) {
+        if (!columns.contains(QString(column.name()).toLower())) {
+            Sql sql("ALTER TABLE ");
+            connection.execute(columnDefinition(sql << table << " ADD COLUMN ", column));
+        }
+    }
+    const std::set<QString> tags = storedTagsOf(connection, table);
+    for (const Tag* tag : table.tags())
+        if (!tags.contains(tagName(table, *tag)))
+            connection.execute(tagDefinition(table, *tag));
 }
 
 } // namespace workshop

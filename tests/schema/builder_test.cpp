@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <future>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <semaphore>
 
@@ -101,6 +102,32 @@ TEST_F(Builder, AStartAddsOnlyWhatIsMissing)
     for (const Table* table : allTables())
         EXPECT_TRUE(store.hasTable(*table)) << table->tableName();
     EXPECT_EQ(store.count(from(st::ctm)), 1);
+}
+
+/// The customers as an older version kept them: fewer fields, and no tags.
+struct OldCustomers : Table {
+    using Table::Table;
+    Code ctmno{this, "ctmno", 10};
+    Text ctmname{this, "ctmname", 50};
+};
+
+TEST_F(Builder, AStartGivesAnOlderTableWhatItLacksAndKeepsItsRows)
+{
+    ensureDatabases(store);
+    const OldCustomers old{"ctm"};
+    Transaction tx(store);
+    tx.create(old);
+    tx.insert(Row(old).set(old.ctmno, "C1").set(old.ctmname, "王"));
+    tx.commit();
+    EXPECT_EQ(store.outdated(allTables()), std::vector<const Table*>{&st::ctm});
+
+    ensureDatabases(store);
+    EXPECT_TRUE(store.outdated(allTables()).empty());
+    const Row customer = store.find(st::ctm.ctmno, QString("C1")).value();
+    EXPECT_EQ(customer[st::ctm.ctmname], "王");
+    EXPECT_EQ(customer[st::ctm.credit], 0);
+    EXPECT_THAT(store.plan(from(st::ctm).where(st::ctm.ctmno == "C1")).toStdString(),
+                testing::HasSubstr("ctm_ctmn"));
 }
 
 TEST_F(Builder, AStartDoesNotWaitForAWriterWhenAllIsThere)

@@ -9,6 +9,7 @@
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/users.h"
 #include "store/store.h"
 #include "support/printing.h"
@@ -145,6 +146,26 @@ TEST_F(Views, LinesComeInTheOrderOfTheirNumbers)
                       .set(line.line_no, numbers[key - 1])
                       .set(line.goodno, QString::number(key)));
     EXPECT_EQ(listed(rv::orvitem_v, "A1", line.goodno), "3 2 1");
+}
+
+TEST_F(Views, AReturnShowsWholeLineNumbersAndWritesOnlyWhatChanged)
+{
+    const auto& line = st::obitem;
+    for (const Decimal& number : {2.5_d, 1_d})
+        tx.insert(Row(line).set(line.tradeno, "R1").set(line.line_no, number));
+    EXPECT_EQ(st::obitem_v.all.decimalsOf(line.line_no), 0);
+    EXPECT_EQ(st::opitem_v.all.decimalsOf(st::opitem.line_no), 1);
+
+    RowSet lines = tx.rows(st::obitem_v.query("R1"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0][line.line_no], 1);
+    EXPECT_EQ(lines[1][line.line_no], 3);
+    lines[0].set(line.line_no, 2);
+    lines[1].set(line.goodno, "OIL");
+    tx.write(lines); // forced, as a document's lines are
+    const auto stored = tx.rows(from(line).orderBy({line.goodno}));
+    EXPECT_EQ(stored[0][line.line_no], 2);
+    EXPECT_EQ(stored[1][line.line_no], 2.5_d); // the number shown was not written
 }
 
 TEST_F(Views, ASeekListNamesThePartnerAndKeepsRowsThatHaveNone)

@@ -109,7 +109,12 @@ EARLY_VIEW const View outp_v = records("outp_v", outp.tradeno);
 EARLY_VIEW const View opitem_v = lines("opitem_v", opitem.tradeno, {opitem.line_no});
 EARLY_VIEW const View outp_sv = seekList("outp_sv", outp.tradeno, outp.ctmno, ctm.ctmno, ctm.ctmname);
 EARLY_VIEW const View outpback_v = records("outpback_v", outback.tradeno);
-EARLY_VIEW const View obitem_v = lines("obitem_v", obitem.tradeno, {obitem.line_no});
+// A return numbers its lines 1, 2, 3, where a sale's carry a decimal.
+EARLY_VIEW const View obitem_v = [] {
+    View view = lines("obitem_v", obitem.tradeno, {obitem.line_no});
+    view.all = view.all.rounding(obitem.line_no, 0);
+    return view;
+}();
 EARLY_VIEW const View outpback_sv =
     seekList("outpback_sv", outback.tradeno, outback.ctmno, ctm.ctmno, ctm.ctmname);
 
