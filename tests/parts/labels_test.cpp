@@ -268,7 +268,10 @@ TEST_F(Labels, StickersArePrintedAsOftenAndAsTheyWereEdited)
     auto& printer = FakePrinter::of(installation);
     person.open("plabelg").press("印表列印").press("取消").press("印表列印");
     person.enterCell(0, "貨品名稱", "機油").enterCell(0, "張數", "2").enterCell(0, "產地", "日本");
-    person.enterCell(1, "張數", "0").addLine({{"貨品代號", "pad-0123456789"}}).press("確定");
+    person.enterCell(1, "張數", "0")
+        .enterCell(1, "自定(C2)", "盒裝")
+        .addLine({{"貨品代號", "pad-0123456789"}})
+        .press("確定");
     EXPECT_THAT(
         printer.takeText(),
         StartsWith(

@@ -62,11 +62,11 @@ TEST_F(TransferScreen, TakesTheQuantitiesOfTheWarehouseForAllPartsOrForThoseTick
     prompter.answer("代入空白倉資料", Answer::No);
     person.press("新增").addLine({{"貨品代號", "PAD"}, {"數量", "1"}}).press("代分倉");
     EXPECT_THAT(prompter.takeMessages(), Contains("請輸入調出庫別"));
-    person.enter("調出庫別", "A").press("代分倉");
+    person.enter("調出庫別", "A").key(Qt::Key_W, Qt::AltModifier);
     EXPECT_THAT(person.column("數量"), ElementsAre("10", "-2"));
 
     person.enterCell(0, "數量", "0")
-        .press("整批代入資料做代入")
+        .key(Qt::Key_1, Qt::AltModifier)
         .press("資料代入")
         .key(Qt::Key_Space)
         .press("確定");

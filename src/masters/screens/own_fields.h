@@ -7,6 +7,9 @@
 
 namespace workshop {
 
+/// The workshop's name for the field at `place`, or a general one where it has none.
+QString ownFieldCaption(const Settings& settings, const OwnFields& options, size_t place);
+
 /// Those of the five `columns` that are switched on, under the workshop's captions.
 std::vector<Input> ownFieldBoxes(const Settings& settings, const OwnFields& options, const Columns& columns);
 

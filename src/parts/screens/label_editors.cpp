@@ -3,6 +3,7 @@
 #include "common/options/parts.h"
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
+#include "masters/screens/own_fields.h"
 #include "parts/rules/labels.h"
 #include "parts/screens/screens.h"
 #include "schema/trade/parts.h"
@@ -41,8 +42,8 @@ public:
             if (!store().has(goods.goodno, row[sticker.goodno]))
                 row.set(sticker.goodno, row[sticker.goodno].toUpper());
         };
-        const auto ownField = [this](const Column& column, int place) {
-            return field(column, settings()[option::ownPartFields[place].caption].trimmed()).chars(14);
+        const auto ownField = [this](const Column& column, size_t place) {
+            return field(column, ownFieldCaption(settings(), option::ownPartFields, place)).chars(14);
         };
         const Inputs columns{
             field(sticker.goodno, "貨品代號")

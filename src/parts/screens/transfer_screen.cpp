@@ -59,8 +59,11 @@ public:
         m_grid.setVisibleRows(8);
         m_grid.onAdd = [](Row& line) { line.set(tritem.pkno, 0); };
         m_grid.lockedWhen = [this] { return m_scanning; };
-        m_grid.addButton(
-            button("", [this] { addPickedParts(); }).icon("batch").tip("整批代入資料做代入").whileEditing());
+        m_grid.addButton(button("", [this] { addPickedParts(); })
+                             .icon("batch")
+                             .key('1')
+                             .tip("整批代入資料做代入")
+                             .whileEditing());
         setPreferredSize(1040, 620);
         setForm(Stack{heading().stretch(0), m_grid, quickEntry(), barcodePanel()});
     }
@@ -120,6 +123,7 @@ private:
         return Across{
             button("代分倉", [this] { takeWholeWarehouse(); })
                 .icon("shelf")
+                .key('W')
                 .tip("代入調出庫別庫存數")
                 .whileEditing(),
             button("條碼", [this] { startScanning(); })
