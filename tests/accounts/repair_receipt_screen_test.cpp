@@ -76,6 +76,16 @@ TEST_F(ReceiptScreen, TheChequeWindowEditsTheUnsavedReceiptAndItsAmountCounts)
     person.press("票據明細");
     EXPECT_EQ(person.text("票據號碼"), "AB1");
     EXPECT_FALSE(person.isEnabled("票面金額"));
+    person.key(Qt::Key_Escape);
+
+    // Changed while the receipt is edited: its boxes take input again, and its calendar picks the due day.
+    alt(Qt::Key_E);
+    alt(Qt::Key_T).keys("AB2\n").key(Qt::Key_F2);
+    person.key(Qt::Key_Right).key(Qt::Key_Return);
+    EXPECT_EQ(person.text("兌現日期"), "113.07.01");
+    person.key(Qt::Key_F3).key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(store.rows(from(cashinrv)), {cashinrv.checkno, cashinrv.cashdate, cashinrv.pcashdate}),
+              "AB2 2024/07/01 2024/07/02");
 }
 
 TEST_F(ReceiptScreen, NumberingByDateInsistsOnADateAndAZeroRateIsFilledIn)
