@@ -1,3 +1,4 @@
+#include "accounts/rules/repair_receipt.h"
 #include "common/options/masters.h"
 #include "schema/trade/codes.h"
 #include "support/screens/stored_orders_test.h"
@@ -57,6 +58,25 @@ TEST_F(ReceiptScreen, OneReceiptSettlesThreeOrdersIsEditedAndIsDeleted)
     EXPECT_EQ(creditOf("C1"), 1300);
     EXPECT_THAT(stored(cashinrv.cashino), IsEmpty());
     EXPECT_THAT(stored(rv::cashvtra.tradeno), IsEmpty());
+}
+
+TEST_F(ReceiptScreen, ADeleteShowsTheReceiptThatFollowedAndKnowsWhenItIsTheLast)
+{
+    for (const char* order : {"A00001", "A00002", "A00003"}) {
+        Record receipt = newDocument(repairReceipts);
+        receipt.header.set(cashinrv.ctmno, "C1").set(cashinrv.cashpay, 100);
+        receipt.lines().append().set(rv::cashvtra.tradeno, order).set(rv::cashvtra.tpay, 100);
+        saveRepairReceipt(installation, receipt);
+    }
+    person.open("cashinrv").press("下筆");
+    prompter.answer("確定刪除本筆資料", Answer::Yes).answer("確定刪除本筆資料", Answer::Yes);
+    alt(Qt::Key_D);
+    EXPECT_EQ(person.text("沖帳序號"), "R00003");
+    EXPECT_FALSE(person.isEnabled("下筆"));
+    EXPECT_FALSE(person.isEnabled("尾筆"));
+    alt(Qt::Key_D);
+    EXPECT_EQ(person.text("沖帳序號"), "R00001");
+    EXPECT_EQ(balances(), "100 0 500 | 0 0 300 | 0 0 400");
 }
 
 TEST_F(ReceiptScreen, TheChequeWindowEditsTheUnsavedReceiptAndItsAmountCounts)
