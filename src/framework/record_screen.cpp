@@ -76,7 +76,7 @@ void RecordScreen::showSuccessor()
 {
     const auto next = m_records.after(header());
     showRecord(next ? next : m_records.last());
-    m_position = next ? Position::Between : Position::Last;
+    m_position = next && m_records.after(*next) ? Position::Between : Position::Last;
 }
 
 void RecordScreen::startNew()

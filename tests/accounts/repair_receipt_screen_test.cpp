@@ -1,3 +1,4 @@
+#include "accounts/rules/repair_receipt.h"
 #include "common/options/masters.h"
 #include "schema/trade/codes.h"
 #include "support/screens/stored_orders_test.h"
@@ -59,6 +60,25 @@ TEST_F(ReceiptScreen, OneReceiptSettlesThreeOrdersIsEditedAndIsDeleted)
     EXPECT_THAT(stored(rv::cashvtra.tradeno), IsEmpty());
 }
 
+TEST_F(ReceiptScreen, ADeleteShowsTheReceiptThatFollowedAndKnowsWhenItIsTheLast)
+{
+    for (const char* order : {"A00001", "A00002", "A00003"}) {
+        Record receipt = newDocument(repairReceipts);
+        receipt.header.set(cashinrv.ctmno, "C1").set(cashinrv.cashpay, 100);
+        receipt.lines().append().set(rv::cashvtra.tradeno, order).set(rv::cashvtra.tpay, 100);
+        saveRepairReceipt(installation, receipt);
+    }
+    person.open("cashinrv").press("下筆");
+    prompter.answer("確定刪除本筆資料", Answer::Yes).answer("確定刪除本筆資料", Answer::Yes);
+    alt(Qt::Key_D);
+    EXPECT_EQ(person.text("沖帳序號"), "R00003");
+    EXPECT_FALSE(person.isEnabled("下筆"));
+    EXPECT_FALSE(person.isEnabled("尾筆"));
+    alt(Qt::Key_D);
+    EXPECT_EQ(person.text("沖帳序號"), "R00001");
+    EXPECT_EQ(balances(), "100 0 500 | 0 0 300 | 0 0 400");
+}
+
 TEST_F(ReceiptScreen, TheChequeWindowEditsTheUnsavedReceiptAndItsAmountCounts)
 {
     person.open("cashinrv").press("新增").enter("車主代號", "C1");
@@ -76,6 +96,16 @@ TEST_F(ReceiptScreen, TheChequeWindowEditsTheUnsavedReceiptAndItsAmountCounts)
     person.press("票據明細");
     EXPECT_EQ(person.text("票據號碼"), "AB1");
     EXPECT_FALSE(person.isEnabled("票面金額"));
+    person.key(Qt::Key_Escape);
+
+    // Changed while the receipt is edited: its boxes take input again, and its calendar picks the due day.
+    alt(Qt::Key_E);
+    alt(Qt::Key_T).keys("AB2\n").key(Qt::Key_F2);
+    person.key(Qt::Key_Right).key(Qt::Key_Return);
+    EXPECT_EQ(person.text("兌現日期"), "113.07.01");
+    person.key(Qt::Key_F3).key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(store.rows(from(cashinrv)), {cashinrv.checkno, cashinrv.cashdate, cashinrv.pcashdate}),
+              "AB2 2024/07/01 2024/07/02");
 }
 
 TEST_F(ReceiptScreen, NumberingByDateInsistsOnADateAndAZeroRateIsFilledIn)

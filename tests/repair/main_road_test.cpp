@@ -159,18 +159,23 @@ TEST_F(Jobs, AReceiptSettlesThreeOrdersIsEditedAndDeleted)
     const QString unpaid = "630 0 630 | 1260 0 1260 | 1680 0 1680";
     ASSERT_EQ(balances(store), unpaid);
 
-    person.closeAll().open("cashinrv").press("新增").enter("沖帳日期", "113.05.01").enter("車主代號", "C1");
-    person.enter("本次收現", "3570").press("代入未沖").press("自動沖帳");
+    // The date, the owner, the open orders, the cash, and the cash shared out over them.
+    person.closeAll().open("cashinrv");
+    alt('A').keys("\nC1\n");
+    alt('Q').keys("3570");
+    alt('W');
     saveNew();
     EXPECT_EQ(balances(store), "630 630 0 | 1260 1260 0 | 1680 1680 0");
     EXPECT_EQ(creditInUse(), 0);
 
-    person.press("修改").enter("本次收現", "3000").enterCell(2, "沖帳總額(含折讓)", "1110").key(Qt::Key_F3);
+    // Past the date, the owner and the month to the cash; then to the last order's amount.
+    alt('E').keys("\n\n\n3000").key(Qt::Key_F6).key(Qt::Key_Down).key(Qt::Key_Down).keys("\n\n1110");
+    person.key(Qt::Key_F3);
     EXPECT_EQ(balances(store), "630 630 0 | 1260 1260 0 | 1680 1110 570");
     EXPECT_EQ(creditInUse(), 570);
 
     prompter.answer("確定刪除本筆資料", Answer::Yes);
-    person.press("刪除");
+    alt('D');
     EXPECT_EQ(balances(store), unpaid);
     EXPECT_EQ(creditInUse(), 3570);
     EXPECT_THAT(audit(installation), IsEmpty());

@@ -1,6 +1,7 @@
 // Entering, saving and deleting orders and estimates at the keyboard.
 #include "repair_desk_test.h"
 #include "schema/trade/users.h"
+#include "support/reports/read_back.h"
 
 namespace workshop {
 namespace {
@@ -185,6 +186,21 @@ TEST_F(OrderScreen, AnEstimatesRemarkThatIsTooLongIsRefusedAndNotCut)
     person.key(Qt::Key_Backspace);
     saveNew();
     EXPECT_THAT(stored(rv::quotrv.remark), ElementsAre(fits));
+}
+
+TEST_F(OrderScreen, AnEstimatePrintsItsDiscountAsTheScreenShowsIt)
+{
+    typeDocument(person.open("quotrv"), {"OIL\n4"});
+    person.key(Qt::Key_2, Qt::AltModifier).keys("10").key(Qt::Key_F3);
+    const QString discount = person.text("折扣");
+    EXPECT_EQ(discount, "120");
+    saveNew();
+    person.key(Qt::Key_P, Qt::AltModifier);
+    person.key(Qt::Key_W, Qt::AltModifier);
+    person.key(Qt::Key_H, Qt::AltModifier);
+    const std::string slip = FakePrinter::of(installation).takeText();
+    EXPECT_THAT(slip, testing::HasSubstr("折扣 " + discount.toStdString()));
+    EXPECT_THAT(slip, testing::Not(testing::HasSubstr("-" + discount.toStdString())));
 }
 
 TEST_F(OrderScreen, AnEstimateMovesNothingAndAsksAsAMasterFormDoes)
