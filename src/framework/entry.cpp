@@ -150,12 +150,11 @@ void Entry::edited()
         takeTyped();
         runChange();
     } else if (m_spec.onType) {
-        try {
-            setValue(m_format.read(editor().text()));
-            m_loaded = value();
-        } catch (const Refusal&) {
+        const auto soFar = m_format.readSoFar(editor().text());
+        if (!soFar)
             return; // half a date or number: leaving the field will say so
-        }
+        setValue(*soFar);
+        m_loaded = value();
         m_spec.onType(m_row());
     } else {
         return;

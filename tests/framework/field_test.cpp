@@ -39,7 +39,9 @@ struct Fields : ScreenTest {
                                 .onChange(noting("change"))
                                 .onLeave(noting("leave"))
                                 .then(nameOf(order.ctmno, st::ctm.ctmno, st::ctm.ctmname).named("owner")),
-                            field(order.tradedate, "日期"), field(order.inmile, "里程"),
+                            field(order.tradedate, "日期"), field(order.inmile, "里程").onType([this] {
+                                typedMileage = header.value(order.inmile);
+                            }),
                             field(order.intime, "時 間").phrases(),
                             field(order.salesno, "業務").choices(st::sales.salesno, st::sales.salesname),
                             field(order.taxmark, "外加稅").tick().onChange(noting("tick")),
@@ -54,6 +56,7 @@ struct Fields : ScreenTest {
     RowSet lines{line};
     Range<Date> period;
     int kind = 0;
+    Value typedMileage;
     QStringList events;
 };
 
@@ -80,6 +83,20 @@ TEST_F(Fields, BadInputIsNamedAndStaysInItsBox)
         EXPECT_EQ(person.text(field), typed);
         person.enter(field, "");
     }
+}
+
+TEST_F(Fields, WhatFollowsTheTypingSeesANumberTooWideUntilTheFieldRefusesIt)
+{
+    person.open("trial").click("里程").type("里程", "1234567890");
+    EXPECT_EQ(typedMileage, Value(Decimal(1234567890)));
+    person.type("里程", "12a");
+    EXPECT_EQ(typedMileage, Value(Decimal(12))) << "what is no number yet changes nothing";
+    person.enter("里程", "12345678901");
+    EXPECT_EQ(typedMileage, Value(Decimal(12345678901LL)));
+    EXPECT_THAT(prompter.takeMessages().join('|').toStdString(), HasSubstr("超出"));
+    EXPECT_EQ(person.focused(), "里程");
+    person.enter("里程", "77");
+    EXPECT_EQ(header.value(order.inmile), Value(Decimal(77)));
 }
 
 TEST_F(Fields, ValuesAreTypedLooselyAndShownInTheirFormat)
