@@ -1,4 +1,5 @@
 // Entering and leaving fields and cells, on a screen made for the purpose.
+#include "common/options/general.h"
 #include "common/options/screens.h"
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
@@ -97,6 +98,24 @@ TEST_F(Fields, WhatFollowsTheTypingSeesANumberTooWideUntilTheFieldRefusesIt)
     EXPECT_EQ(person.focused(), "里程");
     person.enter("里程", "77");
     EXPECT_EQ(header.value(order.inmile), Value(Decimal(77)));
+}
+
+TEST_F(Fields, TheCalendarCountsTheYearsOfTheRepublicWhereDatesAreWrittenInThem)
+{
+    const auto yearShown = [] {
+        return QApplication::activeModalWidget()->findChild<QToolButton*>("qt_calendar_yearbutton");
+    };
+    person.open("trial").click("日期").type("日期", "113.05.31").key(Qt::Key_F2);
+    EXPECT_EQ(yearShown()->text(), "民國 113 年");
+    person.act([&] { yearShown()->click(); }).keys("100\n");
+    EXPECT_EQ(yearShown()->text(), "民國 100 年");
+    person.keys("\n");
+    EXPECT_EQ(person.text("日期"), "100.05.31");
+
+    settings.set(option::dateFormat, DateFormat::DayMonthYear);
+    person.closeAll().open("trial").click("日期").key(Qt::Key_F2);
+    EXPECT_THAT(yearShown()->text().toStdString(), HasSubstr("20"));
+    person.key(Qt::Key_Escape);
 }
 
 TEST_F(Fields, ValuesAreTypedLooselyAndShownInTheirFormat)
