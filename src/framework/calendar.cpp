@@ -27,6 +27,7 @@ void countRocYears(QCalendarWidget& calendar, bool english)
     rename(calendar.yearShown(), 0);
 
     calendar.setMinimumDate(QDate(rocOffset + 1, 1, 1));
+    calendar.setDateEditEnabled(false); // its own editor would read typed digits as a Western year
     auto* typed = new QSpinBox(yearButton->parentWidget());
     typed->setObjectName("rocYear");
     typed->setRange(1, calendar.maximumDate().year() - rocOffset);
