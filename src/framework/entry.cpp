@@ -200,10 +200,11 @@ void Entry::checkCode()
     if (!table || isBlank(value()))
         return;
     Installation& installation = m_screen.installation();
-    const QString code = m_place == InGrid ? toText(value()).trimmed() : toText(value());
-    if (m_place == InGrid)
+    const bool bare = m_place == InGrid || m_spec.bare;
+    const QString code = bare ? toText(value()).trimmed() : toText(value());
+    if (bare)
         setValue(code);
-    const bool found = m_place == InGrid && installation.settings[option::partialCodesPass]
+    const bool found = bare && installation.settings[option::partialCodesPass]
                            ? installation.store.exists(from(table->table()).where(beginsWith(*table, code)))
                            : installation.store.has(*table, table->normalised(code));
     if (m_spec.primaryKey ? !found : found || (m_spec.acceptsUnknown && m_spec.acceptsUnknown()))

@@ -47,6 +47,7 @@ struct Fields : ScreenTest {
                             field(order.salesno, "業務").choices(st::sales.salesno, st::sales.salesname),
                             field(order.taxmark, "外加稅").tick().onChange(noting("tick")),
                             field(kind, "種類").options({"甲", "乙"}), range(period, "期間 從"),
+                            range(codes, "客戶代號 從", "seekctm", st::ctm.ctmno),
                             button("壞", [] { throw Error("cause"); })},
                       grid});
             return screen;
@@ -56,6 +57,7 @@ struct Fields : ScreenTest {
     Row header{order};
     RowSet lines{line};
     Range<Date> period;
+    Range<QString> codes;
     int kind = 0;
     Value typedMileage;
     QStringList events;
@@ -116,6 +118,19 @@ TEST_F(Fields, TheCalendarCountsTheYearsOfTheRepublicWhereDatesAreWrittenInThem)
     person.closeAll().open("trial").click("日期").key(Qt::Key_F2);
     EXPECT_THAT(yearShown()->text().toStdString(), HasSubstr("20"));
     person.key(Qt::Key_Escape);
+}
+
+TEST_F(Fields, TheCodesOfARangeAreCheckedAsTheCodesOfALineAre)
+{
+    person.open("trial").enter("客戶代號從", " C10 ");
+    EXPECT_EQ(codes.xbeginno, "C10");
+    person.enter("客戶代號從至", "C");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此資料不在檔內"));
+
+    settings.set(option::partialCodesPass, true);
+    person.enter("客戶代號從至", "C");
+    EXPECT_THAT(prompter.takeMessages(), IsEmpty());
+    EXPECT_EQ(codes.xendno, "C");
 }
 
 TEST_F(Fields, ValuesAreTypedLooselyAndShownInTheirFormat)
