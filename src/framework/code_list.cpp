@@ -22,6 +22,10 @@ CodeListScreen::CodeListScreen(const Opening& opening, const CodeList& declared)
     const auto standard = [this](BarButton which, std::function<void()> action) {
         return barButton(installation(), which, std::move(action));
     };
+    // Shown where the list has a window of its own to adjust.
+    Button adjusts = adjustButton().whileBrowsing();
+    if (!workspace().has(scriptName()))
+        adjusts.shownIf(false);
     setPreferredSize(620, 520);
     setBand(declared.help);
     setBar({{standard(BarButton::Edit,
@@ -30,7 +34,7 @@ CodeListScreen::CodeListScreen(const Opening& opening, const CodeList& declared)
                           setMode(Mode::Edit);
                       })},
             {standard(BarButton::Save, [this] { save(); }), standard(BarButton::Undo, [this] { reload(); })},
-            {standard(BarButton::Close, [this] { dismiss(); })}});
+            {adjusts, standard(BarButton::Close, [this] { dismiss(); })}});
 }
 
 void CodeListScreen::dismiss()

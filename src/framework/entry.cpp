@@ -150,12 +150,11 @@ void Entry::edited()
         takeTyped();
         runChange();
     } else if (m_spec.onType) {
-        try {
-            setValue(m_format.read(editor().text()));
-            m_loaded = value();
-        } catch (const Refusal&) {
+        const auto soFar = m_format.readSoFar(editor().text());
+        if (!soFar)
             return; // half a date or number: leaving the field will say so
-        }
+        setValue(*soFar);
+        m_loaded = value();
         m_spec.onType(m_row());
     } else {
         return;
@@ -201,10 +200,11 @@ void Entry::checkCode()
     if (!table || isBlank(value()))
         return;
     Installation& installation = m_screen.installation();
-    const QString code = m_place == InGrid ? toText(value()).trimmed() : toText(value());
-    if (m_place == InGrid)
+    const bool bare = m_place == InGrid || m_spec.bare;
+    const QString code = bare ? toText(value()).trimmed() : toText(value());
+    if (bare)
         setValue(code);
-    const bool found = m_place == InGrid && installation.settings[option::partialCodesPass]
+    const bool found = bare && installation.settings[option::partialCodesPass]
                            ? installation.store.exists(from(table->table()).where(beginsWith(*table, code)))
                            : installation.store.has(*table, table->normalised(code));
     if (m_spec.primaryKey ? !found : found || (m_spec.acceptsUnknown && m_spec.acceptsUnknown()))

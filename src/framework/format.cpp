@@ -47,6 +47,18 @@ Value Format::read(const QString& typed) const
     return number->rounded(decimals);
 }
 
+std::optional<Value> Format::readSoFar(const QString& typed) const
+{
+    try {
+        return read(typed);
+    } catch (const Refusal&) {
+        if (!isNumeric())
+            return std::nullopt;
+        const auto number = Decimal::parse(plain(typed));
+        return number ? std::optional<Value>(number->rounded(decimals)) : std::nullopt;
+    }
+}
+
 int Format::characters() const
 {
     if (type == ColumnType::Date)

@@ -19,6 +19,9 @@ struct Format {
     QString show(const Value& value) const;
     /// Throws Refusal when the text is no such value.
     Value read(const QString& typed) const;
+    /// What the text says so far, for whatever follows the typing: a number too wide for the field is still
+    /// that number, and it is refused only when the field is left. Nothing while it is no value yet.
+    std::optional<Value> readSoFar(const QString& typed) const;
     /// The width of a box for it, in Latin characters.
     int characters() const;
 };

@@ -223,6 +223,12 @@ Input& Input::lookup(const QString& window)
     return *this;
 }
 
+Input& Input::bare()
+{
+    m_spec.bare = true;
+    return *this;
+}
+
 Input& Input::acceptsUnknownWhen(Predicate test)
 {
     m_spec.acceptsUnknown = std::move(test);

@@ -32,6 +32,7 @@ struct InputSpec {
 
     bool readOnly = false, shown = true, isCost = false, prominent = false, chinese = false;
     bool primaryKey = false, isCode = false, todayWhenEmpty = false, isLabel = false, stacked = false;
+    bool bare = false;
     Predicate enabledWhen, shownWhen, acceptsUnknown, skippedWhen;
     int focusKey = 0;
 
@@ -112,6 +113,9 @@ public:
     /// The same for a primary key, or where any code will do.
     Input& lookup(const QString& window);
     Input& acceptsUnknownWhen(Predicate test);
+    /// A code checked as a grid's code cells are: without its blanks, and, where the installation lets a
+    /// beginning of a code pass, so. The boxes of a range of codes are such.
+    Input& bare();
     /// A drop-down list of a table's values; anything else may be typed too.
     Input& choices(const Column& values);
     Input& choices(const Column& values, const Column& names);

@@ -38,7 +38,7 @@ Input range(Range<T>& values, const QString& caption, const std::function<void(I
 /// A range of codes: `window` lists them, and a typed one must be in `column`.
 inline Input range(Range<QString>& codes, const QString& caption, const QString& window, const Column& column)
 {
-    return range(codes, caption, [&](Input& box) { box.like(column).lookup(window, column); });
+    return range(codes, caption, [&](Input& box) { box.like(column).lookup(window, column).bare(); });
 }
 
 } // namespace workshop

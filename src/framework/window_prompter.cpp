@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTimer>
 
 namespace workshop {
 namespace {
@@ -43,20 +44,39 @@ public:
         move(around.center() - rect().center());
         show();
         qApp->installEventFilter(this);
+        // A window reports a move of the mouse only while it tracks the mouse, so the pointer is watched.
+        QObject::connect(&m_watch, &QTimer::timeout, this, [this, from = QCursor::pos()] {
+            if (!waiting && QCursor::pos() != from)
+                end();
+        });
+        m_watch.start(100);
     }
 
     QEventLoop* waiting = nullptr;
 
 private:
+    void end()
+    {
+        m_watch.stop();
+        qApp->removeEventFilter(this);
+        hide();
+    }
+
     bool eventFilter(QObject*, QEvent* event) override
     {
         const bool pressed = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
         if (!pressed && (waiting || event->type() != QEvent::MouseMove))
             return false;
+        if (!waiting) {
+            end();
+            return false;
+        }
         qApp->removeEventFilter(this);
-        waiting ? waiting->quit() : hide();
-        return waiting;
+        waiting->quit();
+        return true;
     }
+
+    QTimer m_watch;
 };
 
 class ProgressWindow : public Progress, QObject {

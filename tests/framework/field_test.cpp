@@ -1,4 +1,5 @@
 // Entering and leaving fields and cells, on a screen made for the purpose.
+#include "common/options/general.h"
 #include "common/options/screens.h"
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
@@ -40,11 +41,14 @@ struct Fields : ScreenTest {
                                 .onChange(noting("change"))
                                 .onLeave(noting("leave"))
                                 .then(nameOf(order.ctmno, st::ctm.ctmno, st::ctm.ctmname).named("owner")),
-                            field(order.tradedate, "日期"), field(order.inmile, "里程"),
+                            field(order.tradedate, "日期"), field(order.inmile, "里程").onType([this] {
+                                typedMileage = header.value(order.inmile);
+                            }),
                             field(order.intime, "時 間").phrases(),
                             field(order.salesno, "業務").choices(st::sales.salesno, st::sales.salesname),
                             field(order.taxmark, "外加稅").tick().onChange(noting("tick")),
                             field(kind, "種類").options({"甲", "乙"}), range(period, "期間 從"),
+                            range(codes, "客戶代號 從", "seekctm", st::ctm.ctmno),
                             button("壞", [] { throw Error("cause"); })},
                       grid});
             return screen;
@@ -54,7 +58,9 @@ struct Fields : ScreenTest {
     Row header{order};
     RowSet lines{line};
     Range<Date> period;
+    Range<QString> codes;
     int kind = 0;
+    Value typedMileage;
     QStringList events;
 };
 
@@ -81,6 +87,51 @@ TEST_F(Fields, BadInputIsNamedAndStaysInItsBox)
         EXPECT_EQ(person.text(field), typed);
         person.enter(field, "");
     }
+}
+
+TEST_F(Fields, WhatFollowsTheTypingSeesANumberTooWideUntilTheFieldRefusesIt)
+{
+    person.open("trial").click("里程").type("里程", "1234567890");
+    EXPECT_EQ(typedMileage, Value(Decimal(1234567890)));
+    person.type("里程", "12a");
+    EXPECT_EQ(typedMileage, Value(Decimal(12))) << "what is no number yet changes nothing";
+    person.enter("里程", "12345678901");
+    EXPECT_EQ(typedMileage, Value(Decimal(12345678901LL)));
+    EXPECT_THAT(prompter.takeMessages().join('|').toStdString(), HasSubstr("超出"));
+    EXPECT_EQ(person.focused(), "里程");
+    person.enter("里程", "77");
+    EXPECT_EQ(header.value(order.inmile), Value(Decimal(77)));
+}
+
+TEST_F(Fields, TheCalendarCountsTheYearsOfTheRepublicWhereDatesAreWrittenInThem)
+{
+    const auto yearShown = [] {
+        return QApplication::activeModalWidget()->findChild<QToolButton*>("qt_calendar_yearbutton");
+    };
+    person.open("trial").click("日期").type("日期", "113.05.31").key(Qt::Key_F2);
+    EXPECT_EQ(yearShown()->text(), "民國 113 年");
+    person.act([&] { yearShown()->click(); }).keys("100\n");
+    EXPECT_EQ(yearShown()->text(), "民國 100 年");
+    person.keys("\n");
+    EXPECT_EQ(person.text("日期"), "100.05.31");
+
+    settings.set(option::dateFormat, DateFormat::DayMonthYear);
+    person.closeAll().open("trial").click("日期").key(Qt::Key_F2);
+    EXPECT_THAT(yearShown()->text().toStdString(), HasSubstr("20"));
+    person.key(Qt::Key_Escape);
+}
+
+TEST_F(Fields, TheCodesOfARangeAreCheckedAsTheCodesOfALineAre)
+{
+    person.open("trial").enter("客戶代號從", " C10 ");
+    EXPECT_EQ(codes.xbeginno, "C10");
+    person.enter("客戶代號從至", "C");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此資料不在檔內"));
+
+    settings.set(option::partialCodesPass, true);
+    person.enter("客戶代號從至", "C");
+    EXPECT_THAT(prompter.takeMessages(), IsEmpty());
+    EXPECT_EQ(codes.xendno, "C");
 }
 
 TEST_F(Fields, ValuesAreTypedLooselyAndShownInTheirFormat)

@@ -2,6 +2,8 @@
 #include "framework/window_prompter.h"
 #include "support/screens/screen_test.h"
 
+#include <QTest>
+
 namespace workshop {
 namespace {
 
@@ -27,6 +29,23 @@ TEST_F(Waiting, AStandingNoteEndsWhenAnotherTakesItsPlace)
     EXPECT_FALSE(ended);
     person.act([&] { windows.note("下一則", false); });
     EXPECT_TRUE(ended);
+}
+
+TEST_F(Waiting, APassingNoteGoesAtTheNextMoveOfTheMouse)
+{
+    WindowPrompter windows;
+    person.act([&] { windows.note("處理中", false); });
+    const auto shown = [] {
+        const auto widgets = QApplication::topLevelWidgets();
+        return std::ranges::any_of(widgets, [](const QWidget* widget) {
+            return widget->objectName() == "passingNote" && widget->isVisible();
+        });
+    };
+    ASSERT_TRUE(shown());
+    QTest::qWait(250);
+    EXPECT_TRUE(shown()) << "it stays while the mouse is still";
+    QCursor::setPos(QCursor::pos() + QPoint(5, 5));
+    person.waitUntil([&] { return !shown(); });
 }
 
 } // namespace
