@@ -150,13 +150,27 @@ void Entry::edited()
         takeTyped();
         runChange();
     } else if (m_spec.onType) {
+        const QString text = editor().text();
+        bool tooWide = false;
         try {
-            setValue(m_format.read(editor().text()));
-            m_loaded = value();
+            setValue(m_format.read(text));
         } catch (const Refusal&) {
-            return; // half a date or number: leaving the field will say so
+            // A number too wide for the field still counts in what follows it as it is typed, so that a
+            // total never shows a figure that is no longer there; leaving the field refuses it.
+            const auto number = m_format.isNumeric() ? m_format.number(text) : std::nullopt;
+            if (!number)
+                return; // half a date or number: leaving the field will say so
+            setValue(*number);
+            tooWide = true;
         }
-        m_spec.onType(m_row());
+        m_loaded = value();
+        try {
+            m_spec.onType(m_row());
+        } catch (const Error&) {
+            if (!tooWide)
+                throw;
+            return; // beyond what can be counted at all: leaving the field says so
+        }
     } else {
         return;
     }

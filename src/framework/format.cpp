@@ -39,12 +39,20 @@ Value Format::read(const QString& typed) const
     }
     if (!isNumeric())
         return trimmedRight(typed);
-    const auto number = isBlank(typed) ? Decimal() : Decimal::parse(plain(typed));
+    const auto number = this->number(typed);
     if (!number)
         throw Refusal("W請輸入數字");
     if (!number->fits(width, decimals))
         throw Refusal("W數字超出此欄位的位數");
     return number->rounded(decimals);
+}
+
+std::optional<Decimal> Format::number(const QString& typed) const
+{
+    if (isBlank(typed))
+        return Decimal();
+    const auto number = Decimal::parse(plain(typed));
+    return number ? std::optional(number->rounded(decimals)) : std::nullopt;
 }
 
 int Format::characters() const

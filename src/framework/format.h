@@ -19,6 +19,8 @@ struct Format {
     QString show(const Value& value) const;
     /// Throws Refusal when the text is no such value.
     Value read(const QString& typed) const;
+    /// The number typed, however wide for its field; nothing when the text is no number.
+    std::optional<Decimal> number(const QString& typed) const;
     /// The width of a box for it, in Latin characters.
     int characters() const;
 };
