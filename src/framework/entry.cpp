@@ -151,26 +151,19 @@ void Entry::edited()
         runChange();
     } else if (m_spec.onType) {
         const QString text = editor().text();
-        bool tooWide = false;
         try {
             setValue(m_format.read(text));
         } catch (const Refusal&) {
             // A number too wide for the field still counts in what follows it as it is typed, so that a
-            // total never shows a figure that is no longer there; leaving the field refuses it.
+            // total never shows a figure that is no longer there; leaving the field refuses it. Past
+            // eighteen places it is no longer followed, so that sums and products of it stay countable.
             const auto number = m_format.isNumeric() ? m_format.number(text) : std::nullopt;
-            if (!number)
+            if (!number || !number->fits(18, m_format.decimals))
                 return; // half a date or number: leaving the field will say so
             setValue(*number);
-            tooWide = true;
         }
         m_loaded = value();
-        try {
-            m_spec.onType(m_row());
-        } catch (const Error&) {
-            if (!tooWide)
-                throw;
-            return; // beyond what can be counted at all: leaving the field says so
-        }
+        m_spec.onType(m_row());
     } else {
         return;
     }
