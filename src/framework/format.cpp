@@ -54,8 +54,11 @@ std::optional<Value> Format::readSoFar(const QString& typed) const
     } catch (const Refusal&) {
         if (!isNumeric())
             return std::nullopt;
+        // Past eighteen places it is no longer followed, so that sums and products of it stay countable.
         const auto number = Decimal::parse(plain(typed));
-        return number ? std::optional<Value>(number->rounded(decimals)) : std::nullopt;
+        if (!number || !number->rounded(decimals).fits(18, decimals))
+            return std::nullopt;
+        return number->rounded(decimals);
     }
 }
 

@@ -100,6 +100,12 @@ TEST_F(LineDialogs, RatesAndPrices)
         return getitax(editing, 0, [](const Decimal& typed) { return typed * 10; });
     }).keys("8");
     EXPECT_EQ(person.text("稅額"), "80");
+    // Too wide for the box, the rate still counts while it is typed, up to eighteen places in all.
+    person.keys("00000000");
+    EXPECT_EQ(person.text("稅額"), "8,000,000,000");
+    EXPECT_EQ(person.keys(QString(9, '0')).text("稅額"), "8,000,000,000,000,000");
+    EXPECT_EQ(person.keys(QString(30, '0')).text("稅額"), "8,000,000,000,000,000");
+    EXPECT_EQ(person.text("稅率"), "8" + QString(47, '0'));
     person.key(Qt::Key_Escape);
     EXPECT_FALSE(rate);
 }

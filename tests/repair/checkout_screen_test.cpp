@@ -80,6 +80,20 @@ TEST_F(CheckoutScreen, AChequeLeadsOnToItsBoxesAndACancelledPaymentTakesNoNumber
     EXPECT_EQ(balanceOf(number), "800 0 500 N");
 }
 
+TEST_F(CheckoutScreen, TheTotalFollowsAnAmountTooWideForItsBoxUntilTheBoxRefusesIt)
+{
+    person.open("outpay", number).press("付款沖帳").keys("1234567890");
+    EXPECT_EQ(person.text("沖帳總計"), "1,234,567,890");
+    person.key(Qt::Key_F3).keys("\n");
+    EXPECT_THAT(prompter.takeMessages().filter("數字超出此欄位的位數"), testing::SizeIs(2));
+    EXPECT_TRUE(store.rows(from(cashinrv)).isEmpty());
+    EXPECT_EQ(person.focused(), "本次收現");
+    EXPECT_EQ(person.text("本次收現"), "1234567890");
+    person.key(Qt::Key_Backspace).keys("\n");
+    EXPECT_EQ(person.text("沖帳總計"), "123,456,789");
+    EXPECT_EQ(person.focused(), "期票金額");
+}
+
 TEST_F(CheckoutScreen, TheSlipHoldsTwentyLinesToAPageAndTheHalfPageTen)
 {
     const QString longer = saveOrder(installation, draft(std::vector<Line>(21, {"OIL", 1, 100})));
