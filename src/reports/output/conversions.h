@@ -25,6 +25,9 @@ void convert(const Printout& pages, FileKind kind, const QString& path, DateForm
 Printout openPages(const QString& path);
 
 QByteArray toPdf(const Printout& pages, const Advance& advance);
+/// Encrypted with AES-256: opening it needs `user` when that is given, and changing it needs `owner`, or else
+/// `user`. Throws Error.
+QByteArray lockedPdf(const QByteArray& pdf, const QString& user, const QString& owner);
 QByteArray toRichText(const Printout& pages, const Advance& advance);
 QByteArray toHtml(const Printout& pages, const Advance& advance);
 QByteArray toPlainText(const Printout& pages, const Advance& advance);
