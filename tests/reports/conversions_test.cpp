@@ -2,8 +2,10 @@
 
 #include "common/files.h"
 #include "reports/output/conversions.h"
+#include "reports/pages/page_painter.h"
 #include "support/full_disk.h"
 
+#include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
 
@@ -86,6 +88,24 @@ for name in book.namelist():
     scan.waitForFinished();
     EXPECT_EQ(QString(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
               QStringList({"P1", "P2", "P3"}));
+}
+
+TEST_F(Conversions, ATiffHoldsEveryChosenPageAsItIsDrawn)
+{
+    const Printout pages = laidOut(soldList);
+    const PagePainter painter(pages);
+    QImageReader reader(converted(FileKind::Tiff));
+    ASSERT_EQ(reader.imageCount(), 2) << reader.errorString().toStdString();
+    for (int index = 0; index < 2; ++index) {
+        ASSERT_TRUE(reader.jumpToImage(index));
+        const QImage page = reader.read();
+        EXPECT_EQ(page.dotsPerMeterX(), 7874);
+        EXPECT_TRUE(page.convertToFormat(QImage::Format_RGB888) ==
+                    painter.picture(index, 200).convertToFormat(QImage::Format_RGB888))
+            << index;
+    }
+    EXPECT_EQ(QImageReader(converted(FileKind::Tiff, {2, 2})).imageCount(), 1);
+    EXPECT_THROW(convert(Printout(), FileKind::Tiff, folder.filePath("none.TIF"), {}), Error);
 }
 
 TEST_F(Conversions, APageFileOpensAgainAsTheSamePages)
