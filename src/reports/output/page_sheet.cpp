@@ -113,7 +113,7 @@ void addPictures(Sheet& sheet, int row, const StripRow& strip, double nextTop,
         const auto column = std::max<qsizetype>(
             0, std::upper_bound(edges.begin(), edges.end() - 1, box.left()) - edges.begin() - 1);
         const QSize size = (box.size() * pixelsPerMillimetre).toSize().expandedTo({1, 1});
-        const QPointF offset = QPointF(box.left() - edges[column], std::max(0.0, box.top() - strip.top));
+        const QPointF offset(std::max(0.0, box.left() - edges[column]), std::max(0.0, box.top() - strip.top));
         sheet.pictures.push_back({row, static_cast<int>(column), (offset * pixelsPerMillimetre).toPoint(),
                                   size, sharpImage(*picture, size)});
         if (nextTop >= box.bottom()) {
