@@ -89,14 +89,17 @@ std::vector<StripRow> rowsOf(const Strip& strip, const std::vector<Line>& lines)
     return rows;
 }
 
-/// A barcode is enlarged by whole pixels, so that its bars stay sharp where the sheet scales it.
+/// A barcode is enlarged by whole pixels on each axis, to twice its size on the sheet or more, so that its
+/// bars stay sharp where the sheet scales it.
 QImage sharpImage(const PagePicture& picture, QSize size)
 {
-    if (!picture.isBarcode || picture.image.isNull())
-        return picture.image;
-    const int times = std::max(
-        1, 2 * std::max(size.width() / picture.image.width(), size.height() / picture.image.height()));
-    return picture.image.scaled(picture.image.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage& image = picture.image;
+    if (!picture.isBarcode || image.isNull())
+        return image;
+    const auto times = [](int shown, int pixels) { return std::max(1, (2 * shown + pixels - 1) / pixels); };
+    return image.scaled(image.width() * times(size.width(), image.width()),
+                        image.height() * times(size.height(), image.height()), Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
 }
 
 /// Pictures begin in the row and column in which their top left corner lies. A row grows to fit a picture
