@@ -146,11 +146,9 @@ TEST_F(ReportScreens, ConversionsHonourTheRangeKeepEarlierFilesAndReportFailure)
     person.type("檔案名稱:", "nowhere\\output.PDF").press("產生檔案");
     EXPECT_THAT(messages().toStdString(), AllOf(HasSubstr("作業未完成"), HasSubstr("nowhere")));
 
-    person.press("轉JPG")
-        .type("檔案名稱:", "report.jpg")
-        .enter("Optiongroup1", "頁次:")
-        .type("起頁", "2")
-        .press("產生檔案");
+    person.press("轉JPG");
+    EXPECT_EQ(person.text("檔案格式:") + ' ' + person.text("檔案名稱:"), "JPG output.JPG");
+    person.type("檔案名稱:", "report.jpg").enter("Optiongroup1", "頁次:").type("起頁", "2").press("產生檔案");
     EXPECT_EQ(messages(), "轉檔完成,共轉    1張,主檔名為:report1.JPG....");
     EXPECT_THAT(QDir(folder.path()).entryList({"*.jpg"}), ElementsAre("report1.JPG"));
 
