@@ -2,9 +2,12 @@
 
 #include "common/files.h"
 #include "reports/output/conversions.h"
+#include "reports/pages/page_painter.h"
 #include "support/full_disk.h"
 
+#include <QImageReader>
 #include <QPrinter>
+#include <QProcess>
 
 namespace workshop {
 namespace {
@@ -45,6 +48,64 @@ TEST_F(Conversions, TextFormatsEscapeWhatTheyMustAndHoldOnlyTheChosenPages)
     EXPECT_THAT(pdfPages(converted(FileKind::Pdf, {2, 9})),
                 ElementsAre(Truly([](const QString& page) { return page.contains("第2頁"); })));
     EXPECT_THAT(refusalOf([&] { converted(FileKind::Pdf, {3, 4}); }).toStdString(), HasSubstr("共 2 頁"));
+}
+
+TEST_F(Conversions, TheSpreadsheetCarriesPicturesAndBarcodesThatStillScan)
+{
+    report.rows.clear();
+    lines(3);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    logo.save(writeFile("jpg/logo.png"));
+    const QString path = folder.filePath("labels.xlsx");
+    convert(laidOut(R"({"style": "plain", "paper": {"left": 4, "top": 4, "right": 0, "bottom": 0},
+        "titleBand": {"items": [{"kind": "picture", "text": "jpg/logo.png", "width": 20, "height": 10},
+                                {"text": "標籤", "x": 30}]},
+        "labels": {"across": 3, "width": 67}, "detail": {"height": 30, "items": [
+        {"text": "{goodno}", "width": 60}, {"kind": "barcode", "text": "{goodno}", "x": 5, "y": 8, "width": 45,
+         "height": 12}]}})"),
+            FileKind::Spreadsheet, path, {});
+    EXPECT_THAT(sheetRows(path), ElementsAre("|標籤", "P1|||P2|||P3"));
+    QProcess unpack;
+    unpack.start("/usr/bin/python3", {"-c", R"(
+import re, sys, zipfile
+book = zipfile.ZipFile(sys.argv[1])
+drawing = book.read('xl/drawings/drawing1.xml').decode()
+for column, row in re.findall(r'<xdr:from><xdr:col>(\d+)</xdr:col>.*?<xdr:row>(\d+)</xdr:row>', drawing):
+    print(row, column)
+for name in book.namelist():
+    if name.startswith('xl/media/'):
+        open(sys.argv[2] + '/' + name[9:], 'wb').write(book.read(name))
+)",
+                                      path, folder.path()});
+    ASSERT_TRUE(unpack.waitForFinished() && unpack.exitCode() == 0)
+        << unpack.readAllStandardError().toStdString();
+    EXPECT_EQ(QString(unpack.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"0 0", "2 0", "2 3", "2 7"})); // the logo, then a row of barcodes below the codes
+    QProcess scan;
+    scan.start("zbarimg", {"--raw", "-q", folder.filePath("image2.png"), folder.filePath("image3.png"),
+                           folder.filePath("image4.png")});
+    scan.waitForFinished();
+    EXPECT_EQ(QString(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"P1", "P2", "P3"}));
+}
+
+TEST_F(Conversions, ATiffHoldsEveryChosenPageAsItIsDrawn)
+{
+    const Printout pages = laidOut(soldList);
+    const PagePainter painter(pages);
+    QImageReader reader(converted(FileKind::Tiff));
+    ASSERT_EQ(reader.imageCount(), 2) << reader.errorString().toStdString();
+    for (int index = 0; index < 2; ++index) {
+        ASSERT_TRUE(reader.jumpToImage(index));
+        const QImage page = reader.read();
+        EXPECT_EQ(page.dotsPerMeterX(), 7874);
+        EXPECT_TRUE(page.convertToFormat(QImage::Format_RGB888) ==
+                    painter.picture(index, 200).convertToFormat(QImage::Format_RGB888))
+            << index;
+    }
+    EXPECT_EQ(QImageReader(converted(FileKind::Tiff, {2, 2})).imageCount(), 1);
+    EXPECT_THROW(convert(Printout(), FileKind::Tiff, folder.filePath("none.TIF"), {}), Error);
 }
 
 TEST_F(Conversions, APageFileOpensAgainAsTheSamePages)

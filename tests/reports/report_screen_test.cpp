@@ -9,6 +9,8 @@
 #include "reports/screens/report_screen.h"
 #include "support/database_server.h"
 
+#include <QProcess>
+
 namespace workshop {
 namespace {
 
@@ -144,11 +146,9 @@ TEST_F(ReportScreens, ConversionsHonourTheRangeKeepEarlierFilesAndReportFailure)
     person.type("檔案名稱:", "nowhere\\output.PDF").press("產生檔案");
     EXPECT_THAT(messages().toStdString(), AllOf(HasSubstr("作業未完成"), HasSubstr("nowhere")));
 
-    person.press("轉JPG")
-        .type("檔案名稱:", "report.jpg")
-        .enter("Optiongroup1", "頁次:")
-        .type("起頁", "2")
-        .press("產生檔案");
+    person.press("轉JPG");
+    EXPECT_EQ(person.text("檔案格式:") + ' ' + person.text("檔案名稱:"), "JPG output.JPG");
+    person.type("檔案名稱:", "report.jpg").enter("Optiongroup1", "頁次:").type("起頁", "2").press("產生檔案");
     EXPECT_EQ(messages(), "轉檔完成,共轉    1張,主檔名為:report1.JPG....");
     EXPECT_THAT(QDir(folder.path()).entryList({"*.jpg"}), ElementsAre("report1.JPG"));
 
@@ -293,6 +293,36 @@ TEST_F(ReportScreens, TheOutputsThatNoButtonReachesWriteTheirFiles)
     person.act([&] { prtfmt(opening, report); });
     EXPECT_EQ(person.top() + person.text("總頁數"), "frmpreviewer3");
     person.closeAll();
+}
+
+TEST_F(ReportScreens, APdfWithPasswordsOpensOnlyWithOneOfThem)
+{
+    const auto opens = [&](const QString& file, const QStringList& password) {
+        QProcess reader;
+        reader.start("pdfinfo", password + QStringList{folder.filePath(file)});
+        reader.waitForFinished();
+        return reader.exitCode() == 0 ? QString(reader.readAllStandardOutput())
+                                            .section("Encrypted:", 1)
+                                            .section('\n', 0, 0)
+                                            .simplified()
+                                      : QString("refused");
+    };
+    const QString encrypted = "yes (print:yes copy:yes change:no addNotes:no algorithm:AES-256)";
+    ASSERT_TRUE(bz_rpt2pdf(installation, report, folder.filePath("both.pdf"),
+                           {.userPassword = "車123", .ownerPassword = "owner"}));
+    EXPECT_EQ(opens("both.pdf", {}), "refused");
+    EXPECT_EQ(opens("both.pdf", {"-upw", "wrong"}), "refused");
+    EXPECT_EQ(opens("both.pdf", {"-upw", "車123"}), encrypted);
+    EXPECT_EQ(opens("both.pdf", {"-opw", "owner"}), encrypted);
+    ASSERT_TRUE(bz_rpt2pdf(installation, report, folder.filePath("user.pdf"), {.userPassword = "車123"}));
+    EXPECT_EQ(opens("user.pdf", {"-opw", ""}), "refused");
+    EXPECT_EQ(opens("user.pdf", {"-opw", "車123"}), encrypted);
+    ASSERT_TRUE(bz_rpt2pdf(installation, report, folder.filePath("owner.pdf"), {.ownerPassword = "owner"}));
+    EXPECT_EQ(opens("owner.pdf", {}), encrypted);
+    QProcess text;
+    text.start("pdftotext", {"-upw", "車123", folder.filePath("both.pdf"), "-"});
+    text.waitForFinished();
+    EXPECT_EQ(QString(text.readAllStandardOutput()).count('\f'), 3);
 }
 
 TEST_F(ReportScreens, PrinterSettingsAreAskedForRecordedSavedInLayoutsAndReset)

@@ -28,7 +28,7 @@ void writePictures(const Printout& pages, const QString& path, const Advance& ad
 
 QString extensionOf(FileKind kind)
 {
-    constexpr std::array extensions{"XLSX", "HTML", "PDF", "DOC", "WRP", "XML", "TXT", "JPG"};
+    constexpr std::array extensions{"XLSX", "HTML", "PDF", "DOC", "WRP", "XML", "TXT", "TIF", "JPG"};
     return extensions.at(static_cast<size_t>(kind));
 }
 
@@ -77,6 +77,8 @@ void convert(const Printout& pages, FileKind kind, const QString& path, DateForm
         return replaceFile(path, toXml(pages, advance));
     case FileKind::Text:
         return replaceFile(path, toPlainText(pages, advance));
+    case FileKind::Tiff:
+        return replaceFile(path, toTiff(pages, advance));
     case FileKind::Pictures:
         return writePictures(pages, path, advance);
     }

@@ -6,8 +6,9 @@
 
 namespace workshop {
 
-/// `Document` is a word processor's, `PageFile` and `Xml` the two that the preview opens again.
-enum class FileKind { Spreadsheet, Html, Pdf, Document, PageFile, Xml, Text, Pictures };
+/// `Document` is a word processor's, `PageFile` and `Xml` the two that the preview opens again. `Tiff` is one
+/// file of all the pages, `Pictures` a JPG file for each.
+enum class FileKind { Spreadsheet, Html, Pdf, Document, PageFile, Xml, Text, Tiff, Pictures };
 
 /// "XLSX", "HTML" and so on.
 QString extensionOf(FileKind kind);
@@ -25,9 +26,14 @@ void convert(const Printout& pages, FileKind kind, const QString& path, DateForm
 Printout openPages(const QString& path);
 
 QByteArray toPdf(const Printout& pages, const Advance& advance);
+/// Encrypted with AES-256: opening it needs `user` when that is given, and changing it needs `owner`, or else
+/// `user`. Throws Error.
+QByteArray lockedPdf(const QByteArray& pdf, const QString& user, const QString& owner);
 QByteArray toRichText(const Printout& pages, const Advance& advance);
 QByteArray toHtml(const Printout& pages, const Advance& advance);
 QByteArray toPlainText(const Printout& pages, const Advance& advance);
+/// Throws Error when there is no page.
+QByteArray toTiff(const Printout& pages, const Advance& advance);
 QByteArray toXml(const Printout& pages, const Advance& advance);
 Printout fromXml(const QByteArray& xml);
 /// One continuous table: a heading that only repeats is left out, and so are the page footers.

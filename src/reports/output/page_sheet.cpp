@@ -58,6 +58,74 @@ void addFreeLine(Sheet& sheet, int row, const Line& line, const std::vector<doub
     }
 }
 
+/// A row of the sheet that a strip gives: a line of its texts, or pictures that stand beside no text.
+struct StripRow {
+    double top;
+    double bottom;
+    const Line* line = nullptr;
+    std::vector<const PagePicture*> pictures = {};
+};
+
+std::vector<StripRow> rowsOf(const Strip& strip, const std::vector<Line>& lines)
+{
+    std::vector<StripRow> rows;
+    for (const Line& line : lines) {
+        StripRow& row =
+            rows.emplace_back(StripRow{line.front()->box.top(), line.front()->box.bottom(), &line});
+        for (const PageText* text : line) {
+            row.top = std::min(row.top, text->box.top());
+            row.bottom = std::max(row.bottom, text->box.bottom());
+        }
+    }
+    for (const PagePicture& picture : strip.pictures) {
+        const QRectF& box = picture.box;
+        auto beside = std::ranges::find_if(
+            rows, [&](const StripRow& row) { return row.top < box.bottom() && row.bottom > box.top(); });
+        if (beside == rows.end())
+            beside = rows.insert(rows.end(), StripRow{box.top(), box.bottom()});
+        beside->pictures.push_back(&picture);
+    }
+    std::ranges::stable_sort(rows, {}, &StripRow::top);
+    return rows;
+}
+
+/// A barcode is enlarged by whole pixels on each axis, to twice its size on the sheet or more, so that its
+/// bars stay sharp where the sheet scales it.
+QImage sharpImage(const PagePicture& picture, QSize size)
+{
+    const QImage& image = picture.image;
+    if (!picture.isBarcode || image.isNull())
+        return image;
+    const auto times = [](int shown, int pixels) { return std::max(1, (2 * shown + pixels - 1) / pixels); };
+    return image.scaled(image.width() * times(size.width(), image.width()),
+                        image.height() * times(size.height(), image.height()), Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
+}
+
+/// Pictures begin in the row and column in which their top left corner lies. A row grows to fit a picture
+/// that reaches into no later row.
+void addPictures(Sheet& sheet, int row, const StripRow& strip, double nextTop,
+                 const std::vector<double>& edges)
+{
+    constexpr double pixelsPerMillimetre = 7 / millimetresPerCharacter; // a character of a column is 7 pixels
+    constexpr double pointsPerPixel = 0.75;
+    constexpr double usualRow = 15;
+    constexpr double tallestRow = 409;
+    for (const PagePicture* picture : strip.pictures) {
+        const QRectF& box = picture->box;
+        const auto column = std::max<qsizetype>(
+            0, std::upper_bound(edges.begin(), edges.end() - 1, box.left()) - edges.begin() - 1);
+        const QSize size = (box.size() * pixelsPerMillimetre).toSize().expandedTo({1, 1});
+        const QPointF offset(std::max(0.0, box.left() - edges[column]), std::max(0.0, box.top() - strip.top));
+        sheet.pictures.push_back({row, static_cast<int>(column), (offset * pixelsPerMillimetre).toPoint(),
+                                  size, sharpImage(*picture, size)});
+        if (nextTop >= box.bottom()) {
+            const double needed = (offset.y() * pixelsPerMillimetre + size.height()) * pointsPerPixel;
+            sheet.rowHeights[row] = std::min(std::max({sheet.rowHeights[row], needed, usualRow}), tallestRow);
+        }
+    }
+}
+
 QStringList headingOf(const Page& page)
 {
     QStringList texts;
@@ -85,9 +153,15 @@ Sheet toSheet(const Printout& pages, const Advance& advance)
             if (strip.kind == Strip::Footer ||
                 (repeats && (strip.kind == Strip::Heading || strip.kind == Strip::Captions)))
                 continue;
-            for (const Line& line : strip.lines())
-                strip.isTable() ? addTableRow(sheet, row++, strip, columns)
-                                : addFreeLine(sheet, row++, line, edges);
+            const std::vector<Line> lines = strip.lines();
+            const std::vector<StripRow> rows = rowsOf(strip, lines);
+            for (auto at = rows.begin(); at != rows.end(); ++at, ++row) {
+                if (at->line)
+                    strip.isTable() ? addTableRow(sheet, row, strip, columns)
+                                    : addFreeLine(sheet, row, *at->line, edges);
+                addPictures(sheet, row, *at, std::next(at) == rows.end() ? strip.height : std::next(at)->top,
+                            edges);
+            }
         }
     }
     return sheet;

@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <bitset>
 
+#define POINTERHOLDER_TRANSITION 4 // the library's own pointers are plain shared pointers
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 namespace workshop {
 namespace {
 
@@ -66,6 +70,28 @@ QByteArray toPdf(const Printout& pages, const Advance& advance)
     }
     makeSearchable(pdf, pages);
     return pdf;
+}
+
+QByteArray lockedPdf(const QByteArray& pdf, const QString& user, const QString& owner)
+{
+    // An empty owner password would open the file as its owner without the user's.
+    const QByteArray userPassword = user.toUtf8();
+    const QByteArray ownerPassword = owner.isEmpty() ? userPassword : owner.toUtf8();
+    try {
+        QPDF document;
+        document.processMemoryFile("report", pdf.constData(), static_cast<size_t>(pdf.size()));
+        QPDFWriter writer(document);
+        writer.setOutputMemory();
+        // Whoever may open it may read, copy and print it; changing it needs the owner's password.
+        writer.setR6EncryptionParameters(userPassword.constData(), ownerPassword.constData(), true, true,
+                                         false, false, false, false, qpdf_r3p_full, true);
+        writer.write();
+        const std::shared_ptr<Buffer> locked = writer.getBufferSharedPointer();
+        return {reinterpret_cast<const char*>(locked->getBuffer()),
+                static_cast<qsizetype>(locked->getSize())};
+    } catch (const std::exception& failure) {
+        throw Error(QString("無法加密 PDF (%1)").arg(QString::fromLocal8Bit(failure.what())));
+    }
 }
 
 } // namespace workshop

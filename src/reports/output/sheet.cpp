@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "core/error.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <xlsxwriter.h>
@@ -99,9 +100,41 @@ lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const Cell& cell,
     return worksheet_write_string(sheet, row, column, toText(cell.value).left(longestText).toUtf8(), format);
 }
 
+QByteArray encodedPng(QImage image)
+{
+    constexpr int dotsPerMetre =
+        3780; // 96 to the inch, at which the sheet shows a picture's pixels one to one
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+/// The encoded pictures must outlive the workbook, which reads them as it is closed.
+lxw_error insertPictures(lxw_worksheet* sheet, const std::vector<SheetPicture>& pictures,
+                         std::vector<QByteArray>& encoded)
+{
+    for (const auto& [row, column, offset, size, image] : pictures) {
+        if (image.isNull() || size.isEmpty())
+            continue;
+        const QByteArray& png = encoded.emplace_back(encodedPng(image));
+        lxw_image_options options{.x_offset = offset.x(),
+                                  .y_offset = offset.y(),
+                                  .x_scale = double(size.width()) / image.width(),
+                                  .y_scale = double(size.height()) / image.height()};
+        if (const lxw_error failure =
+                worksheet_insert_image_buffer_opt(sheet, row, static_cast<lxw_col_t>(column),
+                                                  reinterpret_cast<const unsigned char*>(png.data()),
+                                                  static_cast<size_t>(png.size()), &options))
+            return failure;
+    }
+    return LXW_NO_ERROR;
+}
+
 lxw_error write(const Sheet& content, const QString& path, DateFormat dates)
 {
-    const auto& [cells, columnWidths, rowHeights, gridLines, landscape] = content;
+    const auto& [cells, pictures, columnWidths, rowHeights, gridLines, landscape] = content;
     lxw_workbook* workbook = workbook_new(path.toUtf8());
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     worksheet_gridlines(sheet, gridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
@@ -119,6 +152,9 @@ lxw_error write(const Sheet& content, const QString& path, DateFormat dates)
     for (auto cell = cells.begin(); cell != cells.end() && !failure; ++cell)
         failure =
             writeCell(sheet, cell->first.first, cell->first.second, cell->second, formats.of(cell->second));
+    std::vector<QByteArray> encoded;
+    if (!failure)
+        failure = insertPictures(sheet, pictures, encoded);
     const lxw_error closing = workbook_close(workbook);
     return failure ? failure : closing;
 }
@@ -154,8 +190,11 @@ bool holdsWholeMembers(const QByteArray& zip)
         const char* header = zip.constData() + at;
         const auto packedSize = qFromLittleEndian<quint32>(header + 18);
         const auto plainSize = qFromLittleEndian<quint32>(header + 22);
-        at += headerSize + qFromLittleEndian<quint16>(header + 26) + qFromLittleEndian<quint16>(header + 28);
-        if (!isWellFormed(inflated(zip.mid(at, packedSize), plainSize)))
+        const auto nameSize = qFromLittleEndian<quint16>(header + 26);
+        const bool isPicture = zip.mid(at + headerSize, nameSize).startsWith("xl/media/");
+        at += headerSize + nameSize + qFromLittleEndian<quint16>(header + 28);
+        const QByteArray member = inflated(zip.mid(at, packedSize), plainSize);
+        if (isPicture ? member.size() != plainSize : !isWellFormed(member))
             return false;
         at += packedSize;
     }

@@ -3,6 +3,7 @@
 
 #include "core/value.h"
 
+#include <QImage>
 #include <map>
 
 namespace workshop {
@@ -33,9 +34,19 @@ struct Cell {
     int span = 1;
 };
 
+/// A picture over the cells. Its top left corner lies `offset` pixels into the cell at `row` and `column`.
+struct SheetPicture {
+    int row = 0;
+    int column = 0;
+    QPoint offset = {};
+    QSize size = {}; ///< in pixels, as it is shown
+    QImage image = {};
+};
+
 /// Rows and columns count from 0.
 struct Sheet {
     std::map<std::pair<int, int>, Cell> cells;
+    std::vector<SheetPicture> pictures;
     std::map<int, double> columnWidths; ///< in characters
     std::map<int, double> rowHeights;   ///< in points, where a row needs more than a line
     bool gridLines = false;

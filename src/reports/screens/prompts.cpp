@@ -33,11 +33,6 @@ Button confirmButton(const QString& caption, std::function<void()> action)
         .primary();
 }
 
-int formatRow(FileKind kind)
-{
-    return static_cast<int>(kind) + (kind == FileKind::Pictures); // "TIF" stands before "JPG"
-}
-
 } // namespace
 
 getppage::getppage(const Opening& opening, const char* englishCaption)
@@ -91,7 +86,7 @@ bool mayReplace(const Installation& installation, const QString& path)
 
 frmoptions::frmoptions(const Opening& opening, cusoptions options, const QString& hint)
     : Dialog(opening, opening.workspace.installation.wording("轉檔處理視窗", "File conversion window")),
-      oOptions(std::move(options)), m_format(formatRow(oOptions.cTarget)),
+      oOptions(std::move(options)), m_format(static_cast<int>(oOptions.cTarget)),
       m_choice(oOptions.cPagescope ? 2 : 1), m_range(oOptions.cPagescope.value_or(PageRange()))
 {
     const QString name =

@@ -1,5 +1,6 @@
 #include "reports/screens/report_output.h"
 
+#include "common/files.h"
 #include "common/options/reports.h"
 #include "common/scratch.h"
 #include "reports/export/data_export.h"
@@ -32,12 +33,19 @@ std::optional<Printout> layOut(const Installation& installation, const Report& r
     return printout;
 }
 
-bool writeFileOf(const Installation& installation, const Report& report, FileKind kind, const QString& path)
+bool writeFileOf(const Installation& installation, const Report& report,
+                 const std::function<void(const Printout&, const Advance&)>& write)
 {
     const auto printout = layOut(installation, report);
-    return printout && withProgress(installation, "轉檔中...", [&](const Advance& advance) {
-               convert(*printout, kind, path, installation.dateFormat(), advance);
-           });
+    return printout && withProgress(installation, "轉檔中...",
+                                    [&](const Advance& advance) { write(*printout, advance); });
+}
+
+bool writeFileOf(const Installation& installation, const Report& report, FileKind kind, const QString& path)
+{
+    return writeFileOf(installation, report, [&](const Printout& pages, const Advance& advance) {
+        convert(pages, kind, path, installation.dateFormat(), advance);
+    });
 }
 
 bool writePlainText(const Installation& installation, const Report& report)
@@ -103,8 +111,12 @@ bool bz_rpt2pdf(const Installation& installation, const Report& report, QString 
 {
     if (options.showSaveAs)
         path = installation.prompter.fileToSave({"PDF", "PDF (*.pdf)", path}).value_or(QString());
+    const bool locked = !options.userPassword.isEmpty() || !options.ownerPassword.isEmpty();
     if (path.isEmpty() || (options.confirmOverwrite && !mayReplace(installation, path)) ||
-        !writeFileOf(installation, report, FileKind::Pdf, path))
+        !writeFileOf(installation, report, [&](const Printout& pages, const Advance& advance) {
+            const QByteArray pdf = toPdf(pages, advance);
+            replaceFile(path, locked ? lockedPdf(pdf, options.userPassword, options.ownerPassword) : pdf);
+        }))
         return false;
     if (options.showPdf)
         openDocument(installation, path);

@@ -23,6 +23,8 @@ struct PdfOptions {
     bool confirmOverwrite = false;
     bool showSaveAs = false;
     bool showPdf = false;
+    QString userPassword = {};  ///< needed to open the file; empty: anyone may
+    QString ownerPassword = {}; ///< needed to change it; empty: the user password
 };
 /// The whole report into a PDF file. False when the person declined or cancelled.
 bool bz_rpt2pdf(const Installation& installation, const Report& report, QString path,
