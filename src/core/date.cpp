@@ -89,7 +89,20 @@ QString Date::toString(DateFormat format) const
 
 QString Date::toIso() const
 {
-    return m_date.toString(Qt::ISODate);
+    int year = 0, month = 0, day = 0;
+    m_date.getDate(&year, &month, &day);
+    if (isEmpty() || year < 0 || year > 9999)
+        return m_date.toString(Qt::ISODate);
+    // Every stored date passes here, and QDate's general formatting took a tenth of a large import.
+    QString text(10, u'-');
+    const auto put = [&](int end, int number, int digits) {
+        for (int place = end; place > end - digits; --place, number /= 10)
+            text[place - 1] = QChar(u'0' + number % 10);
+    };
+    put(4, year, 4);
+    put(7, month, 2);
+    put(10, day, 2);
+    return text;
 }
 
 QString Date::toDigits() const

@@ -93,10 +93,9 @@ Connection::Connection(const QString& path, int openFlags) : m_path(path)
     sqlite3_create_collation(database, "big5", SQLITE_UTF8, nullptr, collateBig5);
     sqlite3_create_function(database, "within", 3, SQLITE_UTF8, nullptr, within, nullptr, nullptr);
     sqlite3_progress_handler(database, stepsBetweenPulses, callPulse, &pulse);
-    // 16 MB of cache. Another workstation's save empties it, and a larger one makes a long read slower.
-    for (const char* setting :
-         {"journal_mode=DELETE", "synchronous=EXTRA", "temp_store=MEMORY", "cache_size=-16384"})
+    for (const char* setting : {"journal_mode=DELETE", "synchronous=EXTRA", "temp_store=MEMORY"})
         execute(Sql("PRAGMA ") << setting);
+    execute(Sql("PRAGMA cache_size=-") << std::to_string(Store::usualCacheMegabytes * 1024));
 }
 
 void Connection::Release::operator()(sqlite3* database) const

@@ -227,6 +227,11 @@ bool Store::isEmpty() const
     return numberFrom(*m_connection, Sql("SELECT 1 FROM sqlite_schema LIMIT 1")) == 0;
 }
 
+void Store::setCacheSize(int megabytes)
+{
+    m_connection->execute(Sql("PRAGMA cache_size=-") << std::to_string(qint64(megabytes) * 1024));
+}
+
 QStringList Store::integrityFaults() const
 {
     const Sql sql("PRAGMA integrity_check");

@@ -81,6 +81,11 @@ public:
     /// What SQLite's check of the whole file finds; nothing when it is sound.
     QStringList integrityFaults() const;
 
+    /// Another workstation's save empties the cache, and a larger one makes a long read slower.
+    static constexpr int usualCacheMegabytes = 16;
+    /// For one long transaction that fills a new file, which would otherwise spill to it again and again.
+    void setCacheSize(int megabytes);
+
 private:
     friend class Transaction;
 };

@@ -43,5 +43,15 @@ TEST(Date, TheEmptyDateSortsFirstAndStaysEmpty)
     EXPECT_EQ(Date().addDays(1).addMonths(1), Date());
 }
 
+TEST(Date, IsStoredAsIsoText)
+{
+    const std::pair<Date, QString> cases[] = {
+        {{2024, 5, 1}, "2024-05-01"}, {{987, 12, 31}, "0987-12-31"}, {{9999, 10, 9}, "9999-10-09"}, {{}, ""}};
+    for (const auto& [date, text] : cases) {
+        EXPECT_EQ(date.toIso(), text);
+        EXPECT_EQ(date.toDigits(), QString(text).remove('-'));
+    }
+}
+
 } // namespace
 } // namespace workshop

@@ -9,6 +9,8 @@
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 
+#include <QScopeGuard>
+
 namespace workshop {
 namespace {
 
@@ -50,6 +52,9 @@ void continueNumbering(sample::World& world, Settings& settings)
 
 void makeSample(Installation& installation, int orders)
 {
+    // Ten years are written in one transaction, and their indexes would not fit the usual cache.
+    installation.store.setCacheSize(orders / 1000 + Store::usualCacheMegabytes);
+    const auto usualCache = qScopeGuard([&] { installation.store.setCacheSize(Store::usualCacheMegabytes); });
     Transaction tx(installation.store);
     for (const Table* table :
          std::initializer_list<const Table*>{&st::ctm, &st::goods, &st::sales, &rv::outrv})
