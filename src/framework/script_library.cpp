@@ -195,6 +195,7 @@ const Procedure procedures[] = {
      [](In in) {
          in.installation.log().insertlog({in[0], in[1], in[2], in[3], in[4], in[7], in[6] == "SQL", in[5]});
      }},
+    {"Crtvxlog", [](In in) { in.installation.log().Crtvxlog(); }},
 
     {"getname1", nameLookup},
     {"getfldname", localLookup<1>},
@@ -244,6 +245,7 @@ const Procedure procedures[] = {
     {"njobno", [](In in) { return in.fax.njobno; }},
 
     {"bellbox", [](In in) { return bellbox(in.installation, in[0]); }},
+    {"decl_activekb", [](In in) { return decl_activekb(in.installation); }},
     {"genlnk", [](In in) { genlnk(in.installation, in[0], in[1], in[2], in[3]); }},
     {"getOS", [](In) { return getOS(); }},
 };

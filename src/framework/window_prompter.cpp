@@ -32,16 +32,28 @@ std::vector<Answer> answersOf(Message::Buttons buttons)
     return sets[buttons];
 }
 
+constexpr char noteName[] = "passingNote";
+
+/// In the middle of the window in front; below a progress window, whose bar it would hide.
+void placeNote(QWidget& note, const QWidget* front)
+{
+    constexpr int gap = 12;
+    const QRect around = front ? front->frameGeometry() : note.screen()->availableGeometry();
+    QPoint corner = around.center() - note.rect().center();
+    if (qobject_cast<const QProgressDialog*>(front))
+        corner.setY(around.bottom() + gap);
+    note.move(corner);
+}
+
 /// Goes away at the next key or click; with a loop, it ends that loop instead and stays.
 class Note : public QLabel {
 public:
     explicit Note(const QString& text) : QLabel(text, nullptr, Qt::ToolTip)
     {
-        setObjectName("passingNote");
+        setObjectName(noteName);
         setTextFormat(Qt::PlainText);
         adjustSize();
-        const QRect around = frontWindow() ? frontWindow()->geometry() : screen()->availableGeometry();
-        move(around.center() - rect().center());
+        placeNote(*this, frontWindow());
         show();
         qApp->installEventFilter(this);
         // A window reports a move of the mouse only while it tracks the mouse, so the pointer is watched.
@@ -99,6 +111,9 @@ public:
             m_window->setAutoReset(false);
             m_window->setMinimumWidth(340);
             m_window->show();
+            for (QWidget* note : QApplication::topLevelWidgets())
+                if (note->objectName() == noteName && note->isVisible())
+                    placeNote(*note, m_window.get());
         }
         // Cancelling hides the window, and the screen behind it must take no input until the work has ended.
         if (isCancelled()) {

@@ -29,6 +29,7 @@ constexpr MenuLine menuLines[] = {
 };
 constexpr int linesInColumn = 7;
 constexpr int lastPosition = 400;
+constexpr int consoleWidth = 720;
 
 /// One prompt is open at a time, and Enter in it leads on to the next or back to the menu.
 class Console : public Screen {
@@ -102,7 +103,7 @@ Console::Console(const Opening& opening) : Screen(opening, {}, Mode::Edit)
     m_footer->setObjectName("note");
     setPlainStart();
     setForm(Stack{Group{"", makeMenu()}, Group{"", line}, m_footer});
-    setPreferredSize(720, 0);
+    setPreferredSize(consoleWidth, 0);
 }
 
 QWidget* Console::makeMenu()
@@ -135,6 +136,9 @@ void Console::ask(const QString& name, const QString& caption, const QString& be
     m_beside = beside;
     part(name)->caption = caption;
     setMode(Mode::Edit); // the focus starts anew, in the only field that takes it
+    // While the prompts change places, the line needs more room for a moment than any prompt keeps.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    resize(std::max(consoleWidth, minimumSizeHint().width()), height());
 }
 
 void Console::showMenu()

@@ -1,3 +1,4 @@
+#include "common/change_log.h"
 #include "common/server/server.h"
 #include "framework/script.h"
 #include "framework/script_library.h"
@@ -38,10 +39,13 @@ TEST_F(SharedProcedures, TakeAndGiveTheValuesOfAScript)
         {"getsqlname(null, 'part', 'code', 'name', 'name')", " "},
         {"[MSFaxon(), MSFaxSetdoc('sysinit.ovl'), MSFaxsend('王', '1234'), njobno()]", "1,2,3,1"},
         {"genlnk(' 修護 ', 'run', '', '')", "undefined"},
+        {"[decl_activekb(), Crtvxlog(), insertlog('甲', '', '', '', '', '')]", "true,,"},
     };
     for (const auto& [command, result] : cases)
         EXPECT_EQ(run(command), result) << command;
     EXPECT_EQ(platform.shortcuts.at(0).target, folder.filePath("run"));
+    EXPECT_EQ(platform.keyboards.at(0), Keyboard::Chinese);
+    EXPECT_EQ(installation.log().rows().size(), 1);
     EXPECT_THAT([&] { run("getfldname('C1', 'ctm', 'nothing', 'ctmname')"); },
                 ThrowsMessage<ScriptError>(HasSubstr("nothing")));
 }

@@ -3,6 +3,7 @@
 #include "support/screens/screen_test.h"
 
 #include <QTest>
+#include <QThread>
 
 namespace workshop {
 namespace {
@@ -46,6 +47,30 @@ TEST_F(Waiting, APassingNoteGoesAtTheNextMoveOfTheMouse)
     EXPECT_TRUE(shown()) << "it stays while the mouse is still";
     QCursor::setPos(QCursor::pos() + QPoint(5, 5));
     person.waitUntil([&] { return !shown(); });
+}
+
+TEST_F(Waiting, ANoteWhileWorkGoesOnLeavesTheProgressInSight)
+{
+    WindowPrompter windows;
+    const auto progress = windows.progress("遠端存取中");
+    windows.note("遠端存取中.........#3", false);
+    QThread::msleep(550); // a progress window shows only for work that takes a while
+    progress->report(0, 0);
+    const auto shown = [](const char* kind) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && (widget->objectName() == kind || widget->inherits(kind)))
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const QWidget* bar = shown("QProgressDialog");
+    ASSERT_TRUE(bar);
+    for (const char* next : {"", "遠端存取中.........#3"}) {
+        if (*next)
+            windows.note(next, false);
+        const QWidget* note = shown("passingNote");
+        ASSERT_TRUE(note);
+        EXPECT_FALSE(note->geometry().intersects(bar->frameGeometry())) << next;
+    }
 }
 
 } // namespace

@@ -148,5 +148,15 @@ TEST_F(ServiceConsole, TestsTheConnectionToAServer)
     EXPECT_EQ(started, false) << "an empty server name leaves";
 }
 
+TEST_F(ServiceConsole, KeepsItsWidthFromPromptToPrompt)
+{
+    const int width = startConsole().window()->width();
+    for (const char* keys :
+         {"j\nabc\n", "\n", "u\n", "p\n", "b\n", "_xTitle\n", "\nc\n", "\ng\n", "\n7\n73\n"}) {
+        person.keys(keys);
+        EXPECT_EQ(person.window()->width(), width) << keys;
+    }
+}
+
 } // namespace
 } // namespace workshop

@@ -1,9 +1,11 @@
 #include "common/options/desktop.h"
+#include "common/server/server.h"
 #include "framework/window_prompter.h"
 #include "reports/adjust/script_editor.h"
 #include "shell/all_screens.h"
 #include "shell/menu_table.h"
 #include "shell/program_test.h"
+#include "support/database_server.h"
 
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -250,6 +252,31 @@ TEST_F(MenuAndDesktop, HelpOpensAtItsTopicOrElseAtTheContents)
     EXPECT_TRUE(page().startsWith("登入與權限"));
     person.closeAll().open("helpvx", "../nothing");
     EXPECT_TRUE(page().startsWith("說明目錄"));
+}
+
+TEST_F(MenuAndDesktop, TheDesktopsScriptConnectsAndTheScreensLogOnTheServer)
+{
+    const DatabaseServer postgres;
+    auto other = anotherWorkstation();
+    postgres.connect(other.installation,
+                     {"CREATE TABLE sysvxlog (datadate text, sysname text, tradeno text, starttime text,"
+                      " cmdname text, hostid text, osuser text, dbuser text, okmark text, transnote text)"});
+    settings._xPrgver = "SQL";
+    settings.serverDriver = "PostgreSQL Unicode";
+    installation.user.id = DatabaseServer::user;
+    writeFile("prg/Scr_funrv8x6.prg",
+              QString("getcnt('127.0.0.1', 'postgres', '%1')").arg(DatabaseServer::password).toUtf8());
+    provide("outrv");
+    start().key(Qt::Key_F4);
+    ASSERT_EQ(person.top(), "outrv");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre());
+
+    QStringList logged;
+    const auto answer = other.installation.server().query("SELECT sysname, dbuser FROM sysvxlog");
+    for (const std::vector<Value>& row : answer.value().rows)
+        logged << toText(row[0]) + '/' + toText(row[1]);
+    EXPECT_THAT(logged, ElementsAre("/amy", "outrv/amy"))
+        << "the desktop, which has no caption, and the screen";
 }
 
 } // namespace
