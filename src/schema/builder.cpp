@@ -61,18 +61,54 @@ void _index(Store& store, const DisplayStatus& status)
     tx.commit();
 }
 
+namespace {
+
+/// Names every declared table, field and tag, so that it changes when a version of the program declares more.
+quint32 fingerprintOf(const std::vector<const Table*>& tables)
+{
+    quint32 hash = 2166136261u; // FNV-1a
+    const auto add = [&](const QByteArray& name) {
+        for (const char c : name + '\0')
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    };
+    for (const Table* table : tables) {
+        add(table->tableName());
+        for (const Column& column : table->columns())
+            add(column.name());
+        for (const Tag* tag : table->tags())
+            add(tag->name);
+    }
+    return hash;
+}
+
+/// What the file keeps once it has every declaration. SQLite's count of changes to the tables is in it, so
+/// that a table changed since, by whatever means, is compared again.
+qint32 markOf(quint32 fingerprint, qint64 structure)
+{
+    return static_cast<qint32>(fingerprint ^ (static_cast<quint32>(structure) * 2654435761u));
+}
+
+} // namespace
+
 void ensureDatabases(Store& store)
 {
-    if (store.outdated(allTables()).empty())
+    // Every start asks, so the usual answer comes from the file's header alone.
+    const std::vector<const Table*> tables = allTables();
+    const quint32 fingerprint = fingerprintOf(tables);
+    const Store::Stamp before = store.stamp();
+    if (before.kept == markOf(fingerprint, before.structure))
         return;
+    const bool current = store.outdated(tables).empty();
     // Looked at again once the file is ours: another workstation may have been starting too.
     Transaction tx(store);
-    for (const Table* table : store.outdated(allTables())) {
-        if (store.hasTable(*table))
-            tx.complete(*table);
-        else
-            tx.create(*table);
-    }
+    if (!current)
+        for (const Table* table : store.outdated(tables)) {
+            if (store.hasTable(*table))
+                tx.complete(*table);
+            else
+                tx.create(*table);
+        }
+    tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
 }
 

@@ -222,6 +222,12 @@ std::vector<const Table*> Store::outdated(const std::vector<const Table*>& table
     return found;
 }
 
+Store::Stamp Store::stamp() const
+{
+    return {numberFrom(*m_connection, Sql("PRAGMA user_version")),
+            numberFrom(*m_connection, Sql("PRAGMA schema_version"))};
+}
+
 bool Store::isEmpty() const
 {
     return numberFrom(*m_connection, Sql("SELECT 1 FROM sqlite_schema LIMIT 1")) == 0;

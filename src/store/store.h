@@ -75,6 +75,13 @@ public:
     bool hasTable(const Table& table) const;
     /// Those of the tables that are missing, or lack a field or tag of their declaration.
     std::vector<const Table*> outdated(const std::vector<const Table*>& tables) const;
+    /// What the file's header says of it: a number that the program keeps there, and SQLite's count of
+    /// changes to its tables and tags, which any such change moves on. Both are read without a table.
+    struct Stamp {
+        qint64 kept = 0;
+        qint64 structure = 0;
+    };
+    Stamp stamp() const;
     /// True until the first table is made. Ask again inside the transaction that makes the tables: another
     /// workstation may be starting at the same moment.
     bool isEmpty() const;
@@ -134,6 +141,8 @@ public:
     void create(const Table& table);
     /// Adds the fields and tags that the stored table lacks. Its rows stay, blank in the new fields.
     void complete(const Table& table);
+    /// Keeps a number in the file's header, as Store::stamp() reads it.
+    void keep(qint32 number);
 
 private:
     /// The connection, once it is certain that a write would still be part of this transaction.

@@ -214,6 +214,11 @@ void Transaction::create(const Table& table)
     }
 }
 
+void Transaction::keep(qint32 number)
+{
+    writer().execute(Sql("PRAGMA user_version=") << std::to_string(number));
+}
+
 void Transaction::complete(const Table& table)
 {
     Connection& connection = writer();
