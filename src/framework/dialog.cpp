@@ -22,7 +22,7 @@ void Dialog::setEditor(const Element& form, const std::vector<Button>& others, c
     setForm(form);
     setFooter(others, {button(closes, [this] { confirm(); })
                            .named("Command1")
-                           .icon("ok")
+                           .icon(closes.endsWith("離開") ? "close" : "ok")
                            .functionKey(Qt::Key_F3)
                            .primary()});
 }

@@ -242,7 +242,14 @@ void Screen::setFooter(const std::vector<Button>& left, const std::vector<Button
     m_layout->addLayout(footer);
     for (const Button& button : left)
         footer->addWidget(addButton(button, ButtonLook::Plain));
-    footer->addStretch();
+    // The hint on the current field shares the row of the buttons rather than floating above them.
+    if (QLabel* hint = m_band ? m_band->hintLine() : nullptr; hint && m_layout->indexOf(hint) >= 0) {
+        m_layout->removeWidget(hint);
+        footer->setContentsMargins(margin, margin, margin, margin);
+        footer->addWidget(hint, 1);
+    } else {
+        footer->addStretch();
+    }
     for (const Button& button : right)
         footer->addWidget(addButton(button, ButtonLook::Plain));
 }

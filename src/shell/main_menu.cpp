@@ -55,7 +55,8 @@ void fill(QMenu& menu, const MenuEntry& pad, const Commands& commands, bool with
             continue;
         }
         const QString hotKey = entry.hotKeyName();
-        QAction* action = menu.addAction(hotKey.isEmpty() ? entry.prompt : entry.prompt + '\t' + hotKey,
+        // The blanks keep the key clear of the prompt when that prompt is the widest of its menu.
+        QAction* action = menu.addAction(hotKey.isEmpty() ? entry.prompt : entry.prompt + "\t    " + hotKey,
                                          [&entry, commands] { commands.choose(entry); });
         QObject::connect(&menu, &QMenu::aboutToShow, action,
                          [&entry, commands, action] { action->setEnabled(commands.isEnabled(entry)); });

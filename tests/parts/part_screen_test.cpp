@@ -205,5 +205,17 @@ TEST_F(PartsMaster, PrintsOneKindAndWithholdsCosts)
     }
 }
 
+TEST_F(PartsMaster, ShowsCarModelsWithoutTheCommaThatEndsTheStoredList)
+{
+    change({{goods.carrem, "晴空 1.8,阿提斯,"}, {goods.carbrand, "日產"}}, goods.goodno == "F1");
+    person.open("lookgood");
+    EXPECT_THAT(person.column("適用車型"), ElementsAre("晴空 1.8,阿提斯", ""));
+    for (const char* type : {"規格表", "圖片表"}) {
+        person.closeAll().open("goods").press("列印").enter("報表類型", type);
+        EXPECT_THAT(printed(), AllOf(HasSubstr("晴空 1.8,阿提斯"), Not(HasSubstr("阿提斯,"))));
+    }
+    EXPECT_THAT(stored(goods.carrem, goods.goodno == "F1"), ElementsAre("晴空 1.8,阿提斯,"));
+}
+
 } // namespace
 } // namespace workshop

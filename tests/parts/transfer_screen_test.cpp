@@ -57,6 +57,17 @@ TEST_F(TransferScreen, IsTypedByKeyboardAndACopiedLineGetsItsOwnKey)
     EXPECT_THAT(stored(dgoods.quantity, dgoods.goodno == "OIL"), ElementsAre(2, 4, 4));
 }
 
+TEST_F(TransferScreen, ListsTheStockOfOneWarehouseOrTellsTheWarehouseOfEachRow)
+{
+    add(dgoods, {{dgoods.stno, "B"}, {dgoods.goodno, "OIL"}, {dgoods.quantity, 6}});
+    person.closeAll().open("lookstrg", "A");
+    EXPECT_THAT(person.column("貨品代號"), ElementsAre("OIL", "PAD"));
+    EXPECT_FALSE(person.isShown("庫別"));
+    person.closeAll().open("lookstrg");
+    EXPECT_THAT(person.column("貨品代號"), ElementsAre("OIL", "OIL", "PAD"));
+    EXPECT_THAT(person.column("庫別"), ElementsAre("A", "B", "A"));
+}
+
 TEST_F(TransferScreen, TakesTheQuantitiesOfTheWarehouseForAllPartsOrForThoseTicked)
 {
     prompter.answer("代入空白倉資料", Answer::No);

@@ -210,7 +210,7 @@ TEST_F(Designing, TheWindowOpensTheLayoutThatItsOptionsAndTheParametersChoose)
     for (const auto& [window, keys, arrange, layout] : cases) {
         arrange();
         person.open(window).keys(keys).press("確定");
-        EXPECT_EQ(layout ? title() : person.top(), layout ? "報表格式設計 rpt\\" + QString(layout) : window);
+        EXPECT_EQ(layout ? title() : person.top(), layout ? "報表格式設計 " + QString(layout) : window);
         person.closeAll();
     }
     EXPECT_THAT(prompter.takeMessages(), IsEmpty());

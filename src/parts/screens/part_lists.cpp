@@ -12,9 +12,17 @@ namespace {
 const auto& part = st::goods;
 const auto& conversion = st::unitchg;
 
+/// Each model is stored with a comma behind it, so that the next one can be appended; the list shows none
+/// after the last.
 Input carModels()
 {
-    return shown("適用車型", [](const Row& row) { return row[part.carrem].left(100).simplified(); })
+    return shown("適用車型",
+                 [](const Row& row) {
+                     QString models = row[part.carrem].left(100).simplified();
+                     while (models.endsWith(',') || models.endsWith(' '))
+                         models.chop(1);
+                     return models;
+                 })
         .chars(18);
 }
 

@@ -54,7 +54,8 @@ public:
           m_text(opening.value)
     {
         setPreferredSize(640, 460);
-        setEditor(field(m_text, "").named("規格說明").like(goods.desc11).memo(10), {}, "確定");
+        setEditor(Group{"詳細規格", field(m_text, "").named("規格說明").like(goods.desc11).memo(10)}, {},
+                  "確定");
     }
 
 private:

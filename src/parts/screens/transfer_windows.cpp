@@ -41,23 +41,30 @@ const BrowseList looktranbrs{
     .sorts = {{"調撥單號", tran.tradeno}, {"調出庫別", tran.stno}},
 };
 
-/// It is opened with the warehouse.
-const PickList lookstrg{
-    .name = "lookstrg",
-    .caption = "貨品資料瀏覽視窗",
-    .source =
-        [](const QString& stno) {
-            return from(dgoods)
-                .lookUp(goods.goodno, dgoods.goodno)
-                .select({dgoods.goodno, goods.goodname, goods.unit, dgoods.quantity})
-                .where(isBlank(stno) ? Condition() : dgoods.stno == stno)
-                .orderBy({dgoods.goodno});
-        },
-    .columns = {{dgoods.goodno, "貨品代號"},
-                {goods.goodname, "貨品名稱"},
-                {goods.unit, "單位"},
-                field(dgoods.quantity, "目前庫存數").quantity()},
-};
+Query warehouseStockRows(const QString& stno)
+{
+    return from(dgoods)
+        .lookUp(goods.goodno, dgoods.goodno)
+        .select({dgoods.goodno, goods.goodname, goods.unit, dgoods.quantity, dgoods.stno})
+        .where(isBlank(stno) ? Condition() : dgoods.stno == stno)
+        .orderBy({dgoods.goodno, dgoods.stno});
+}
+
+Inputs stockColumns(bool withWarehouse)
+{
+    Inputs columns{{dgoods.goodno, "貨品代號"},
+                   {goods.goodname, "貨品名稱"},
+                   {goods.unit, "單位"},
+                   field(dgoods.quantity, "目前庫存數").quantity()};
+    if (withWarehouse)
+        columns.insert(columns.begin() + 1, field(dgoods.stno, "庫別"));
+    return columns;
+}
+
+/// It is opened with the warehouse; opened without one, it lists the stock of every warehouse, each row
+/// telling which.
+const PickList lookstrg{"lookstrg", "貨品資料瀏覽視窗", warehouseStockRows, stockColumns(false)};
+const PickList lookstrgEveryWarehouse{"lookstrg", "貨品資料瀏覽視窗", warehouseStockRows, stockColumns(true)};
 
 class transfmt : public Dialog {
 public:
@@ -202,7 +209,10 @@ private:
 
 void addTransferWindows(Registry& registry)
 {
-    registry.declare(seektran, looktran, looktranbrs, lookstrg);
+    registry.declare(seektran, looktran, looktranbrs);
+    registry.add("lookstrg", [](const Opening& opening) {
+        return (isBlank(opening.value) ? lookstrgEveryWarehouse : lookstrg).make(opening);
+    });
     registry.add<transfmt>("transfmt");
     registry.add<ptran>("ptran");
     registry.add<pdstno>("pdstno", RightsKey{10, 31});

@@ -70,7 +70,10 @@ private:
         return Group{
             "",
             Across{range(m_dates, "進廠日期 從"),
-                   range(m_parts, "零件代號 從", "seekgood", st::goods.goodno)},
+                   range(m_parts, "零件代號 從",
+                         [](Input& box) {
+                             box.like(st::goods.goodno).lookup("seekgood", st::goods.goodno).bare().chars(14);
+                         })},
             Across{plateBox(),
                    field(m_owner.ctmno, "車主代號")
                        .like(st::ctm.ctmno)
@@ -115,10 +118,10 @@ private:
             });
         };
         return {button("最前", [this] { m_list.goTo(0); }).icon("first").key('I'),
-                by("上頁", 0, -1).icon("chevron-up"),
+                by("上頁", 0, -1).icon("chevron-up").key('U'),
                 by("上筆", -1, 0).icon("previous").key('J'),
                 by("下筆", 1, 0).icon("next").key('K'),
-                by("下頁", 0, 1).icon("chevron-down"),
+                by("下頁", 0, 1).icon("chevron-down").key('N'),
                 button("最後", [this] { m_list.goToLast(); }).icon("last").key('L')};
     }
 

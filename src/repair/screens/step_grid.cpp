@@ -16,7 +16,8 @@ public:
         : Dialog(opening, "詳細說明視窗", mode), m_text(opening.value)
     {
         setPreferredSize(620, 420);
-        setEditor(field(m_text, "").named("sopmemo").like(rv::rvspitem.sopmemo).memo(8).chinese());
+        setEditor(Group{"詳細說明",
+                        field(m_text, "").named("sopmemo").like(rv::rvspitem.sopmemo).memo(8).chinese()});
     }
 
 private:

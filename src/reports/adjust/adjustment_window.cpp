@@ -42,6 +42,8 @@ public:
         if (!m_adjustment.variants.empty())
             parts.push_back(Group{m_adjustment.variantHeading, variantField()});
         setForm(Across(parts));
+        // One size for the family, whatever the length of the choices, as far as they fit.
+        setPreferredSize(400, 200);
         setFooter({}, {button("確定", [this] { runChoice(); }).icon("ok").functionKey(Qt::Key_F3).primary(),
                        button("關閉", [this] { accept(); }).icon("close")});
     }

@@ -41,7 +41,7 @@ QByteArray textToStartFrom(const Installation& installation, const QString& name
 } // namespace
 
 ScriptEditor::ScriptEditor(const Opening& opening)
-    : EditingScreen(opening, "程式編輯 " + scriptFile(scriptIn(opening))),
+    : EditingScreen(opening, "程式編輯 " + bareFileName(scriptIn(opening)) + ".prg"),
       m_file(scriptFile(scriptIn(opening))), m_box(new CodeBox)
 {
     setBar({{saveButton(),

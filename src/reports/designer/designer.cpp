@@ -105,7 +105,7 @@ std::optional<Report> realRows(Workspace& workspace, const QString& file, const 
 } // namespace
 
 LayoutDesigner::LayoutDesigner(const Opening& opening, const QString& printedBy)
-    : EditingScreen(opening, "報表格式設計 rpt\\" + fileIn(opening)), m_file(fileIn(opening)),
+    : EditingScreen(opening, "報表格式設計 " + fileIn(opening)), m_file(fileIn(opening)),
       m_saved(layoutToStartFrom(installation(), m_file)), m_draft(m_saved), m_glossary(m_saved),
       m_placeholder(installation(), m_file, {shippedLayout(m_file).value_or(Layout()), m_saved}),
       m_real(shortened(realRows(workspace(), m_file, printedBy), m_saved)),

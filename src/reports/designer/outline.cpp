@@ -71,7 +71,7 @@ Outline::Outline(Screen& screen, LayoutDraft& draft, const FieldGlossary& glossa
 {
     focusKey = Qt::Key_F5;
     m_list->setObjectName("outline");
-    m_list->setFixedWidth(190);
+    m_list->setFixedWidth(230);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(m_list, &QListWidget::currentRowChanged, m_list, [this, &screen](int line) {
         if (line >= 0)
@@ -103,6 +103,7 @@ void Outline::refresh()
         QFont font = m_list->font();
         font.setBold(part.index < 0 && isUsed);
         item->setText(text);
+        item->setToolTip(text.trimmed());
         item->setFont(font);
         item->setForeground(part.index >= 0 ? inkColour : isUsed ? accentColour : QColor(0x6b, 0x76, 0x78));
     };

@@ -1,9 +1,12 @@
 #include "reports/screens/screens.h"
 
+#include "framework/theme.h"
 #include "reports/adjust/adjustment_window.h"
 #include "reports/output/printer_setup.h"
 #include "reports/screens/previewer.h"
 #include "reports/screens/prompts.h"
+
+#include <QLabel>
 
 namespace workshop {
 namespace {
@@ -13,7 +16,10 @@ class allrptset : public Screen {
 public:
     explicit allrptset(const Opening& opening) : Screen(opening, "報表整批重置處理", Mode::Edit)
     {
-        setForm(Group{"", note("系統需在專用模式下方可使用本功能，請確認無使用者使用")});
+        auto* sign = new QLabel;
+        sign->setPixmap(icon("warning").pixmap(32, 32));
+        sign->setMargin(6);
+        setForm(Across{sign, note("系統需在專用模式下方可使用本功能，請確認無使用者使用")});
         setFooter({}, {button("開始", [this] { resetAll(); }).icon("ok").primary(),
                        button("關閉", [this] { reject(); }).icon("close")});
     }
