@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QSvgRenderer>
 
@@ -51,6 +52,25 @@ private:
     QColor m_colour;
 };
 
+/// Fusion, with line icons of our own where a bar needs one at once: its own pictures are read through every
+/// picture plugin of the system, which would hold up the start.
+class LineStyle : public QProxyStyle {
+public:
+    LineStyle() : QProxyStyle("Fusion") {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (which) {
+        case SP_ToolBarHorizontalExtensionButton:
+            return icon("next");
+        case SP_ToolBarVerticalExtensionButton:
+            return icon("chevron-down");
+        default:
+            return QProxyStyle::standardIcon(which, option, widget);
+        }
+    }
+};
+
 QColor lightened(const QColor& colour, int percentWhite)
 {
     const auto mix = [&](int channel) { return channel + (255 - channel) * percentWhite / 100; };
@@ -62,7 +82,7 @@ QColor lightened(const QColor& colour, int percentWhite)
 void applyTheme(int formColour)
 {
     const QColor form(formColour & 0xff, formColour >> 8 & 0xff, formColour >> 16 & 0xff);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new LineStyle);
 
     QFont font;
     font.setFamilies({"Noto Sans CJK TC", "Microsoft JhengHei UI"});
