@@ -25,12 +25,17 @@ NativeLibrary::NativeLibrary(const QString& name) : m_library(name)
         throw Error("無法載入程式庫 " + QFileInfo(name).fileName() + "\n" + m_library.errorString());
 }
 
-Word NativeLibrary::call(const char* function, std::vector<Word> arguments)
+QFunctionPointer NativeLibrary::address(const char* function)
 {
     const QFunctionPointer address = m_library.resolve(function);
     if (!address)
         throw Error("程式庫 " + QFileInfo(m_library.fileName()).fileName() + " 沒有 " + function);
-    return call(address, std::move(arguments));
+    return address;
+}
+
+Word NativeLibrary::call(const char* function, std::vector<Word> arguments)
+{
+    return call(address(function), std::move(arguments));
 }
 
 Word NativeLibrary::call(QFunctionPointer function, std::vector<Word> arguments)

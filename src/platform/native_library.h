@@ -1,7 +1,11 @@
-// Another firm's library, loaded when it is needed, whose functions take whole numbers and addresses.
+// Another firm's library, loaded when it is needed: called by name with whole numbers and addresses, or
+// through the types of its own header.
 #pragma once
 
 #include <QLibrary>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace workshop {
@@ -19,9 +23,37 @@ public:
     Word call(const char* function, std::vector<Word> arguments);
     static Word call(QFunctionPointer function, std::vector<Word> arguments);
 
+    /// The function in the type that the library's header declares. Throws Error when there is no such
+    /// function.
+    template <class Function>
+    Function* function(const char* name)
+    {
+        return reinterpret_cast<Function*>(address(name));
+    }
+
 private:
+    QFunctionPointer address(const char* function);
+
     QLibrary m_library;
 };
+
+/// In a class of a library's functions, whose NativeLibrary member `library` is declared first: a member that
+/// holds the function of that name, in the type that the library's header declares.
+#define WORKSHOP_LIBRARY_FUNCTION(name) decltype(&::name) name = library.function<decltype(::name)>(#name)
+
+/// The functions of a library, built as `Functions(file)` at the first call and kept while the program runs.
+/// A file that cannot be loaded is tried again at the next call. Throws Error.
+template <class Functions>
+const Functions& loadedOnce(const QString& file)
+{
+    static std::mutex guard;
+    static std::map<QString, std::unique_ptr<const Functions>> loaded;
+    const std::scoped_lock lock(guard);
+    std::unique_ptr<const Functions>& functions = loaded[file];
+    if (!functions)
+        functions = std::make_unique<const Functions>(file);
+    return *functions;
+}
 
 inline NativeLibrary::Word wordOf(const void* address)
 {

@@ -1,6 +1,7 @@
 #include "reports/report_test.h"
 
 #include "common/files.h"
+#include "reports/output/conversion_libraries.h"
 #include "reports/output/conversions.h"
 #include "reports/pages/page_painter.h"
 #include "support/full_disk.h"
@@ -151,6 +152,39 @@ TEST_F(Conversions, AFullDiskIsNamedAndLeavesTheEarlierFileAsItWas)
         expectRefused(FileKind(kind), 1000);
     // Room for the packed workbook, but not for the worksheet that is written first.
     expectRefused(FileKind::Spreadsheet, 30'000);
+}
+
+TEST_F(Conversions, WithoutItsLibraryAConversionFailsNamingItAndLoadsItWhenItIsBack)
+{
+    const Printout pages = laidOut(soldList);
+    const auto into = [&](const QString& name, const std::function<QByteArray()>& content) {
+        return [=, this] { replaceFile(folder.filePath(name), content()); };
+    };
+    const std::tuple<ConversionLibrary, const char*, QString, std::function<void()>> cases[] = {
+        {ConversionLibrary::Pdf, "無法加密 PDF", "locked.pdf",
+         into("locked.pdf", [&] { return lockedPdf(toPdf(pages, {}), "車123", {}); })},
+        {ConversionLibrary::Spreadsheet, "無法產生試算表", "list.xlsx",
+         [&] { convert(pages, FileKind::Spreadsheet, folder.filePath("list.xlsx"), {}); }},
+        {ConversionLibrary::Tiff, "無法產生 TIF 圖檔", "pages.tif",
+         [&] { convert(pages, FileKind::Tiff, folder.filePath("pages.tif"), {}); }}};
+    for (const auto& [library, failure, name, conversion] : cases) {
+        const QString earlier = writeFile(name, "earlier");
+        setLibraryFile(library, "libgone.so.7");
+        QString message = "converted";
+        try {
+            conversion();
+        } catch (const Error& error) {
+            message = error.message();
+        }
+        EXPECT_THAT(message.toStdString(),
+                    AllOf(StartsWith(failure), HasSubstr("無法載入程式庫 libgone.so.7")));
+        EXPECT_TRUE(readFile(earlier) == "earlier") << failure;
+        setLibraryFile(library, {});
+        conversion();
+        EXPECT_GT(readFile(earlier).size(), 1000) << failure;
+    }
+    EXPECT_THAT([] { lockedPdf("%PDF-1.7 cut short", "車123", {}); },
+                ThrowsMessage<Error>(StartsWith("無法加密 PDF (report")));
 }
 
 TEST_F(Conversions, AnUnusedNameSparesEveryPictureOfAnEarlierRun)

@@ -1,17 +1,16 @@
 #include "reports/output/conversions.h"
 
 #include "core/error.h"
+#include "reports/output/conversion_libraries.h"
 #include "reports/pages/page_painter.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <bitset>
-
-#define POINTERHOLDER_TRANSITION 4 // the library's own pointers are plain shared pointers
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <qpdf/qpdf-c.h>
 
 namespace workshop {
 namespace {
@@ -51,6 +50,25 @@ void makeSearchable(QByteArray& pdf, const Printout& pages)
     }
 }
 
+struct Qpdf {
+    explicit Qpdf(const QString& file) : library(file) {}
+
+    NativeLibrary library;
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_init);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_cleanup);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_silence_errors);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_set_suppress_warnings);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_has_error);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_get_error);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_get_error_full_text);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_read_memory);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_init_write_memory);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_set_r6_encryption_parameters2);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_write);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_get_buffer_length);
+    WORKSHOP_LIBRARY_FUNCTION(qpdf_get_buffer);
+};
+
 } // namespace
 
 QByteArray toPdf(const Printout& pages, const Advance& advance)
@@ -74,24 +92,34 @@ QByteArray toPdf(const Printout& pages, const Advance& advance)
 
 QByteArray lockedPdf(const QByteArray& pdf, const QString& user, const QString& owner)
 {
+    const QString failure = "無法加密 PDF";
+    const Qpdf& qpdf = conversionLibrary<Qpdf>(ConversionLibrary::Pdf, failure);
     // An empty owner password would open the file as its owner without the user's.
     const QByteArray userPassword = user.toUtf8();
     const QByteArray ownerPassword = owner.isEmpty() ? userPassword : owner.toUtf8();
-    try {
-        QPDF document;
-        document.processMemoryFile("report", pdf.constData(), static_cast<size_t>(pdf.size()));
-        QPDFWriter writer(document);
-        writer.setOutputMemory();
+    qpdf_data document = qpdf.qpdf_init();
+    const auto release = qScopeGuard([&] { qpdf.qpdf_cleanup(&document); });
+    qpdf.qpdf_silence_errors(document);
+    qpdf.qpdf_set_suppress_warnings(document, QPDF_TRUE);
+    const auto failed = [&](QPDF_ERROR_CODE code) {
+        return (code & QPDF_ERRORS) || qpdf.qpdf_has_error(document);
+    };
+    if (!failed(qpdf.qpdf_read_memory(document, "report", pdf.constData(), static_cast<size_t>(pdf.size()),
+                                      nullptr)) &&
+        !failed(qpdf.qpdf_init_write_memory(document))) {
         // Whoever may open it may read, copy and print it; changing it needs the owner's password.
-        writer.setR6EncryptionParameters(userPassword.constData(), ownerPassword.constData(), true, true,
-                                         false, false, false, false, qpdf_r3p_full, true);
-        writer.write();
-        const std::shared_ptr<Buffer> locked = writer.getBufferSharedPointer();
-        return {reinterpret_cast<const char*>(locked->getBuffer()),
-                static_cast<qsizetype>(locked->getSize())};
-    } catch (const std::exception& failure) {
-        throw Error(QString("無法加密 PDF (%1)").arg(QString::fromLocal8Bit(failure.what())));
+        qpdf.qpdf_set_r6_encryption_parameters2(document, userPassword.constData(), ownerPassword.constData(),
+                                                QPDF_TRUE, QPDF_TRUE, QPDF_FALSE, QPDF_FALSE, QPDF_FALSE,
+                                                QPDF_FALSE, qpdf_r3p_full, QPDF_TRUE);
+        if (!failed(qpdf.qpdf_write(document)))
+            if (const unsigned char* locked = qpdf.qpdf_get_buffer(document))
+                return {reinterpret_cast<const char*>(locked),
+                        static_cast<qsizetype>(qpdf.qpdf_get_buffer_length(document))};
     }
+    const qpdf_error error = qpdf.qpdf_has_error(document) ? qpdf.qpdf_get_error(document) : nullptr;
+    throw Error(QString("%1 (%2)").arg(
+        failure,
+        error ? QString::fromLocal8Bit(qpdf.qpdf_get_error_full_text(document, error)) : "不明的錯誤"));
 }
 
 } // namespace workshop

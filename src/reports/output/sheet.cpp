@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "core/error.h"
+#include "reports/output/conversion_libraries.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
@@ -13,6 +14,40 @@ namespace workshop {
 namespace {
 
 constexpr int longestText = 32767;
+
+struct Xlsx {
+    explicit Xlsx(const QString& file) : library(file) {}
+
+    NativeLibrary library;
+    WORKSHOP_LIBRARY_FUNCTION(format_set_align);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_bg_color);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_bold);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_bottom);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_font_name);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_font_size);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_italic);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_left);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_num_format);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_right);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_text_wrap);
+    WORKSHOP_LIBRARY_FUNCTION(format_set_top);
+    WORKSHOP_LIBRARY_FUNCTION(workbook_add_format);
+    WORKSHOP_LIBRARY_FUNCTION(workbook_add_worksheet);
+    WORKSHOP_LIBRARY_FUNCTION(workbook_close);
+    WORKSHOP_LIBRARY_FUNCTION(workbook_new);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_fit_to_pages);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_gridlines);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_insert_image_buffer_opt);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_merge_range);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_set_column);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_set_landscape);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_set_paper);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_set_row);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_write_boolean);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_write_datetime);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_write_number);
+    WORKSHOP_LIBRARY_FUNCTION(worksheet_write_string);
+};
 
 const char* datePicture(DateFormat format)
 {
@@ -31,37 +66,40 @@ QByteArray numberPicture(const Cell& cell, DateFormat dates)
     return decimals < 0 ? QByteArray() : decimals == 0 ? "#,##0" : "#,##0." + QByteArray(decimals, '0');
 }
 
-void applyStyle(lxw_format* format, const CellStyle& style)
+void applyStyle(const Xlsx& xlsx, lxw_format* format, const CellStyle& style)
 {
     if (!style.face.isEmpty())
-        format_set_font_name(format, style.face.toUtf8());
+        xlsx.format_set_font_name(format, style.face.toUtf8());
     if (style.size > 0)
-        format_set_font_size(format, style.size);
+        xlsx.format_set_font_size(format, style.size);
     if (style.bold)
-        format_set_bold(format);
+        xlsx.format_set_bold(format);
     if (style.italic)
-        format_set_italic(format);
+        xlsx.format_set_italic(format);
     if (style.wrap) {
-        format_set_text_wrap(format);
-        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        xlsx.format_set_text_wrap(format);
+        xlsx.format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
     }
     if (style.tinted)
-        format_set_bg_color(format, 0xe6f0f1);
+        xlsx.format_set_bg_color(format, 0xe6f0f1);
     if (style.align != 0)
-        format_set_align(format, style.align == Qt::AlignLeft    ? LXW_ALIGN_LEFT
-                                 : style.align == Qt::AlignRight ? LXW_ALIGN_RIGHT
-                                                                 : LXW_ALIGN_CENTER);
-    for (const auto& [edge, draw] : {std::pair{CellStyle::Left, &format_set_left},
-                                     {CellStyle::Top, format_set_top},
-                                     {CellStyle::Right, format_set_right},
-                                     {CellStyle::Bottom, format_set_bottom}})
+        xlsx.format_set_align(format, style.align == Qt::AlignLeft    ? LXW_ALIGN_LEFT
+                                      : style.align == Qt::AlignRight ? LXW_ALIGN_RIGHT
+                                                                      : LXW_ALIGN_CENTER);
+    for (const auto& [edge, draw] : {std::pair{CellStyle::Left, xlsx.format_set_left},
+                                     {CellStyle::Top, xlsx.format_set_top},
+                                     {CellStyle::Right, xlsx.format_set_right},
+                                     {CellStyle::Bottom, xlsx.format_set_bottom}})
         if ((style.thinEdges | style.mediumEdges) & edge)
             draw(format, style.mediumEdges & edge ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
 }
 
 class Formats {
 public:
-    Formats(lxw_workbook* workbook, DateFormat dates) : m_workbook(workbook), m_dates(dates) {}
+    Formats(const Xlsx& xlsx, lxw_workbook* workbook, DateFormat dates)
+        : m_xlsx(xlsx), m_workbook(workbook), m_dates(dates)
+    {
+    }
 
     /// The cell must outlive this.
     lxw_format* of(const Cell& cell)
@@ -69,35 +107,38 @@ public:
         const QByteArray picture = numberPicture(cell, m_dates);
         lxw_format*& format = m_made[{cell.style.key(), picture}];
         if (!format) {
-            format = workbook_add_format(m_workbook);
-            applyStyle(format, cell.style);
+            format = m_xlsx.workbook_add_format(m_workbook);
+            applyStyle(m_xlsx, format, cell.style);
             if (!picture.isEmpty())
-                format_set_num_format(format, picture);
+                m_xlsx.format_set_num_format(format, picture);
         }
         return format;
     }
 
 private:
+    const Xlsx& m_xlsx;
     lxw_workbook* m_workbook;
     DateFormat m_dates;
     std::map<std::pair<decltype(CellStyle().key()), QByteArray>, lxw_format*> m_made;
 };
 
-lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const Cell& cell, lxw_format* format)
+lxw_error writeCell(const Xlsx& xlsx, lxw_worksheet* sheet, int row, int column, const Cell& cell,
+                    lxw_format* format)
 {
     if (row < 0 || column < 0 || column + cell.span > 16384)
         return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
     if (cell.span > 1)
-        worksheet_merge_range(sheet, row, column, row, column + cell.span - 1, "", format);
+        xlsx.worksheet_merge_range(sheet, row, column, row, column + cell.span - 1, "", format);
     if (const auto* number = std::get_if<Decimal>(&cell.value))
-        return worksheet_write_number(sheet, row, column, number->toDouble(), format);
+        return xlsx.worksheet_write_number(sheet, row, column, number->toDouble(), format);
     if (const auto* truth = std::get_if<bool>(&cell.value))
-        return worksheet_write_boolean(sheet, row, column, *truth, format);
+        return xlsx.worksheet_write_boolean(sheet, row, column, *truth, format);
     if (const auto* date = std::get_if<Date>(&cell.value); date && !date->isEmpty()) {
         lxw_datetime day{date->year(), date->month(), date->day(), 0, 0, 0};
-        return worksheet_write_datetime(sheet, row, column, &day, format);
+        return xlsx.worksheet_write_datetime(sheet, row, column, &day, format);
     }
-    return worksheet_write_string(sheet, row, column, toText(cell.value).left(longestText).toUtf8(), format);
+    return xlsx.worksheet_write_string(sheet, row, column, toText(cell.value).left(longestText).toUtf8(),
+                                       format);
 }
 
 QByteArray encodedPng(QImage image)
@@ -112,7 +153,7 @@ QByteArray encodedPng(QImage image)
 }
 
 /// The encoded pictures must outlive the workbook, which reads them as it is closed.
-lxw_error insertPictures(lxw_worksheet* sheet, const std::vector<SheetPicture>& pictures,
+lxw_error insertPictures(const Xlsx& xlsx, lxw_worksheet* sheet, const std::vector<SheetPicture>& pictures,
                          std::vector<QByteArray>& encoded)
 {
     for (const auto& [row, column, offset, size, image] : pictures) {
@@ -124,38 +165,38 @@ lxw_error insertPictures(lxw_worksheet* sheet, const std::vector<SheetPicture>& 
                                   .x_scale = double(size.width()) / image.width(),
                                   .y_scale = double(size.height()) / image.height()};
         if (const lxw_error failure =
-                worksheet_insert_image_buffer_opt(sheet, row, static_cast<lxw_col_t>(column),
-                                                  reinterpret_cast<const unsigned char*>(png.data()),
-                                                  static_cast<size_t>(png.size()), &options))
+                xlsx.worksheet_insert_image_buffer_opt(sheet, row, static_cast<lxw_col_t>(column),
+                                                       reinterpret_cast<const unsigned char*>(png.data()),
+                                                       static_cast<size_t>(png.size()), &options))
             return failure;
     }
     return LXW_NO_ERROR;
 }
 
-lxw_error write(const Sheet& content, const QString& path, DateFormat dates)
+lxw_error write(const Xlsx& xlsx, const Sheet& content, const QString& path, DateFormat dates)
 {
     const auto& [cells, pictures, columnWidths, rowHeights, gridLines, landscape] = content;
-    lxw_workbook* workbook = workbook_new(path.toUtf8());
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    worksheet_gridlines(sheet, gridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
+    lxw_workbook* workbook = xlsx.workbook_new(path.toUtf8());
+    lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, nullptr);
+    xlsx.worksheet_gridlines(sheet, gridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
     constexpr int a4 = 9;
-    worksheet_set_paper(sheet, a4);
-    worksheet_fit_to_pages(sheet, 1, 0);
+    xlsx.worksheet_set_paper(sheet, a4);
+    xlsx.worksheet_fit_to_pages(sheet, 1, 0);
     if (landscape)
-        worksheet_set_landscape(sheet);
+        xlsx.worksheet_set_landscape(sheet);
     for (const auto& [column, width] : columnWidths)
-        worksheet_set_column(sheet, column, column, width, nullptr);
+        xlsx.worksheet_set_column(sheet, column, column, width, nullptr);
     for (const auto& [row, height] : rowHeights)
-        worksheet_set_row(sheet, row, height, nullptr);
-    Formats formats(workbook, dates);
+        xlsx.worksheet_set_row(sheet, row, height, nullptr);
+    Formats formats(xlsx, workbook, dates);
     lxw_error failure = LXW_NO_ERROR;
     for (auto cell = cells.begin(); cell != cells.end() && !failure; ++cell)
-        failure =
-            writeCell(sheet, cell->first.first, cell->first.second, cell->second, formats.of(cell->second));
+        failure = writeCell(xlsx, sheet, cell->first.first, cell->first.second, cell->second,
+                            formats.of(cell->second));
     std::vector<QByteArray> encoded;
     if (!failure)
-        failure = insertPictures(sheet, pictures, encoded);
-    const lxw_error closing = workbook_close(workbook);
+        failure = insertPictures(xlsx, sheet, pictures, encoded);
+    const lxw_error closing = xlsx.workbook_close(workbook);
     return failure ? failure : closing;
 }
 
@@ -205,8 +246,10 @@ bool holdsWholeMembers(const QByteArray& zip)
 
 void Sheet::save(const QString& path, DateFormat dates) const
 {
+    const Xlsx& xlsx = conversionLibrary<Xlsx>(ConversionLibrary::Spreadsheet,
+                                               "無法產生試算表 " + QDir::toNativeSeparators(path));
     replaceFileBy(path, [&](const QString& aside) {
-        const lxw_error failure = write(*this, aside, dates);
+        const lxw_error failure = write(xlsx, *this, aside, dates);
         if (!failure && holdsWholeMembers(readFile(aside)))
             return;
         const char* cause = failure == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE
