@@ -69,8 +69,16 @@ TEST_F(ReportScreens, PrintsEveryPageOrTheRangeThatIsAskedFor)
         person.window()->close();
     });
     EXPECT_EQ(printedPages(), "");
+    person.rightClick("印表列印");
+    EXPECT_EQ(person.text("起頁") + '-' + person.text("迄頁"), "-");
+    person.enter("Optiongroup1", "頁數").type("起頁", "5").enter("Optiongroup1", "全部");
+    EXPECT_EQ(person.text("起頁"), "5");
+    person.enter("Optiongroup1", "頁數");
+    EXPECT_EQ(person.text("起頁") + '-' + person.text("迄頁"), "1-100");
+    person.press("確定列印");
+    EXPECT_EQ(printedPages(), "1 2 3");
     for (const auto& [first, last, pages] :
-         {std::tuple{"2", "100", "2 3"}, {"", "2", "1 2 3"}, {"3", "2", ""}}) {
+         {std::tuple{"2", "100", "2 3"}, {"", "2", "1 2 3"}, {" 2x", "3", "2 3"}, {"3", "2", ""}}) {
         person.rightClick("印表列印");
         printRange(first, last);
         EXPECT_EQ(printedPages(), pages);

@@ -5,7 +5,8 @@
 namespace workshop {
 namespace {
 
-Input pageBoxes(PageRange& range, int digits, const Predicate& enabled)
+/// Blank until a range is offered or typed.
+Input pageBoxes(TypedPages& range, int digits, const Predicate& enabled)
 {
     return field(range.first, "")
         .named("起頁")
@@ -33,7 +34,21 @@ Button confirmButton(const QString& caption, std::function<void()> action)
         .primary();
 }
 
+int leadingNumber(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 9 && text[digits].isDigit() && text[digits].unicode() < 128)
+        ++digits;
+    return text.left(digits).toInt();
+}
+
 } // namespace
+
+PageRange TypedPages::range() const
+{
+    return {leadingNumber(first), leadingNumber(last)};
+}
 
 getppage::getppage(const Opening& opening, const char* englishCaption)
     : Dialog(opening, opening.workspace.installation.wording("列印頁數選擇視窗", englishCaption))
@@ -41,7 +56,7 @@ getppage::getppage(const Opening& opening, const char* englishCaption)
     setPlainStart();
     const auto offerRange = [this] {
         if (m_choice == 2)
-            m_range = {1, 100};
+            m_range = {"1", "100"};
     };
     setForm(Group{
         "",
@@ -87,8 +102,10 @@ bool mayReplace(const Installation& installation, const QString& path)
 frmoptions::frmoptions(const Opening& opening, cusoptions options, const QString& hint)
     : Dialog(opening, opening.workspace.installation.wording("轉檔處理視窗", "File conversion window")),
       oOptions(std::move(options)), m_format(static_cast<int>(oOptions.cTarget)),
-      m_choice(oOptions.cPagescope ? 2 : 1), m_range(oOptions.cPagescope.value_or(PageRange()))
+      m_choice(oOptions.cPagescope ? 2 : 1)
 {
+    if (const auto& scope = oOptions.cPagescope)
+        m_range = {QString::number(scope->first), QString::number(scope->last)};
     const QString name =
         QFileInfo(oOptions.cOutputFile).completeBaseName() + '.' + extensionOf(oOptions.cTarget);
     oOptions.cOutputFile = bareFileName(unusedPath(installation().path(name), oOptions.cTarget));
@@ -128,7 +145,7 @@ void frmoptions::confirm()
     if (!mayReplace(installation(), fileInTheWay(installation().path(name), oOptions.cTarget)))
         return;
     oOptions.cOutputFile = name;
-    oOptions.cPagescope = m_choice == 1 ? std::nullopt : std::optional(m_range);
+    oOptions.cPagescope = m_choice == 1 ? std::nullopt : std::optional(m_range.range());
     accept();
 }
 

@@ -6,16 +6,28 @@
 
 namespace workshop {
 
+/// Two page numbers as they were typed: each is read up to its first character that is not a digit, and a
+/// blank one is 0.
+struct TypedPages {
+    QString first;
+    QString last;
+
+    PageRange range() const;
+};
+
 /// "全部" or a range, which is handed back as it was typed.
 class getppage : public Dialog {
 public:
     explicit getppage(const Opening& opening, const char* englishCaption = "Print pages to select");
     /// Nothing for every page.
-    std::optional<PageRange> pages() const { return m_choice == 1 ? std::nullopt : std::optional(m_range); }
+    std::optional<PageRange> pages() const
+    {
+        return m_choice == 1 ? std::nullopt : std::optional(m_range.range());
+    }
 
 private:
     int m_choice = 1;
-    PageRange m_range;
+    TypedPages m_range;
 };
 
 /// The output chooser's prompt, which knows the number of pages. Nothing when it was cancelled.
@@ -43,7 +55,7 @@ private:
 
     int m_format;
     int m_choice;
-    PageRange m_range;
+    TypedPages m_range;
 };
 
 } // namespace workshop
