@@ -116,17 +116,17 @@ std::vector<std::vector<Button>> ReportScreen::prtseter()
                  .key('T')
                  .needs(Right::ReportFile)
                  .shownIf(m_options.converts),
-             button(text("資料匯出", "DataExprot"), outputTo(Output::Export))
+             button(text("印表機設定", "Print Set"), [this] { setUpPrinter(installation()); })
+                 .named("prtsetbtn")
+                 .icon("settings")
+                 .key('X')
+                 .needs(Right::ReportSetup)},
+            {button(text("資料匯出", "DataExprot"), outputTo(Output::Export))
                  .named("exportbtn")
                  .icon("export")
                  .key('E')
                  .needs(Right::ReportExport)
-                 .shownIf(m_options.converts && !settings()[option::hideExportButton])},
-            {button(text("印表機設定", "Print Set"), [this] { setUpPrinter(installation()); })
-                 .named("prtsetbtn")
-                 .icon("settings")
-                 .key('X')
-                 .needs(Right::ReportSetup),
+                 .shownIf(m_options.converts && !settings()[option::hideExportButton]),
              button(text("程式調整", "Modify"), [this] { open(scriptName(), internalName()); })
                  .named("prgsetbtn")
                  .icon("adjust")
