@@ -111,8 +111,7 @@ std::vector<std::vector<Button>> vxpreview::tbrpreviewer(Tools tools)
              .icon("print")
              .key('P')
              .tip("列印文件")
-             .needs(Right::ReportPrint)
-             .enabledWhen([this] { return m_view->printout().count() > 0; })},
+             .needs(Right::ReportPrint)},
         {turn(text("首頁", "First"), 'I', "first", [] { return 1; }),
          turn(text("上頁", "Back"), 'J', "previous", [this] { return m_view->currentPage() - 1; }),
          turn(text("下頁", "Next"), 'K', "next", [this] { return m_view->currentPage() + 1; }),
