@@ -126,7 +126,7 @@ public:
     RowId insert(const Row& row);
     /// Inserts a new row; of a stored one, writes the changed columns. A row that is gone is a conflict.
     RowId write(const Row& row, Write how = Write::Forced);
-    /// Deletions first, then changes, then additions in order.
+    /// Deletions first, then changes, then additions in order. A row to delete that is gone is a conflict.
     void write(const RowSet& rows, Write how = Write::Forced);
     /// False when it was gone already.
     bool remove(const Row& row);

@@ -145,8 +145,10 @@ RowId Transaction::write(const Row& row, Write how)
 
 void Transaction::write(const RowSet& rows, Write how)
 {
+    // Somebody else took the row out since it was read: the set no longer stands for what is stored.
     for (const Row& row : rows.removed())
-        remove(row);
+        if (!remove(row))
+            throwConflict(row, "刪除");
     for (const Row& row : rows)
         if (!row.isNew() && row.isChanged())
             write(row, how);

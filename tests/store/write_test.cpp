@@ -49,6 +49,9 @@ TEST_F(Writing, AStaleRowNeverHitsANewerOne)
         EXPECT_THAT([&] { tx.write(stale); }, failsWith(StoreError::Conflict, "刪除"));
         EXPECT_THAT([&] { tx.write(stale.set(part.stock, 1)); }, failsWith(StoreError::Conflict));
         EXPECT_FALSE(tx.remove(stale));
+        RowSet taken(part, {stale});
+        taken.remove(0);
+        EXPECT_THAT([&] { tx.write(taken); }, failsWith(StoreError::Conflict, "刪除"));
         tx.commit();
     }
 }
