@@ -191,15 +191,6 @@ void LineGrid::afterCheck(const std::function<void()>& move)
         move();
 }
 
-void LineGrid::nextLine()
-{
-    afterCheck([this] {
-        if (currentRow() == rowCount() - 1 && canGrow())
-            append();
-        goTo(currentRow() + 1, startColumn());
-    });
-}
-
 void LineGrid::stepRow(int rows)
 {
     afterCheck([&] {

@@ -37,9 +37,6 @@ public:
     void goTo(int row, int column = -1);
     /// Back to the first cell, for another record's lines.
     void rewind() { setCurrent(0, 0); }
-    /// On to the start of the next line, which is added if need be. Like any move by the person, it checks
-    /// first.
-    void nextLine();
 
     int rowCount() const override { return m_rows.size(); }
     Row rowAt(int row) const override { return m_rows[row]; }
