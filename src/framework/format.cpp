@@ -56,9 +56,10 @@ std::optional<Value> Format::readSoFar(const QString& typed) const
             return std::nullopt;
         // Past eighteen places it is no longer followed, so that sums and products of it stay countable.
         const auto number = Decimal::parse(plain(typed));
-        if (!number || !number->rounded(decimals).fits(18, decimals))
+        if (!number)
             return std::nullopt;
-        return number->rounded(decimals);
+        const Decimal rounded = number->rounded(decimals);
+        return rounded.fits(18, decimals) ? std::optional<Value>(rounded) : std::nullopt;
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "store/store.h"
 
-#include <algorithm>
-
 namespace workshop {
 
 void buildDatabase(Store& store, const Database& database, const DisplayStatus& status)
@@ -98,16 +96,15 @@ void ensureDatabases(Store& store)
     const Store::Stamp before = store.stamp();
     if (before.kept == markOf(fingerprint, before.structure))
         return;
-    const bool current = store.outdated(tables).empty();
-    // Looked at again once the file is ours: another workstation may have been starting too.
+    // Compared once the file is ours, since another workstation may have been starting too; the mark is
+    // written either way.
     Transaction tx(store);
-    if (!current)
-        for (const Table* table : store.outdated(tables)) {
-            if (store.hasTable(*table))
-                tx.complete(*table);
-            else
-                tx.create(*table);
-        }
+    for (const Table* table : store.outdated(tables)) {
+        if (store.hasTable(*table))
+            tx.complete(*table);
+        else
+            tx.create(*table);
+    }
     tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
 }
