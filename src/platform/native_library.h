@@ -37,8 +37,15 @@ private:
     QLibrary m_library;
 };
 
-/// In a class of a library's functions, whose NativeLibrary member `library` is declared first: a member that
-/// holds the function of that name, in the type that the library's header declares.
+/// The base of a class of a library's functions, which it declares with WORKSHOP_LIBRARY_FUNCTION.
+struct LibraryFunctions {
+    explicit LibraryFunctions(const QString& file) : library(file) {}
+
+    NativeLibrary library;
+};
+
+/// In a class derived from LibraryFunctions: a member that holds the function of that name, in the type that
+/// the library's header declares.
 #define WORKSHOP_LIBRARY_FUNCTION(name) decltype(&::name) name = library.function<decltype(::name)>(#name)
 
 /// The functions of a library, built as `Functions(file)` at the first call and kept while the program runs.

@@ -50,10 +50,8 @@ void makeSearchable(QByteArray& pdf, const Printout& pages)
     }
 }
 
-struct Qpdf {
-    explicit Qpdf(const QString& file) : library(file) {}
-
-    NativeLibrary library;
+struct Qpdf : LibraryFunctions {
+    using LibraryFunctions::LibraryFunctions;
     WORKSHOP_LIBRARY_FUNCTION(qpdf_init);
     WORKSHOP_LIBRARY_FUNCTION(qpdf_cleanup);
     WORKSHOP_LIBRARY_FUNCTION(qpdf_silence_errors);

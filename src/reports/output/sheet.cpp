@@ -15,10 +15,8 @@ namespace {
 
 constexpr int longestText = 32767;
 
-struct Xlsx {
-    explicit Xlsx(const QString& file) : library(file) {}
-
-    NativeLibrary library;
+struct Xlsx : LibraryFunctions {
+    using LibraryFunctions::LibraryFunctions;
     WORKSHOP_LIBRARY_FUNCTION(format_set_align);
     WORKSHOP_LIBRARY_FUNCTION(format_set_bg_color);
     WORKSHOP_LIBRARY_FUNCTION(format_set_bold);

@@ -13,10 +13,8 @@ namespace {
 
 constexpr int tiffResolution = 200;
 
-struct Tiff {
-    explicit Tiff(const QString& file) : library(file) {}
-
-    NativeLibrary library;
+struct Tiff : LibraryFunctions {
+    using LibraryFunctions::LibraryFunctions;
     WORKSHOP_LIBRARY_FUNCTION(TIFFClientOpen);
     WORKSHOP_LIBRARY_FUNCTION(TIFFSetField);
     WORKSHOP_LIBRARY_FUNCTION(TIFFDefaultStripSize);
