@@ -1,24 +1,11 @@
-// `pchoice_x` and `pchoice_w`: the pair of boxes in which a report asks for a period or a range of codes.
+// The boxes of a report's criteria: `pchoice_x` and `pchoice_w`, the pair in which it asks for a period or a
+// range of codes, and option groups over typed choices.
 #pragma once
 
+#include "common/criteria.h"
 #include "framework/input.h"
-#include "store/store.h"
 
 namespace workshop {
-
-template <class T>
-struct Range {
-    T xbeginno{};
-    T xendno{};
-
-    /// From the lowest to the highest value on file, so that a report over everything needs no typing.
-    static Range of(const Reader& reader, const Field<T>& column)
-    {
-        return {Field<T>::from(reader.lowest(column)), Field<T>::from(reader.highest(column))};
-    }
-
-    Condition covers(const Column& column) const { return between(column, xbeginno, xendno); }
-};
 
 /// The end box is called by the caption and "至" ("客戶代號 從至"). A right-click on it copies the start.
 template <class T>
@@ -39,6 +26,13 @@ Input range(Range<T>& values, const QString& caption, const std::function<void(I
 inline Input range(Range<QString>& codes, const QString& caption, const QString& window, const Column& column)
 {
     return range(codes, caption, [&](Input& box) { box.like(column).lookup(window, column).bare(); });
+}
+
+/// An option group over a typed choice.
+template <class Enum>
+Input field(OneOf<Enum>& choice, QString caption)
+{
+    return field(choice.chosen, std::move(caption));
 }
 
 } // namespace workshop

@@ -2,8 +2,8 @@
 #include "masters/screens/screens.h"
 
 #include "common/options/reports.h"
-#include "framework/range.h"
-#include "reports/screens/report_screen.h"
+#include "masters/rules/partner_lists.h"
+#include "reports/screens/range_report.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/suppliers.h"
 
@@ -11,93 +11,68 @@ namespace workshop {
 namespace {
 
 /// What the two lists share: a range of codes, a part of the company address, and one of two layouts.
-class PartnerPrint : public ReportScreen {
-protected:
-    PartnerPrint(const Opening& opening, const QString& caption, const Code& code, const Text& address)
-        : ReportScreen(opening, caption), m_codes(Range<QString>::of(store(), code)), m_code(code),
-          m_address(address)
-    {
-    }
-
-    Element criteria(const QString& caption, const QString& pickList)
-    {
+template <class Names>
+RangeReport<PartnerListCriteria<Names>> partnerList(RangeReport<PartnerListCriteria<Names>> report,
+                                                    const QString& codeCaption, const QString& pickList,
+                                                    const Code& code, const Text& address)
+{
+    using Criteria = PartnerListCriteria<Names>;
+    report.start = [&code](const Installation& installation) {
+        return Criteria{.codes = Range<QString>::of(installation.store, code)};
+    };
+    report.boxes = [codeCaption, pickList, &code, &address](Criteria& criteria,
+                                                            const Installation&) -> Element {
         return Group{
             "列印條件",
-            range(m_codes, caption, pickList, m_code),
-            field(m_cAddrno, "地        址").like(m_address).chinese(),
-            field(m_lnOpkey, "列印方式").options({"一 般", "地 址"}),
+            range(criteria.codes, codeCaption, pickList, code),
+            field(criteria.address, "地        址").like(address).chinese(),
+            field(criteria.layout, "列印方式").options({"一 般", "地 址"}),
         };
-    }
+    };
+    report.empty = "";
+    report.chosenLayout = [](const Criteria& criteria) {
+        return criteria.layout == PartnerLayout::General ? 0 : 1;
+    };
+    report.layoutVariable = "lcPtype";
+    return report;
+}
 
-    Report list(const QString& generalLayout) const
-    {
-        const QString layout = m_lnOpkey == 1 ? generalLayout : generalLayout + "1";
-        const QString address = m_cAddrno.trimmed();
-        const QString code = m_code.name();
-        return {layout,
-                store().rows(from(m_code.table())
-                                 .where(m_codes.covers(m_code) && contains(m_address, address))
-                                 .orderBy({m_code})),
-                {{"cB" + code, m_codes.xbeginno},
-                 {"cE" + code, m_codes.xendno},
-                 {"cAddrno", address},
-                 {"lnOpkey", Decimal(m_lnOpkey)},
-                 {"lcPtype", layout}}};
-    }
+ListExport customerSheet(const CustomerListCriteria& criteria, const Settings& settings)
+{
+    return {
+        .cFunction = "客 戶 基 本 資 料",
+        .nMidcol = 5,
+        .cHead = {"客戶代號:從" + big5::padRight(criteria.codes.xbeginno, 10) + "至" + criteria.codes.xendno},
+        .nLinetype = settings[option::exportLineType].toInt(),
+        .columns = {{" 客戶代號  ", "ctmno", 12},
+                    {" 客戶名稱 ", "ctmname", 12},
+                    {" 電        話  ", "tel1", 12},
+                    {" 傳         真  ", "fax1", 12},
+                    {" 統一編號  ", "idno", 12},
+                    {" 聯  絡  人  ", "attention", 12},
+                    {" 地         址  ", "addressc", 35},
+                    {" *  ", "outside == 2 ? 'N' : ' '", 4}},
+        .cSubtotprg = &ListWriter::eprint_s,
+        .cEndprg = &ListWriter::eprint_e};
+}
 
-    Range<QString> m_codes;
+const RangeReport<CustomerListCriteria> pctm =
+    partnerList<CustomerNames>({.name = "pctm",
+                                .caption = "客戶基本資料列印",
+                                .rows = customerList,
+                                .layouts = {"rpctm", "rpctm1"},
+                                .listExport = customerSheet},
+                               "客戶代號 從", "seekctm", st::ctm.ctmno, st::ctm.addressc);
 
-private:
-    const Code& m_code;
-    const Text& m_address;
-    QString m_cAddrno;
-    int m_lnOpkey = 1;
-};
-
-class pctm : public PartnerPrint {
-public:
-    explicit pctm(const Opening& opening)
-        : PartnerPrint(opening, "客戶基本資料列印", st::ctm.ctmno, st::ctm.addressc)
-    {
-        setReport(Stack{criteria("客戶代號 從", "seekctm"), outputChooser([this] { return spreadsheet(); })},
-                  [this] { return list("rpctm"); });
-    }
-
-private:
-    ListExport spreadsheet() const
-    {
-        return {.cFunction = "客 戶 基 本 資 料",
-                .nMidcol = 5,
-                .cHead = {"客戶代號:從" + big5::padRight(m_codes.xbeginno, 10) + "至" + m_codes.xendno},
-                .nLinetype = settings()[option::exportLineType].toInt(),
-                .columns = {{" 客戶代號  ", "ctmno", 12},
-                            {" 客戶名稱 ", "ctmname", 12},
-                            {" 電        話  ", "tel1", 12},
-                            {" 傳         真  ", "fax1", 12},
-                            {" 統一編號  ", "idno", 12},
-                            {" 聯  絡  人  ", "attention", 12},
-                            {" 地         址  ", "addressc", 35},
-                            {" *  ", "outside == 2 ? 'N' : ' '", 4}},
-                .cSubtotprg = &ListWriter::eprint_s,
-                .cEndprg = &ListWriter::eprint_e};
-    }
-};
-
-class psup : public PartnerPrint {
-public:
-    explicit psup(const Opening& opening)
-        : PartnerPrint(opening, "廠商基本資料列印", st::sup.supno, st::sup.addressc)
-    {
-        setReport(criteria("廠商代號 從", "seeksup"), [this] { return list("rpsup"); });
-    }
-};
+const RangeReport<SupplierListCriteria> psup = partnerList<SupplierNames>(
+    {.name = "psup", .caption = "廠商基本資料列印", .rows = supplierList, .layouts = {"rpsup", "rpsup1"}},
+    "廠商代號 從", "seeksup", st::sup.supno, st::sup.addressc);
 
 } // namespace
 
 void addPartnerPrints(Registry& registry)
 {
-    registry.add<pctm>("pctm");
-    registry.add<psup>("psup");
+    registry.declare(pctm, psup);
 }
 
 } // namespace workshop

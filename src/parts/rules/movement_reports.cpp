@@ -1,7 +1,9 @@
 #include "parts/rules/movement_reports.h"
 
 #include "parts/rules/stock_movements.h"
+#include "schema/repair/orders.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop {
@@ -94,6 +96,53 @@ RowSet movementSummary(const Reader& reader, const std::pair<QString, QString>& 
         if (!isOmitted(row, omits))
             rows.append(row.set(line.goodno, goodno));
     return rows;
+}
+
+NamedVariables<MovementCardCriteria> MovementCardCriteria::variables()
+{
+    using C = MovementCardCriteria;
+    return {{"lcGoodno", &C::goodno},
+            {"xBeginno", &C::period, &Range<Date>::xbeginno},
+            {"xEndno", &C::period, &Range<Date>::xendno},
+            {"lcStockno", &C::stno},
+            {"lnShowprice", [](const C& criteria) { return Value(Decimal(criteria.showsPrice ? 1 : 0)); }}};
+}
+
+Listed movementCard(const Reader& reader, const MovementCardCriteria& criteria)
+{
+    const QString name = reader.lookUp(st::goods.goodname, st::goods.goodno, criteria.goodno);
+    return {movementCard(reader, criteria.goodno, criteria.period.xbeginno, criteria.period.xendno,
+                         criteria.stno),
+            {{"lcGoodname", name.left(20)}}};
+}
+
+MovementCardCriteria sampleCard(const Reader& reader, const MovementCardCriteria& criteria)
+{
+    using rv::orvitem;
+    if (!isBlank(criteria.goodno))
+        return criteria;
+    MovementCardCriteria sample = criteria;
+    sample.goodno = toText(reader.lowest(orvitem.goodno, orvitem.goodno != ""));
+    const Value highest = reader.highest(orvitem.tradedate, orvitem.goodno == sample.goodno);
+    if (const auto* last = std::get_if<Date>(&highest))
+        sample.period = {last->addMonths(-1), *last};
+    return sample;
+}
+
+NamedVariables<MovementSummaryCriteria> MovementSummaryCriteria::variables()
+{
+    using C = MovementSummaryCriteria;
+    return {{"ldBdate", &C::period, &Range<Date>::xbeginno},
+            {"ldEdate", &C::period, &Range<Date>::xendno},
+            {"lcBgoodno", &C::parts, &Range<QString>::xbeginno},
+            {"lcEgoodno", &C::parts, &Range<QString>::xendno},
+            {"lnChk", &C::omits}};
+}
+
+Listed movementSummary(const Reader& reader, const MovementSummaryCriteria& criteria)
+{
+    return movementSummary(reader, {criteria.parts.xbeginno, criteria.parts.xendno}, criteria.period.xbeginno,
+                           criteria.period.xendno, criteria.omits.value());
 }
 
 } // namespace workshop

@@ -1,8 +1,8 @@
 // The rows of the reports over stock movements: one part's card, and the summary of many.
 #pragma once
 
+#include "common/criteria.h"
 #include "schema/shapes/lines.h"
-#include "store/store.h"
 
 namespace workshop {
 
@@ -22,6 +22,20 @@ extern const CardLine cardLine;
 RowSet movementCard(const Reader& reader, const QString& goodno, const Date& first, const Date& last,
                     const QString& stno = {});
 
+/// `pgio`: one part's card.
+struct MovementCardCriteria {
+    QString goodno;
+    Range<Date> period;
+    QString stno; ///< blank: every warehouse
+    bool showsPrice = false;
+
+    static NamedVariables<MovementCardCriteria> variables();
+};
+/// With the part's name, as the card's heading shows it.
+Listed movementCard(const Reader& reader, const MovementCardCriteria& criteria);
+/// Without a part: the last month of the first part that has been fitted.
+MovementCardCriteria sampleCard(const Reader& reader, const MovementCardCriteria& criteria);
+
 struct SummaryLine : Table {
     using Table::Table;
     Code goodno{this, "goodno", 20};
@@ -39,5 +53,15 @@ enum class SummaryOmits { Nothing = 1, AllZero, ClosingZero };
 /// Of sales, purchases and their returns alone: repair orders and transfers do not count.
 RowSet movementSummary(const Reader& reader, const std::pair<QString, QString>& parts, const Date& first,
                        const Date& last, SummaryOmits omits);
+
+/// `pmonthg`: the summary of a period.
+struct MovementSummaryCriteria {
+    Range<Date> period;
+    Range<QString> parts;
+    OneOf<SummaryOmits> omits = SummaryOmits::Nothing;
+
+    static NamedVariables<MovementSummaryCriteria> variables();
+};
+Listed movementSummary(const Reader& reader, const MovementSummaryCriteria& criteria);
 
 } // namespace workshop

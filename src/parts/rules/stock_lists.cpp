@@ -64,21 +64,90 @@ RowSet warehouseStockList(const Reader& reader, const Condition& stock, UnitLeve
     return rows;
 }
 
-RowSet stockValues(const Reader& reader, const Settings& settings, const Condition& parts)
+NamedVariables<StockListCriteria> StockListCriteria::variables()
 {
-    RowSet rows = reader.rows(byNumber(parts).select(
-        {goods.goodname, goods.unit, goods.quantity, goods.cost, goods.goodno, goods.spec, goods.scost}));
-    if (settings[option::costSource] == CostSource::Standard)
+    using C = StockListCriteria;
+    return {{"cUnit", [](const C& criteria) { return Value(levelName(criteria.level.value())); }},
+            {"cKindno", &C::kindno},
+            {"xBeginno", &C::parts, &Range<QString>::xbeginno},
+            {"xEndno", &C::parts, &Range<QString>::xendno}};
+}
+
+Listed stockList(const Reader& reader, const StockListCriteria& criteria)
+{
+    Listed listed(stockList(reader, criteria.parts.covers(goods.goodno) && isOfKind(criteria.kindno),
+                            criteria.level.value()));
+    RowSet& rows = listed.rows;
+    listed.variables = {{"nTotcost", rows.sum(goods.cost)}, {"nTotprice", rows.sum(goods.listprice)}};
+    rows.removeIf([&](const Row& row) {
+        return (criteria.printsZero == YesOrNo::No && row[goods.quantity].isZero()) ||
+               (criteria.printsStopped == YesOrNo::No && row[goods.stopmark] == 1);
+    });
+    return listed;
+}
+
+NamedVariables<WarehouseStockCriteria> WarehouseStockCriteria::variables()
+{
+    using C = WarehouseStockCriteria;
+    return {
+        {"cUnit", [](const C& criteria) { return Value(levelName(criteria.level.value())); }},
+        {"cKindno", &C::kindno},
+        {"xBeginno", &C::parts, &Range<QString>::xbeginno},
+        {"xEndno", &C::parts, &Range<QString>::xendno},
+        {"cK", [](const C& criteria) { return Value(isBlank(criteria.kindno) ? "全部" : criteria.kindno); }},
+        {"xBstno", &C::warehouses, &Range<QString>::xbeginno},
+        {"xEstno", &C::warehouses, &Range<QString>::xendno},
+        {"nOptype", &C::omits},
+        {"llchkbox", &C::printsWeight}};
+}
+
+Listed warehouseStockList(const Reader& reader, const WarehouseStockCriteria& criteria)
+{
+    RowSet rows = warehouseStockList(reader,
+                                     criteria.parts.covers(dgoods.goodno) &&
+                                         criteria.warehouses.covers(dgoods.stno) && isOfKind(criteria.kindno),
+                                     criteria.level.value());
+    rows.removeIf([&](const Row& row) {
+        return criteria.omits == WarehouseStockCriteria::ZeroStock ? row[dgoods.quantity].isZero()
+                                                                   : row[goods.stopmark] == 1;
+    });
+    return rows;
+}
+
+NamedVariables<StockValueCriteria> StockValueCriteria::variables()
+{
+    using C = StockValueCriteria;
+    return {{"cCosdec", &C::costDecimals},
+            {"xBeginno", &C::parts, &Range<QString>::xbeginno},
+            {"xEndno", &C::parts, &Range<QString>::xendno}};
+}
+
+Listed stockValues(const Reader& reader, const StockValueCriteria& criteria)
+{
+    const Condition held = criteria.printsZero == YesOrNo::No ? goods.quantity != 0 : Condition();
+    RowSet rows = reader.rows(byNumber(criteria.parts.covers(goods.goodno) && held)
+                                  .select({goods.goodname, goods.unit, goods.quantity, goods.cost,
+                                           goods.goodno, goods.spec, goods.scost}));
+    if (criteria.valuedBy == CostSource::Standard)
         for (Row& row : rows)
             row.set(goods.cost, row[goods.scost]);
     return rows;
 }
 
-RowSet shortParts(const Reader& reader, const Condition& parts, const Decimal& margin)
+NamedVariables<ShortPartsCriteria> ShortPartsCriteria::variables()
 {
-    RowSet rows = reader.rows(
-        byNumber(parts).select({goods.goodno, goods.goodname, goods.spec, goods.quantity, goods.safeqty}));
-    rows.removeIf([&](const Row& row) { return row[goods.safeqty] - row[goods.quantity] < margin; });
+    using C = ShortPartsCriteria;
+    return {{"xBeginno", &C::parts, &Range<QString>::xbeginno},
+            {"xEndno", &C::parts, &Range<QString>::xendno},
+            {"nMargin", &C::margin}};
+}
+
+Listed shortParts(const Reader& reader, const ShortPartsCriteria& criteria)
+{
+    RowSet rows =
+        reader.rows(byNumber(criteria.parts.covers(goods.goodno))
+                        .select({goods.goodno, goods.goodname, goods.spec, goods.quantity, goods.safeqty}));
+    rows.removeIf([&](const Row& row) { return row[goods.safeqty] - row[goods.quantity] < criteria.margin; });
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include "common/options/general.h"
 #include "parts/rules/stock_lists.h"
 #include "parts/screens/part_report.h"
+#include "reports/screens/range_report.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop {
@@ -12,177 +13,121 @@ namespace {
 using st::dgoods;
 using st::goods;
 
-enum YesOrNo { Yes = 1, No };
-
-Input yesOrNo(int& answer, const QString& caption)
+Input levelBox(OneOf<UnitLevel>& level)
 {
-    return field(answer, caption).options({"是", "否"});
+    return field(level, "單位種類").options({"大單位", "中單位", "單 位"});
 }
 
-/// What the two lists that count in packs share.
-class PackedStockReport : public PartReport {
-protected:
-    using PartReport::PartReport;
+template <class Criteria>
+Criteria allParts(const Installation& installation)
+{
+    Criteria criteria;
+    criteria.parts = Range<QString>::of(installation.store, goods.goodno);
+    return criteria;
+}
 
-    Input levelBox() { return field(m_level, "單位種類").options({"大單位", "中單位", "單 位"}); }
-    UnitLevel level() const { return static_cast<UnitLevel>(m_level); }
-    Variables variables(Variables own) const
-    {
-        own.insert({{"cUnit", levelName(level())},
-                    {"cKindno", m_kindno},
-                    {"xBeginno", m_parts.xbeginno},
-                    {"xEndno", m_parts.xendno}});
-        return own;
-    }
-
-private:
-    int m_level = static_cast<int>(UnitLevel::BaseUnit);
+const RangeReport<StockListCriteria> pgqty{
+    .name = "pgqty",
+    .caption = "貨品庫存報表列印",
+    .rightsKey = RightsKey{9, 1},
+    .start = allParts<StockListCriteria>,
+    .boxes = [](StockListCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            partRange(criteria.parts),
+            kindBox(criteria.kindno),
+            levelBox(criteria.level),
+            yesOrNo(criteria.printsZero, "庫存為零是否列印"),
+            yesOrNo(criteria.printsStopped, "停產是否列印"),
+        };
+    },
+    .rows = stockList,
+    .layouts = {"rpgqty"},
+    .relations = {{st::sup.supno, goods.supno}},
+    .costs = partCostFields() << "nTotcost",
 };
 
-class pgqty : public PackedStockReport {
-public:
-    explicit pgqty(const Opening& opening) : PackedStockReport(opening, "貨品庫存報表列印")
-    {
-        setReport(
-            Group{
-                "列印條件",
-                partRange(),
-                kindBox(),
-                levelBox(),
-                yesOrNo(m_printsZero, "庫存為零是否列印"),
-                yesOrNo(m_printsStopped, "停產是否列印"),
-            },
-            [this] { return list(); });
-    }
-
-private:
-    Report list() const
-    {
-        RowSet rows = required(stockList(store(), chosenParts(), level()));
-        const Variables totals{{"nTotcost", rows.sum(goods.cost)}, {"nTotprice", rows.sum(goods.listprice)}};
-        rows.removeIf([this](const Row& row) {
-            return (m_printsZero == No && row[goods.quantity].isZero()) ||
-                   (m_printsStopped == No && row[goods.stopmark] == 1);
-        });
-        return {"rpgqty",
-                rows,
-                variables(totals),
-                {{st::sup.supno, goods.supno}},
-                partCostFields() << "nTotcost"};
-    }
-
-    int m_printsZero = Yes;
-    int m_printsStopped = Yes;
+const RangeReport<WarehouseStockCriteria> pdgqty{
+    .name = "pdgqty",
+    .caption = "貨品分倉庫存列印",
+    .rightsKey = RightsKey{9, 2},
+    .start =
+        [](const Installation& installation) {
+            auto criteria = allParts<WarehouseStockCriteria>(installation);
+            criteria.warehouses = Range<QString>::of(installation.store, st::stock.stno);
+            return criteria;
+        },
+    .boxes = [](WarehouseStockCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            partRange(criteria.parts),
+            range(criteria.warehouses, "庫別代號 從", "seekstock", st::stock.stno),
+            kindBox(criteria.kindno),
+            levelBox(criteria.level),
+            field(criteria.omits, "列印方式").options({"庫存為零不印", "停產不印"}),
+            field(criteria.printsWeight, "列印重量"),
+        };
+    },
+    .rows = warehouseStockList,
+    .layouts = {"rpdgqty", "rpdgqtyw"},
+    .chosenLayout = [](const WarehouseStockCriteria& criteria) { return criteria.printsWeight ? 1 : 0; },
+    .relations = {{st::stock.stno, dgoods.stno}},
 };
 
-class pdgqty : public PackedStockReport {
-public:
-    explicit pdgqty(const Opening& opening) : PackedStockReport(opening, "貨品分倉庫存列印")
-    {
-        setReport(
-            Group{
-                "列印條件",
-                partRange(),
-                range(m_warehouses, "庫別代號 從", "seekstock", st::stock.stno),
-                kindBox(),
-                levelBox(),
-                field(m_nOptype, "列印方式").options({"庫存為零不印", "停產不印"}),
-                field(m_llchkbox, "列印重量"),
-            },
-            [this] { return list(); });
-    }
-
-private:
-    enum Omits { ZeroStock = 1, Discontinued };
-
-    Report list() const
-    {
-        RowSet rows = warehouseStockList(
-            store(), m_parts.covers(dgoods.goodno) && m_warehouses.covers(dgoods.stno) && isOfKind(m_kindno),
-            level());
-        rows.removeIf([this](const Row& row) {
-            return m_nOptype == ZeroStock ? row[dgoods.quantity].isZero() : row[goods.stopmark] == 1;
-        });
-        return {m_llchkbox ? "rpdgqtyw" : "rpdgqty",
-                required(rows),
-                variables({{"cK", isBlank(m_kindno) ? "全部" : m_kindno},
-                           {"xBstno", m_warehouses.xbeginno},
-                           {"xEstno", m_warehouses.xendno},
-                           {"nOptype", Decimal(m_nOptype)},
-                           {"llchkbox", m_llchkbox}}),
-                {{st::stock.stno, dgoods.stno}}};
-    }
-
-    Range<QString> m_warehouses = Range<QString>::of(store(), st::stock.stno);
-    int m_nOptype = Discontinued;
-    bool m_llchkbox = false;
+const RangeReport<StockValueCriteria> pdgtot{
+    .name = "pdgtot",
+    .caption = "庫存總值明細表",
+    .rightsKey = RightsKey{9, 4},
+    .start = allParts<StockValueCriteria>,
+    .fromSettings =
+        [](StockValueCriteria& criteria, const Settings& settings) {
+            criteria.valuedBy = settings[option::costSource];
+            criteria.costDecimals = settings[option::amountDecimals];
+        },
+    .boxes = [](StockValueCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            partRange(criteria.parts, "貸品代號 從"),
+            yesOrNo(criteria.printsZero, "庫存為零列印"),
+            field(criteria.format, "列印格式").options({"貨品名稱", "貨品名稱+規格"}),
+        };
+    },
+    .empty = "W無資料",
+    .rows = stockValues,
+    .layouts = {"rpdgtot", "rpdgtot1"},
+    .chosenLayout =
+        [](const StockValueCriteria& criteria) {
+            return criteria.format == StockValueCriteria::Name ? 0 : 1;
+        },
+    .costs = partCostFields(),
+    .modeless = true,
 };
 
-class pdgtot : public PartReport {
-public:
-    explicit pdgtot(const Opening& opening) : PartReport(opening, "庫存總值明細表")
-    {
-        setModeless();
-        setReport(
-            Group{
-                "列印條件",
-                partRange("貸品代號 從"),
-                yesOrNo(m_printsZero, "庫存為零列印"),
-                field(m_format, "列印格式").options({"貨品名稱", "貨品名稱+規格"}),
-            },
-            [this] { return list(); });
-    }
-
-private:
-    Report list() const
-    {
-        const Condition held = m_printsZero == No ? goods.quantity != 0 : Condition();
-        return {.layout = m_format == 1 ? "rpdgtot" : "rpdgtot1",
-                .rows = required(stockValues(store(), settings(), chosenParts() && held), "W無資料"),
-                .variables = {{"cCosdec", settings()[option::amountDecimals]},
-                              {"xBeginno", m_parts.xbeginno},
-                              {"xEndno", m_parts.xendno}},
-                .costs = partCostFields()};
-    }
-
-    int m_printsZero = Yes;
-    int m_format = 1;
-};
-
-class pgsaftqty : public PartReport {
-public:
-    explicit pgsaftqty(const Opening& opening) : PartReport(opening, "貨品安全庫存明細表列印")
-    {
-        setModeless();
-        setReport(
-            Group{
-                "列印條件",
-                partRange(),
-                field(m_margin, "過慮條件:庫存數小於安全存量數")
-                    .like(goods.safeqty)
-                    .quantity()
-                    .suffix("(0表庫存數小於安全庫存數所有貨品)"),
-            },
-            [this] {
-                return Report{
-                    "rpgsaftqty",
-                    required(shortParts(store(), chosenParts(), m_margin)),
-                    {{"xBeginno", m_parts.xbeginno}, {"xEndno", m_parts.xendno}, {"nMargin", m_margin}}};
-            });
-    }
-
-private:
-    Decimal m_margin;
+const RangeReport<ShortPartsCriteria> pgsaftqty{
+    .name = "pgsaftqty",
+    .caption = "貨品安全庫存明細表列印",
+    .rightsKey = RightsKey{9, 5},
+    .start = allParts<ShortPartsCriteria>,
+    .boxes = [](ShortPartsCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            partRange(criteria.parts),
+            field(criteria.margin, "過慮條件:庫存數小於安全存量數")
+                .like(goods.safeqty)
+                .quantity()
+                .suffix("(0表庫存數小於安全庫存數所有貨品)"),
+        };
+    },
+    .rows = shortParts,
+    .layouts = {"rpgsaftqty"},
+    .modeless = true,
 };
 
 } // namespace
 
 void addStockReports(Registry& registry)
 {
-    registry.add<pgqty>("pgqty", RightsKey{9, 1});
-    registry.add<pdgqty>("pdgqty", RightsKey{9, 2});
-    registry.add<pdgtot>("pdgtot", RightsKey{9, 4});
-    registry.add<pgsaftqty>("pgsaftqty", RightsKey{9, 5});
+    registry.declare(pgqty, pdgqty, pdgtot, pgsaftqty);
 }
 
 } // namespace workshop

@@ -3,7 +3,9 @@
 
 #include "common/formats.h"
 #include "framework/browse_list.h"
+#include "parts/rules/transfer_lists.h"
 #include "parts/screens/part_report.h"
+#include "reports/screens/range_report.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/transfers.h"
 
@@ -156,53 +158,31 @@ private:
     QString m_lcTradeno;
 };
 
-class pdstno : public ReportScreen {
-public:
-    explicit pdstno(const Opening& opening) : ReportScreen(opening, "期間調撥明細列印")
-    {
-        setReport(
-            Group{
-                "列印條件",
-                range(m_from, "調出庫別 從", "seekstock", stock.stno),
-                range(m_to, "調入庫別 從", "seekstock", stock.stno),
-                range(m_period, "調撥期間 從"),
-                field(m_cDesc2, "說明條件").like(tritem.desc2),
-                field(m_lnOPkey1, "排序方式").options({"依貨號", "依日期"}),
-            },
-            [this] { return list(); });
-    }
-
-private:
-    enum Sort { ByPart = 1, ByDate };
-
-    Report list() const
-    {
-        const QString described = m_cDesc2.trimmed();
-        const Query lines = from(tritem)
-                                .where(m_from.covers(tritem.stno) && m_to.covers(tritem.istno) &&
-                                       m_period.covers(tritem.tradedate))
-                                .where(described.isEmpty() ? Condition() : tritem.desc2 == described);
-        return {"rpdstno",
-                required(store().rows(
-                    m_lnOPkey1 == ByPart ? lines.orderBy({tritem.goodno, tritem.tradedate})
-                                         : lines.orderBy({tritem.tradedate, tritem.tradeno, tritem.goodno}))),
-                {{"xBstno", m_from.xbeginno},
-                 {"xEstno", m_from.xendno},
-                 {"xBistno", m_to.xbeginno},
-                 {"xEistno", m_to.xendno},
-                 {"xbeginno", m_period.xbeginno},
-                 {"xendno", m_period.xendno},
-                 {"cDesc2", described},
-                 {"lnOPkey1", Decimal(m_lnOPkey1)}},
-                {{goods.goodno, tritem.goodno}},
-                partCostFields()};
-    }
-
-    Range<QString> m_from = Range<QString>::of(store(), stock.stno);
-    Range<QString> m_to = m_from;
-    Range<Date> m_period = Range<Date>::of(store(), tran.tradedate);
-    QString m_cDesc2;
-    int m_lnOPkey1 = ByPart;
+const RangeReport<TransferListCriteria> pdstno{
+    .name = "pdstno",
+    .caption = "期間調撥明細列印",
+    .rightsKey = RightsKey{10, 31},
+    .start =
+        [](const Installation& installation) {
+            const auto warehouses = Range<QString>::of(installation.store, stock.stno);
+            return TransferListCriteria{.from = warehouses,
+                                        .to = warehouses,
+                                        .period = Range<Date>::of(installation.store, tran.tradedate)};
+        },
+    .boxes = [](TransferListCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            range(criteria.from, "調出庫別 從", "seekstock", stock.stno),
+            range(criteria.to, "調入庫別 從", "seekstock", stock.stno),
+            range(criteria.period, "調撥期間 從"),
+            field(criteria.description, "說明條件").like(tritem.desc2),
+            field(criteria.order, "排序方式").options({"依貨號", "依日期"}),
+        };
+    },
+    .rows = transferList,
+    .layouts = {"rpdstno"},
+    .relations = {{goods.goodno, tritem.goodno}},
+    .costs = partCostFields(),
 };
 
 } // namespace
@@ -215,7 +195,7 @@ void addTransferWindows(Registry& registry)
     });
     registry.add<transfmt>("transfmt");
     registry.add<ptran>("ptran");
-    registry.add<pdstno>("pdstno", RightsKey{10, 31});
+    registry.declare(pdstno);
 }
 
 } // namespace workshop
