@@ -85,6 +85,13 @@ std::map<QString, Value> variablesOf(const NamedVariables<Criteria>& named, cons
     return variables;
 }
 
+/// Makes each field of `row` a variable, named "table.field".
+inline void addFields(std::map<QString, Value>& variables, const Row& row)
+{
+    for (const Column& column : row.columns())
+        variables[QString("%1.%2").arg(column.table().tableName(), column.name())] = row.value(column);
+}
+
 /// What a rows function hands back: the rows, in the order in which they print, and what it worked out on
 /// the way (totals, a name looked up).
 struct Listed {

@@ -1,11 +1,12 @@
 #include "reports/report.h"
 
+#include "common/criteria.h"
+
 namespace workshop {
 
 Report& Report::add(const Row& row)
 {
-    for (const Column& column : row.columns())
-        variables[QString("%1.%2").arg(column.table().tableName(), column.name())] = row.value(column);
+    addFields(variables, row);
     return *this;
 }
 

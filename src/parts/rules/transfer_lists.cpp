@@ -1,8 +1,37 @@
 #include "parts/rules/transfer_lists.h"
 
+#include "schema/trade/codes.h"
+#include "schema/trade/parts.h"
 #include "schema/trade/transfers.h"
 
 namespace workshop {
+
+QString remarkOf(const Row& transfer)
+{
+    using st::tran;
+    return isBlank(transfer[tran.remark]) ? transfer[tran.rem] : transfer[tran.remark];
+}
+
+NamedVariables<TransferSlipCriteria> TransferSlipCriteria::variables()
+{
+    return {{"cTradeno", &TransferSlipCriteria::tradeno}};
+}
+
+Listed transferSlip(const Reader& reader, const TransferSlipCriteria& criteria)
+{
+    using st::tran;
+    const RowSet lines = reader.rows(st::tritem_v.query(criteria.tradeno));
+    const Row header = reader.find(tran.tradeno, criteria.tradeno).value_or(Row(tran));
+    return {lines,
+            {{"dTradedate", header[tran.tradedate]},
+             {"cStno", header[tran.stno]},
+             {"cStname", reader.lookUp(st::stock.stname, st::stock.stno, header[tran.stno])},
+             {"cIstno", header[tran.istno]},
+             {"cRem", remarkOf(header)},
+             {"cSalesno", header[tran.salesno]},
+             {"cSalesname", reader.lookUp(st::sales.salesname, st::sales.salesno, header[tran.salesno])},
+             {"nTotrecno", Decimal(lines.size())}}};
+}
 
 NamedVariables<TransferListCriteria> TransferListCriteria::variables()
 {

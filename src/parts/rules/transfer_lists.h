@@ -1,9 +1,21 @@
-// The rows of the list of the transfers of a period.
+// The rows of the transfer slip and of the list of the transfers of a period.
 #pragma once
 
 #include "common/criteria.h"
 
 namespace workshop {
+
+/// The remark that was typed on the screen, where the short one is blank.
+QString remarkOf(const Row& transfer);
+
+/// `ptran`: one transfer, by its number.
+struct TransferSlipCriteria {
+    QString tradeno;
+
+    static NamedVariables<TransferSlipCriteria> variables();
+};
+/// Lines of `tritem_v`, with the transfer's header and the names of its warehouse and its clerk.
+Listed transferSlip(const Reader& reader, const TransferSlipCriteria& criteria);
 
 /// `pdstno`
 struct TransferListCriteria {

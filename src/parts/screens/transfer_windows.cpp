@@ -18,12 +18,6 @@ using st::stock;
 using st::tran;
 using st::tritem;
 
-/// The remark that was typed on the screen, where the short one is blank.
-QString remarkOf(const Row& transfer)
-{
-    return isBlank(transfer[tran.remark]) ? transfer[tran.rem] : transfer[tran.remark];
-}
-
 Inputs transferColumns()
 {
     return {{tran.tradeno, "調撥單號 "}, {tran.tradedate, "調撥日期"}, {tran.stno, "調出庫別"}};
@@ -125,37 +119,24 @@ private:
     bool m_decided = false; ///< a number has been typed, so the other boxes only describe its transfer
 };
 
-class ptran : public ReportScreen {
-public:
-    explicit ptran(const Opening& opening)
-        : ReportScreen(opening, "貨品調撥列印"),
-          m_lcTradeno(opening.value.isEmpty() ? toText(store().highest(tran.tradeno)) : opening.value)
-    {
-        setReport(Group{"列印條件", field(m_lcTradeno, "調撥單號").like(tran.tradeno).readOnly()},
-                  [this] { return slip(); }, {.pageLines = "xpage_line"});
-    }
-
-private:
-    Report slip() const
-    {
-        const RowSet lines = required(store().rows(st::tritem_v.query(m_lcTradeno)), "S無資料");
-        const Row header = store().find(tran.tradeno, m_lcTradeno).value_or(Row(tran));
-        return {"rptran",
-                lines,
-                {{"cTradeno", m_lcTradeno},
-                 {"dTradedate", header[tran.tradedate]},
-                 {"cStno", header[tran.stno]},
-                 {"cStname", store().lookUp(stock.stname, stock.stno, header[tran.stno])},
-                 {"cIstno", header[tran.istno]},
-                 {"cRem", remarkOf(header)},
-                 {"cSalesno", header[tran.salesno]},
-                 {"cSalesname", store().lookUp(st::sales.salesname, st::sales.salesno, header[tran.salesno])},
-                 {"nTotrecno", Decimal(lines.size())}},
-                {{goods.goodno, tritem.goodno}, {stock.stno, tritem.istno}},
-                partCostFields()};
-    }
-
-    QString m_lcTradeno;
+/// Opened with the transfer's number; without one, it prints the last transfer.
+const RangeReport<TransferSlipCriteria> ptran{
+    .name = "ptran",
+    .caption = "貨品調撥列印",
+    .start =
+        [](const Installation& installation) {
+            return TransferSlipCriteria{.tradeno = toText(installation.store.highest(tran.tradeno))};
+        },
+    .opened = &TransferSlipCriteria::tradeno,
+    .boxes = [](TransferSlipCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", field(criteria.tradeno, "調撥單號").like(tran.tradeno).readOnly()};
+    },
+    .empty = "S無資料",
+    .rows = transferSlip,
+    .layouts = {"rptran"},
+    .relations = {{goods.goodno, tritem.goodno}, {stock.stno, tritem.istno}},
+    .costs = partCostFields(),
+    .options = {.pageLines = "xpage_line"},
 };
 
 const RangeReport<TransferListCriteria> pdstno{
@@ -194,8 +175,7 @@ void addTransferWindows(Registry& registry)
         return (isBlank(opening.value) ? lookstrgEveryWarehouse : lookstrg).make(opening);
     });
     registry.add<transfmt>("transfmt");
-    registry.add<ptran>("ptran");
-    registry.declare(pdstno);
+    registry.declare(ptran, pdstno);
 }
 
 } // namespace workshop

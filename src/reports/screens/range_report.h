@@ -20,6 +20,8 @@ struct RangeReport {
     std::function<Criteria(const Installation&)> start = {};
     /// Fills in what the criteria take from the settings, each time the report is made.
     std::function<void(Criteria&, const Settings&)> fromSettings = {};
+    /// The criterion that a value given at the opening fills, such as the number of the document to print.
+    QString Criteria::*opened = nullptr;
     /// The boxes, bound to the screen's criteria.
     std::function<Element(Criteria&, const Installation&)> boxes;
     /// Shown when there is nothing to print; empty: an empty list prints.
@@ -71,6 +73,8 @@ public:
         : ReportScreen(opening, declaration.caption), m_declaration(declaration),
           m_criteria(declaration.start ? declaration.start(installation()) : Criteria{})
     {
+        if (declaration.opened && !isBlank(opening.value))
+            m_criteria.*declaration.opened = opening.value;
         if (declaration.modeless)
             setModeless();
         Element boxes = declaration.boxes(m_criteria, installation());
