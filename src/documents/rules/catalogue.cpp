@@ -115,7 +115,6 @@ const DocumentEffects salesReturn{
 
 const DocumentEffects sale{
     .stock = {.lines = &st::opitem, .header = &st::outp, .moves = {{Movement::Sale, -1, st::outp.stno}}},
-    .credit = {.customer = &st::outp.ctmno, .amount = &st::outp.tamount},
 };
 
 } // namespace workshop::catalogue

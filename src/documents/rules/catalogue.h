@@ -24,7 +24,7 @@ extern const DocumentKind repairReceipt;
 /// totals do not change.
 extern const DocumentKind stockTransfer;
 
-/// The kinds that are read but not yet entered here: their stock, joined to the header's warehouse.
+/// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.
 extern const DocumentEffects purchase;
 extern const DocumentEffects purchaseReturn;
 extern const DocumentEffects salesReturn;
