@@ -137,8 +137,7 @@ void writeDocument(Transaction& tx, const DocumentKind& kind, Record& document)
             throw RolledBack("W此編號已存在檔內");
     } else {
         const Record stored = reloadUnchanged(tx, kind, document);
-        if (kind.effects)
-            kind.effects(tx, stored, Direction::Reverse);
+        applyEffects(tx, kind.effects, kind.date, stored, Direction::Reverse);
     }
 
     for (const Column& column : kind.writtenElsewhere)
@@ -149,8 +148,7 @@ void writeDocument(Transaction& tx, const DocumentKind& kind, Record& document)
             row.setValue(*kind.items[set]->key, number);
         tx.write(document.items[set]);
     }
-    if (kind.effects)
-        kind.effects(tx, document, Direction::Apply);
+    applyEffects(tx, kind.effects, kind.date, document, Direction::Apply);
 }
 
 QString saveDocument(Installation& installation, const DocumentKind& kind, Record document)
@@ -175,8 +173,7 @@ bool deleteDocument(Store& store, const DocumentKind& kind, const Row& header)
         stored = reload(tx, kind, header);
         if (!stored)
             return;
-        if (kind.effects)
-            kind.effects(tx, *stored, Direction::Remove);
+        applyEffects(tx, kind.effects, kind.date, *stored, Direction::Remove);
         for (const View* view : kind.items)
             tx.removeWhere(view->table(), equals(*view->key, stored->header[kind.number()]));
         tx.remove(stored->header);

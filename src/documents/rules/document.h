@@ -3,8 +3,7 @@
 
 #include "common/installation.h"
 #include "common/numbering.h"
-#include "documents/rules/direction.h"
-#include "store/record.h"
+#include "documents/rules/effects.h"
 
 namespace workshop {
 
@@ -16,8 +15,8 @@ struct DocumentKind {
     std::vector<const View*> items;
     /// Header fields that checkouts and receipts write. A save neither writes them nor minds their change.
     Columns writtenElsewhere;
-    /// What the document does to other tables. It is stored when this runs. May throw Refusal.
-    std::function<void(Transaction&, const Record&, Direction)> effects;
+    /// What the document does to other tables.
+    DocumentEffects effects;
 
     /// These four are `msgbox` texts.
     const char* blankNumber;
@@ -26,12 +25,6 @@ struct DocumentKind {
     const char* deleteFailed = "S存檔不成功,請重存!";
 
     const TextField& number() const { return numbering.number; }
-};
-
-/// A save or delete that was begun and rolled back: the change log's "REVERT".
-class RolledBack : public Refusal {
-public:
-    using Refusal::Refusal;
 };
 
 /// A blank header without lines.

@@ -1,14 +1,9 @@
 // Every document line that moves stock, as a signed quantity of one part in one warehouse.
 #pragma once
 
-#include "schema/shapes/headers.h"
-#include "schema/shapes/lines.h"
-#include "store/store.h"
+#include "documents/rules/catalogue.h"
 
 namespace workshop {
-
-/// In the order in which the movements of one day are listed. A transfer's line moves twice.
-enum class Movement { Purchase, SalesReturn, PurchaseReturn, Repair, TransferIn, TransferOut, Sale };
 
 struct StockMovement {
     Movement kind;
@@ -35,7 +30,11 @@ struct MovementFilter {
     bool wholeLines = false;
 };
 
-/// Kind by kind, and within a kind in the stored order. `visit` must not show or ask anything.
+/// Kind by kind, and within a kind in the stored order. `visit` must not show or ask anything. The movements
+/// and their signs are those that the catalogue declares.
+void forEachMovement(const Reader& reader, const Catalogue& catalogue, const MovementFilter& filter,
+                     const std::function<void(const StockMovement&)>& visit);
+/// The same of the workshop's catalogue.
 void forEachMovement(const Reader& reader, const MovementFilter& filter,
                      const std::function<void(const StockMovement&)>& visit);
 

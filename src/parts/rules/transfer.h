@@ -2,13 +2,13 @@
 // totals do not change.
 #pragma once
 
-#include "documents/rules/document.h"
+#include "documents/rules/catalogue.h"
 #include "documents/rules/lines.h"
 #include "schema/trade/transfers.h"
 
 namespace workshop {
 
-extern const DocumentKind stockTransfers;
+inline const DocumentKind& stockTransfers = catalogue::stockTransfer;
 inline const LineKeys transferKeys{st::tran.imaxno, st::tritem.pkno};
 
 /// Drops the lines without a part, a quantity or a warehouse to go to, and returns the number under which the

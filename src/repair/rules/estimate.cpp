@@ -1,29 +1,14 @@
 #include "repair/rules/estimate.h"
 
 #include "common/options/repair.h"
+#include "documents/rules/catalogue.h"
 #include "repair/rules/entry.h"
-#include "schema/repair/counters.h"
 
 namespace workshop {
-namespace {
-
-const DocumentKind estimateDocument{
-    .numbering = {option::estimateNumbering, option::estimateLetter, rv::quotrv.tradeno,
-                  rv::rvseqno.quotseqno, &rv::qrseqno},
-    .date = rv::quotrv.tradedate,
-    .items = {&rv::qrvitem_v},
-    .blankNumber = "S 估價單號無法為空白,故不可存檔",
-    .noDate = "W 估價日期未輸入",
-    .saveFailed = "S存檔不成功!請檢查及重新輸入!",
-    .deleteFailed = "S存檔不成功!請重存!",
-};
-
-} // namespace
-
 const RepairKind repairEstimates{
     .header = rv::quotrv,
     .line = rv::qrvitem,
-    .document = estimateDocument,
+    .document = catalogue::repairEstimate,
     .priceSource = option::estimatePriceSource,
     .isBilled = false,
     .labourFollowsQuantity = true,
@@ -32,12 +17,12 @@ const RepairKind repairEstimates{
 QString saveEstimate(Installation& installation, Record estimate)
 {
     RepairEntry(installation, repairEstimates, estimate).complete();
-    return saveDocument(installation, estimateDocument, std::move(estimate));
+    return saveDocument(installation, catalogue::repairEstimate, std::move(estimate));
 }
 
 bool deleteEstimate(Installation& installation, const Row& header)
 {
-    return deleteDocument(installation.store, estimateDocument, header);
+    return deleteDocument(installation.store, catalogue::repairEstimate, header);
 }
 
 } // namespace workshop

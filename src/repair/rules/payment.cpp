@@ -13,22 +13,6 @@ using rv::cashinrv;
 using rv::cashvtra;
 using rv::outrv;
 
-/// An order can be deleted while its receipt is being entered. Lines that were stored before are let pass.
-void requireOrders(const Reader& reader, const RowSet& allocations)
-{
-    for (const Row& line : allocations)
-        if ((line.isNew() || line.isChanged(cashvtra.tradeno)) &&
-            !reader.has(outrv.tradeno, line[cashvtra.tradeno]))
-            throw RolledBack("W維修單 " + line[cashvtra.tradeno] + " 不在檔內,故不可存檔");
-}
-
-void receiptEffects(Transaction& tx, const Record& receipt, Direction direction)
-{
-    requireOrders(tx, receipt.lines());
-    useCredit(tx, receipt.header[cashinrv.ctmno], -receipt.header[cashinrv.totpay], direction);
-    settle(tx, outrv, cashvtra, receipt.lines(), direction);
-}
-
 /// A payment is from the order's owner, for the order's month and in its currency.
 void takeFromOrder(Row& receipt, const Row& order)
 {
@@ -63,15 +47,6 @@ QString paymentText(const Installation& installation, const QString& tradeno, co
 }
 
 } // namespace
-
-const DocumentKind repairReceipts{
-    .numbering = {option::repairReceiptNumbering, option::repairReceiptLetter, cashinrv.cashino,
-                  rv::rvseqno.ocashseqno, &rv::rchiseqno},
-    .date = cashinrv.datadate,
-    .items = {&rv::cashvtra_v},
-    .effects = receiptEffects,
-    .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
-};
 
 void totalReceipt(Row& receipt)
 {

@@ -1,13 +1,11 @@
 // Receipts against repair orders: what storing one does, the payment at checkout, and how an order was paid.
 #pragma once
 
-#include "documents/rules/document.h"
+#include "documents/rules/catalogue.h"
 
 namespace workshop {
 
-/// A receipt (`cashinrv`) lowers its customer's credit in use by its total, and each of its allocations
-/// (`cashvtra`) settles an order. A new allocation to an order that is not on file is refused.
-extern const DocumentKind repairReceipts;
+inline const DocumentKind& repairReceipts = catalogue::repairReceipt;
 
 /// `totpay` from cash, cheque, discount, prepaid amount and card.
 void totalReceipt(Row& receipt);

@@ -20,8 +20,9 @@ using Sums = QHash<QString, Decimal>;
 
 class Auditor {
 public:
-    explicit Auditor(const Installation& installation)
-        : m_store(installation.store), m_decimals(installation.settings[option::amountDecimals].toInt())
+    Auditor(const Installation& installation, const Catalogue& catalogue)
+        : m_store(installation.store), m_catalogue(catalogue),
+          m_decimals(installation.settings[option::amountDecimals].toInt())
     {
     }
 
@@ -104,33 +105,47 @@ private:
 
     void checkBalances()
     {
+        for (const DocumentEffects* effects : m_catalogue)
+            if (const PaidAmount& channel = effects->paid; channel.allocations)
+                checkBalances(*channel.documents, *channel.allocations);
+    }
+
+    void checkBalances(const BilledHeader& documents, const AllocationLine& allocations)
+    {
         Sums paid, allowed;
-        const int decimals = outrv.moneypay.decimals();
-        each({cashvtra.tradeno, cashvtra.tpay, cashvtra.tdis}, [&](const Row& line) {
-            paid[line[cashvtra.tradeno]] += (line[cashvtra.tpay] - line[cashvtra.tdis]).rounded(decimals);
-            allowed[line[cashvtra.tradeno]] += line[cashvtra.tdis].rounded(decimals);
+        const int decimals = documents.moneypay.decimals();
+        each({allocations.tradeno, allocations.tpay, allocations.tdis}, [&](const Row& line) {
+            paid[line[allocations.tradeno]] +=
+                (line[allocations.tpay] - line[allocations.tdis]).rounded(decimals);
+            allowed[line[allocations.tradeno]] += line[allocations.tdis].rounded(decimals);
         });
-        each({outrv.tradeno, outrv.tamount, outrv.moneypay, outrv.discount, outrv.unpay, outrv.clsmark},
-             [&](const Row& order) {
-                 const QString number = order[outrv.tradeno];
-                 const Decimal open = order[outrv.tamount] - paid.value(number) - allowed.value(number);
-                 expect(outrv.moneypay, number, order[outrv.moneypay], paid.value(number));
-                 expect(outrv.discount, number, order[outrv.discount], allowed.value(number));
-                 expect(outrv.unpay, number, order[outrv.unpay], open);
-                 // The mark stays blank until a receipt first names the order.
-                 if (paid.contains(number) || !order[outrv.clsmark].isEmpty())
-                     expect(outrv.clsmark, number, order[outrv.clsmark], QString(open.isZero() ? "Y" : "N"));
+        each({documents.tradeno, documents.tamount, documents.moneypay, documents.discount, documents.unpay,
+              documents.clsmark},
+             [&](const Row& document) {
+                 const QString number = document[documents.tradeno];
+                 const Decimal open =
+                     document[documents.tamount] - paid.value(number) - allowed.value(number);
+                 expect(documents.moneypay, number, document[documents.moneypay], paid.value(number));
+                 expect(documents.discount, number, document[documents.discount], allowed.value(number));
+                 expect(documents.unpay, number, document[documents.unpay], open);
+                 // The mark stays blank until an allocation first names the document.
+                 if (paid.contains(number) || !document[documents.clsmark].isEmpty())
+                     expect(documents.clsmark, number, document[documents.clsmark],
+                            QString(open.isZero() ? "Y" : "N"));
              });
     }
 
     void checkCredit()
     {
         Sums inUse;
-        each({outrv.ctmno, outrv.tamount},
-             [&](const Row& order) { inUse[order[outrv.ctmno]] += order[outrv.tamount].rounded(0); });
-        each({cashinrv.ctmno, cashinrv.totpay}, [&](const Row& receipt) {
-            inUse[receipt[cashinrv.ctmno]] -= receipt[cashinrv.totpay].rounded(0);
-        });
+        for (const DocumentEffects* effects : m_catalogue) {
+            const CreditInUse& credit = effects->credit;
+            if (!credit.customer)
+                continue;
+            each({*credit.customer, *credit.amount}, [&](const Row& document) {
+                inUse[document[*credit.customer]] += document[*credit.amount].rounded(0) * credit.sign;
+            });
+        }
         each({ctm.ctmno, ctm.usecredit}, [&](const Row& customer) {
             expect(ctm.usecredit, customer[ctm.ctmno], customer[ctm.usecredit],
                    inUse.value(customer[ctm.ctmno]));
@@ -143,21 +158,24 @@ private:
         const auto place = [](const QString& goodno, const QString& stno) {
             return goodno + " in warehouse " + stno;
         };
-        const auto move = [&](const QString& goodno, const QString& stno, const Decimal& quantity) {
-            totals[goodno] += quantity;
-            implied[place(goodno, stno)] += quantity;
-        };
-        m_store.forEach(
-            from(ipitem).join(inp.tradeno, ipitem.tradeno).select({ipitem.goodno, inp.stno, ipitem.tradeqty}),
-            [&](const Row& line) { move(line[ipitem.goodno], line[inp.stno], line[ipitem.tradeqty]); });
-        each({orvitem.goodno, orvitem.stno, orvitem.tradeqty}, [&](const Row& line) {
-            move(line[orvitem.goodno], line[orvitem.stno], -line[orvitem.tradeqty]);
-        });
-        each({tritem.goodno, tritem.stno, tritem.istno, tritem.tradeqty}, [&](const Row& line) {
-            move(line[tritem.goodno], line[tritem.stno], -line[tritem.tradeqty]);
-            move(line[tritem.goodno], line[tritem.istno], line[tritem.tradeqty]);
-        });
-
+        for (const DocumentEffects* effects : m_catalogue) {
+            const StockEffect& stock = effects->stock;
+            if (!stock.movesStock())
+                continue;
+            const GoodsLine& lines = *stock.lines;
+            Query query = from(lines);
+            if (stock.header)
+                query = query.join(stock.header->tradeno, lines.number());
+            m_store.forEach(query.select(linesColumns(stock)), [&](const Row& line) {
+                for (const StockMove& move : stock.moves) {
+                    const Decimal quantity =
+                        line[lines.tradeqty] * move.sign * (stock.ratio ? line[*stock.ratio] : Decimal(1));
+                    if (stock.movesPartTotal)
+                        totals[line[lines.goodno]] += quantity;
+                    implied[place(line[lines.goodno], line[move.warehouse])] += quantity;
+                }
+            });
+        }
         each({goods.goodno, goods.quantity}, [&](const Row& part) {
             expect(goods.quantity, part[goods.goodno], part[goods.quantity],
                    totals.value(part[goods.goodno]));
@@ -172,7 +190,19 @@ private:
             expect(dgoods.quantity, key, stored.value(key), implied.value(key));
     }
 
+    /// The line's part, quantity, warehouses and ratio; a warehouse may be its header's.
+    static Columns linesColumns(const StockEffect& stock)
+    {
+        Columns columns{stock.lines->goodno, stock.lines->tradeqty};
+        for (const StockMove& move : stock.moves)
+            columns.push_back(move.warehouse);
+        if (stock.ratio)
+            columns.push_back(*stock.ratio);
+        return columns;
+    }
+
     const Store& m_store;
+    const Catalogue& m_catalogue;
     int m_decimals;
     QStringList m_differences;
 };
@@ -181,7 +211,12 @@ private:
 
 QStringList audit(const Installation& installation)
 {
-    return Auditor(installation).run();
+    return audit(installation, documentCatalogue());
+}
+
+QStringList audit(const Installation& installation, const Catalogue& catalogue)
+{
+    return Auditor(installation, catalogue).run();
 }
 
 } // namespace workshop

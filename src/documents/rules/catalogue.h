@@ -1,0 +1,38 @@
+// Every kind of document, declared once: its tables and lines, how it is numbered, and what storing it does
+// to stock, credit and balances. Saves, the movement query, the recount and the audit read these entries;
+// none of them knows a kind by itself.
+#pragma once
+
+#include "documents/rules/document.h"
+
+namespace workshop {
+
+/// What a set of kinds does: the workshop's own catalogue, or a test's.
+using Catalogue = std::vector<const DocumentEffects*>;
+
+namespace catalogue {
+
+/// A repair order takes its parts out of the warehouse of each line, uses its owner's credit, keeps its open
+/// amount and dates the vehicle's last visit. A record holds the lines and then the procedure steps.
+extern const DocumentKind repairOrder;
+/// A repair estimate changes nothing but its own two tables.
+extern const DocumentKind repairEstimate;
+/// A receipt (`cashinrv`) lowers its customer's credit in use by its total, and each of its allocations
+/// (`cashvtra`) settles an order. A new allocation to an order that is not on file is refused.
+extern const DocumentKind repairReceipt;
+/// A stock transfer moves each line's quantity from the header's warehouse to the line's own. The parts'
+/// totals do not change.
+extern const DocumentKind stockTransfer;
+
+/// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.
+extern const DocumentEffects purchase;
+extern const DocumentEffects purchaseReturn;
+extern const DocumentEffects salesReturn;
+extern const DocumentEffects sale;
+
+} // namespace catalogue
+
+/// Every kind of the workshop.
+const Catalogue& documentCatalogue();
+
+} // namespace workshop
