@@ -1,5 +1,8 @@
 #include "schema/builder.h"
 
+#include "schema/repair/counters.h"
+#include "schema/service/counters.h"
+#include "schema/trade/counters.h"
 #include "store/store.h"
 
 namespace workshop {
@@ -61,6 +64,9 @@ void _index(Store& store, const DisplayStatus& status)
 
 namespace {
 
+/// What an upgrade does besides completing the tables. A new step here makes every file go through it once.
+constexpr const char* upgradeSteps[] = {"counter rows"};
+
 /// Names every declared table, field and tag, so that it changes when a version of the program declares more.
 quint32 fingerprintOf(const std::vector<const Table*>& tables)
 {
@@ -69,6 +75,8 @@ quint32 fingerprintOf(const std::vector<const Table*>& tables)
         for (const char c : name + '\0')
             hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     };
+    for (const char* step : upgradeSteps)
+        add(step);
     for (const Table* table : tables) {
         add(table->tableName());
         for (const Column& column : table->columns())
@@ -77,6 +85,16 @@ quint32 fingerprintOf(const std::vector<const Table*>& tables)
             add(tag->name);
     }
     return hash;
+}
+
+/// The tables that keep the last serial numbers in a single row: it is there from the start, so that a
+/// counter can be preset before the first document takes a number.
+void addCounterRows(Transaction& tx)
+{
+    for (const Table* counters :
+         std::initializer_list<const Table*>{&st::stseqno, &rv::rvseqno, &cr::crseqno})
+        if (!tx.exists(from(*counters)))
+            tx.insert(Row(*counters));
 }
 
 /// What the file keeps once it has every declaration. SQLite's count of changes to the tables is in it, so
@@ -105,6 +123,7 @@ void ensureDatabases(Store& store)
         else
             tx.create(*table);
     }
+    addCounterRows(tx);
     tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
 }

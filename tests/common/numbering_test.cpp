@@ -64,7 +64,7 @@ TEST_F(NumberingTest, EachModeHasItsFormAndAPreviewTakesNothing)
 
 TEST_F(NumberingTest, SerialsGoOnUnderANewLetterSkipWhatIsOnFileAndWrapRound)
 {
-    add(rv::rvseqno, {{rv::rvseqno.outseqno, "A99997"}});
+    change({{rv::rvseqno.outseqno, "A99997"}}); // the counter row that every installation has
     file("R99998");
     file("R00000-1");
     EXPECT_EQ(take(), "R99999");
