@@ -157,6 +157,7 @@ TEST_F(OrderScreen, CostsAreShownOnlyToThoseWhoMaySeeThem)
     settings.set(option::costAsSymbols, true);
     settings.set(option::costSymbols, "ABCDEFGHIJ.+-");
     EXPECT_EQ(typeDocument(person.open("outrv"), {"OIL\n1"}).cell(0, "單位進價成本"), "BIA");
+    EXPECT_EQ(person.key(Qt::Key_Down).cell(1, "單位進價成本"), ""); // a new line, with no part yet
 
     settings.set(option::rightsOn, true);
     installation.user.id = "AMY";
