@@ -11,6 +11,7 @@ struct ListType {
     const char* option;
     const char* title;
     const char* layout;
+    bool isOfCosts = false;
 };
 
 constexpr ListType listTypes[] = {
@@ -19,17 +20,23 @@ constexpr ListType listTypes[] = {
     {"包裝表", "貨品包裝表", "rpgood2"},
     {"圖片表", "貨品圖片表", "rpgood3"},
     {"單價表", "貨品單價表", "rpgood4"},
-    {"成本表", "貨品成本表", "rpgood5"},
-    {"圖片表(含成本)", "貨品成本圖片表", "rpgood6"},
+    {"成本表", "貨品成本表", "rpgood5", true},
+    {"圖片表(含成本)", "貨品成本圖片表", "rpgood6", true},
 };
 
 class pgoods : public PartReport {
 public:
     explicit pgoods(const Opening& opening) : PartReport(opening, "貨品基本資料列印")
     {
+        // A user who may not see costs is not offered the lists that are about them.
+        const bool maySeeCosts = installation().maySeeCosts();
         QStringList options;
-        for (const ListType& type : listTypes)
+        for (const ListType& type : listTypes) {
+            if (type.isOfCosts && !maySeeCosts)
+                continue;
+            m_offered.push_back(&type);
             options << type.option;
+        }
         setReport(
             Group{
                 "列印條件",
@@ -43,7 +50,7 @@ public:
 private:
     Report list() const
     {
-        const ListType& type = listTypes[m_type];
+        const ListType& type = *m_offered.at(m_type);
         return {.layout = type.layout,
                 .rows = required(store().rows(from(goods).where(chosenParts()).orderBy({goods.goodno}))),
                 .variables = {{"cPtype", QString(type.title)},
@@ -53,7 +60,8 @@ private:
                 .costs = partCostFields()};
     }
 
-    int m_type = 0;
+    std::vector<const ListType*> m_offered;
+    int m_type = 0; ///< of the lists offered
 };
 
 } // namespace
