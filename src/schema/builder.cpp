@@ -7,6 +7,20 @@
 
 namespace workshop {
 
+namespace {
+
+/// The tables that keep the last serial numbers in a single row: it is there from the start, so that a
+/// counter can be preset before the first document takes a number.
+void addCounterRows(Transaction& tx, const std::vector<const Table*>& tables)
+{
+    const Table* const serialCounters[] = {&st::stseqno, &rv::rvseqno, &cr::crseqno};
+    for (const Table* counters : serialCounters)
+        if (std::ranges::find(tables, counters) != tables.end() && !tx.exists(from(*counters)))
+            tx.insert(Row(*counters));
+}
+
+} // namespace
+
 void buildDatabase(Store& store, const Database& database, const DisplayStatus& status)
 {
     const auto show = [&](const QString& text) {
@@ -19,6 +33,7 @@ void buildDatabase(Store& store, const Database& database, const DisplayStatus& 
         show("Creating table " + QString(table->tableName()).toUpper() + "...");
         tx.create(*table);
     }
+    addCounterRows(tx, database.tables);
     // The file keeps nothing of a view. Running it proves that all it reads is there.
     for (const View* view : database.views) {
         show("Creating view " + QString(view->name).toUpper() + "...");
@@ -87,16 +102,6 @@ quint32 fingerprintOf(const std::vector<const Table*>& tables)
     return hash;
 }
 
-/// The tables that keep the last serial numbers in a single row: it is there from the start, so that a
-/// counter can be preset before the first document takes a number.
-void addCounterRows(Transaction& tx)
-{
-    for (const Table* counters :
-         std::initializer_list<const Table*>{&st::stseqno, &rv::rvseqno, &cr::crseqno})
-        if (!tx.exists(from(*counters)))
-            tx.insert(Row(*counters));
-}
-
 /// What the file keeps once it has every declaration. SQLite's count of changes to the tables is in it, so
 /// that a table changed since, by whatever means, is compared again.
 qint32 markOf(quint32 fingerprint, qint64 structure)
@@ -123,7 +128,7 @@ void ensureDatabases(Store& store)
         else
             tx.create(*table);
     }
-    addCounterRows(tx);
+    addCounterRows(tx, tables);
     tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
 }

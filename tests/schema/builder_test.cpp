@@ -107,7 +107,7 @@ TEST_F(Builder, AStartAddsOnlyWhatIsMissing)
     EXPECT_EQ(store.count(from(st::ctm)), 1);
 }
 
-TEST_F(Builder, EverySerialCounterHasItsRowFromTheFirstStartAndAnOlderFileGetsItsToo)
+TEST_F(Builder, EverySerialCounterHasItsRowFromTheFirstStartAndAnOlderFileGetsItToo)
 {
     const std::vector<const Table*> counters{&st::stseqno, &rv::rvseqno, &cr::crseqno};
     const auto rowsOf = [&] {
@@ -129,6 +129,9 @@ TEST_F(Builder, EverySerialCounterHasItsRowFromTheFirstStartAndAnOlderFileGetsIt
     ensureDatabases(store);
     EXPECT_THAT(rowsOf(), testing::Each(1));
     EXPECT_EQ(store.first(from(rv::rvseqno)).value()[rv::rvseqno.outseqno], "R00042");
+
+    _indexst(store); // a database built anew starts with its row too
+    EXPECT_THAT(rowsOf(), testing::Each(1));
 }
 
 /// The customers as an older version kept them: fewer fields, and no tags.
