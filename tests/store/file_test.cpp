@@ -84,20 +84,25 @@ TEST_F(DataFile, ADamagedFileIsNamedAndLeftAsItIs)
 
 TEST_F(DataFile, OnceDamageIsSeenNoMoreIsWrittenButReadingGoesOn)
 {
+    // Without tags, so that every page after the first few holds notes.
+    static const struct Notes : Table {
+        using Table::Table;
+        Memo text{this, "text"};
+    } notes{"notes"};
     const QString path = folder.filePath("pages.db");
     {
         Store sound(path);
         Transaction tx(sound);
-        tx.create(part);
         tx.create(kinds);
         tx.insert(Row(kinds).set(kinds.kind, "K1"));
+        tx.create(notes);
         for (int count = 0; count < 300; ++count)
-            tx.insert(partRow(QString::number(count)).set(part.note, QString(1000, 'n')));
+            tx.insert(Row(notes).set(notes.text, QString(1000, 'n')));
         tx.commit();
     }
-    // A page in the middle, among the parts, while the header and the kinds stay sound.
+    // A page in the middle, among the notes, while the header and the kinds stay sound.
     QByteArray content = contentOf(path);
-    constexpr int pageSize = 4096;
+    const int pageSize = quint8(content[16]) << 8 | quint8(content[17]);
     const qsizetype middle = content.size() / 2 / pageSize * pageSize;
     content.replace(middle, pageSize, QByteArray(pageSize, 'x'));
     writeFile(path, content);
@@ -113,7 +118,7 @@ TEST_F(DataFile, OnceDamageIsSeenNoMoreIsWrittenButReadingGoesOn)
     {
         Transaction tx(damaged);
         tx.insert(Row(kinds).set(kinds.kind, "K3"));
-        EXPECT_THAT([&] { damaged.rows(from(part)); }, refused);
+        EXPECT_THAT([&] { damaged.rows(from(notes)); }, refused);
         EXPECT_THAT([&] { tx.commit(); }, refused);
     }
     for (int attempt = 0; attempt < 2; ++attempt)
