@@ -21,6 +21,20 @@ QString preparedPath(const QString& folder, const QString& stored)
     return path;
 }
 
+constexpr char dataFile[] = "data/workshop.db";
+
+/// The settings, which only a first start makes: an installation that has its data and has lost its settings
+/// would otherwise start on blank ones and save them over what every workstation shares.
+Settings settingsOf(const QString& folder)
+{
+    const QString path = resolvePath(folder, Settings::fileName);
+    if (const QFileInfo file(path);
+        !file.exists() && !file.isSymLink() && QFile::exists(resolvePath(folder, dataFile)))
+        throw Error(QString("設定檔 %1 不見了,資料檔卻還在,請由備份還原設定檔後再啟動")
+                        .arg(QDir::toNativeSeparators(path)));
+    return Settings::open(preparedPath(folder, Settings::fileName));
+}
+
 struct BoxKind {
     char letter;
     Message::Icon icon;
@@ -41,9 +55,8 @@ constexpr BoxKind boxKinds[] = {
 } // namespace
 
 Installation::Installation(const QString& folder, Platform& platform, Prompter& prompter)
-    : platform(platform), prompter(prompter),
-      settings(Settings::open(preparedPath(folder, Settings::fileName))),
-      store(preparedPath(folder, "data/workshop.db")), today(platform.now().date()), _xsysrunid(tempfile()),
+    : platform(platform), prompter(prompter), settings(settingsOf(folder)),
+      store(preparedPath(folder, dataFile)), today(platform.now().date()), _xsysrunid(tempfile()),
       _xsysidkey(tempfile()), _xTelidno(settings[option::callerExtension].trimmed()),
       m_folder(QDir(folder).absolutePath()), m_log(std::make_unique<ChangeLog>(*this))
 {

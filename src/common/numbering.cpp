@@ -76,6 +76,8 @@ Period periodOf(const Numbering& numbering, const Settings& settings, const Date
     return {numbering.monthLetter ? numbering.monthLetter : numbering.letter(settings), day.mid(2, 4), 4};
 }
 
+constexpr auto periodUsedUp = "W此期間的單號已用完,請更改日期或編號方式";
+
 QString numberOf(const std::optional<Next>& next)
 {
     return next ? next->number : QString();
@@ -106,8 +108,13 @@ QString Numbering::letter(const Settings& settings) const
 
 QString Numbering::preview(const Reader& reader, const Settings& settings, const Date& date) const
 {
-    if (isByDate(settings))
-        return numberOf(getbotn(reader, *this, periodOf(*this, settings, date)));
+    // Said as soon as the date is known, not only once the whole document has been typed.
+    if (isByDate(settings)) {
+        const auto next = getbotn(reader, *this, periodOf(*this, settings, date));
+        if (!next)
+            throw Refusal(periodUsedUp);
+        return next->number;
+    }
     return mode(settings) == NumberingMode::Serial ? previewSerial(reader, settings) : QString();
 }
 
@@ -115,8 +122,7 @@ QString Numbering::take(Transaction& tx, const Settings& settings, const Date& d
                         const QString& typed) const
 {
     if (isByDate(settings))
-        return taken(tx, getbotn(tx, *this, periodOf(*this, settings, date)),
-                     "W此期間的單號已用完,請更改日期或編號方式");
+        return taken(tx, getbotn(tx, *this, periodOf(*this, settings, date)), periodUsedUp);
     return mode(settings) == NumberingMode::Serial ? takeSerial(tx, settings) : typed;
 }
 

@@ -30,7 +30,8 @@ struct Numbering {
     /// Always one character, a blank included.
     QString letter(const Settings& settings) const;
 
-    /// Empty when numbers are typed or used up. Numbering by date refuses an empty date.
+    /// Empty when numbers are typed or the serials are used up. Numbering by date refuses an empty date, and
+    /// a period whose numbers are used up with the message that the save would give.
     QString preview(const Reader& reader, const Settings& settings, const Date& date = {}) const;
     /// The number for a new document: the next free one, or `typed` when numbers are typed. Throws Refusal
     /// when the numbers are used up, and when numbering by date finds no date.

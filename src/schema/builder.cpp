@@ -1,8 +1,25 @@
 #include "schema/builder.h"
 
+#include "schema/repair/counters.h"
+#include "schema/service/counters.h"
+#include "schema/trade/counters.h"
 #include "store/store.h"
 
 namespace workshop {
+
+namespace {
+
+/// The tables that keep the last serial numbers in a single row: it is there from the start, so that a
+/// counter can be preset before the first document takes a number.
+void addCounterRows(Transaction& tx, const std::vector<const Table*>& tables)
+{
+    const Table* const serialCounters[] = {&st::stseqno, &rv::rvseqno, &cr::crseqno};
+    for (const Table* counters : serialCounters)
+        if (std::ranges::find(tables, counters) != tables.end() && !tx.exists(from(*counters)))
+            tx.insert(Row(*counters));
+}
+
+} // namespace
 
 void buildDatabase(Store& store, const Database& database, const DisplayStatus& status)
 {
@@ -16,6 +33,7 @@ void buildDatabase(Store& store, const Database& database, const DisplayStatus& 
         show("Creating table " + QString(table->tableName()).toUpper() + "...");
         tx.create(*table);
     }
+    addCounterRows(tx, database.tables);
     // The file keeps nothing of a view. Running it proves that all it reads is there.
     for (const View* view : database.views) {
         show("Creating view " + QString(view->name).toUpper() + "...");
@@ -61,6 +79,9 @@ void _index(Store& store, const DisplayStatus& status)
 
 namespace {
 
+/// What an upgrade does besides completing the tables. A new step here makes every file go through it once.
+constexpr const char* upgradeSteps[] = {"counter rows"};
+
 /// Names every declared table, field and tag, so that it changes when a version of the program declares more.
 quint32 fingerprintOf(const std::vector<const Table*>& tables)
 {
@@ -69,6 +90,8 @@ quint32 fingerprintOf(const std::vector<const Table*>& tables)
         for (const char c : name + '\0')
             hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     };
+    for (const char* step : upgradeSteps)
+        add(step);
     for (const Table* table : tables) {
         add(table->tableName());
         for (const Column& column : table->columns())
@@ -105,6 +128,7 @@ void ensureDatabases(Store& store)
         else
             tx.create(*table);
     }
+    addCounterRows(tx, tables);
     tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
 }

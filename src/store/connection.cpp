@@ -163,16 +163,23 @@ void Connection::throwFileError(const QString& cause) const
     throwAbout(m_path, cause);
 }
 
-void Connection::fail(int code) const
+void Connection::refuseIfDamaged() const
+{
+    if (m_isDamaged)
+        throwFileError(damaged);
+}
+
+void Connection::fail(int code)
 {
     const QString detail = QString::fromUtf8(sqlite3_errmsg(m_database.get()));
     if (sqlite3_extended_errcode(m_database.get()) == SQLITE_CONSTRAINT_UNIQUE)
         throw StoreError(StoreError::Duplicate, QString("欄位 %1 的資料重複").arg(detail.section(": ", 1)));
-    switch (code) {
+    switch (code & 0xff) { // SQLITE_CORRUPT_INDEX and the like are kinds of SQLITE_CORRUPT
     case SQLITE_RANGE:
         throw StoreError(StoreError::TooWide, "數值超出欄位的位數");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+        m_isDamaged = true;
         throwFileError(damaged);
     case SQLITE_READONLY:
     case SQLITE_PERM:

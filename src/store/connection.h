@@ -25,6 +25,9 @@ public:
     /// False also after SQLite has rolled back on its own, as it does when the disk is full.
     bool inTransaction() const;
     [[noreturn]] void throwFileError(const QString& cause) const;
+    /// Refuses to write once any statement has found the file damaged: each further save would add to the
+    /// damage, or be lost with it when the file is put back from a backup. Reading goes on.
+    void refuseIfDamaged() const;
 
     std::function<void()> keepAlive;
     std::function<void()> pulse;
@@ -42,12 +45,13 @@ private:
     /// A statement is out of the cache while it runs, so a query can be run again from inside itself.
     Cache::node_type take(const std::string& text);
     void wait(int attempt);
-    [[noreturn]] void fail(int code) const;
+    [[noreturn]] void fail(int code);
 
     QString m_path;
     std::unique_ptr<sqlite3, Release> m_database;
     Cache m_statements;
     bool m_isKeepingAlive = false;
+    bool m_isDamaged = false;
 };
 
 /// The names in the file, in small letters, of the table's columns and of its indexes.

@@ -57,7 +57,8 @@ protected:
     std::shared_ptr<Connection> m_connection;
 };
 
-/// One workstation's connection to the file.
+/// One workstation's connection to the file. Once any statement finds the file damaged, every transaction
+/// after it is refused with a message that says so, while reading goes on.
 class Store : public Reader {
 public:
     /// Creates the file, without tables, when there is none. One that cannot be used (a file of no length

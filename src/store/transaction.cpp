@@ -62,6 +62,7 @@ qint64 lastIdOf(Connection& connection, const Table& table)
 
 Transaction::Transaction(Store& store) : Reader(store.m_connection), m_level(m_connection->depth + 1)
 {
+    m_connection->refuseIfDamaged();
     if (m_level > 1)
         requireTransaction(*m_connection);
     m_connection->execute(Sql(m_level > 1 ? "SAVEPOINT nested" : "BEGIN IMMEDIATE"));
@@ -91,6 +92,7 @@ Connection& Transaction::writer() const
 {
     if (!m_open)
         throw Error("異動已經結束,不能再寫入");
+    m_connection->refuseIfDamaged();
     requireTransaction(*m_connection);
     return *m_connection;
 }

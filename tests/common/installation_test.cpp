@@ -7,7 +7,10 @@
 namespace workshop {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST_F(InstallationTest, AFirstStartAsksNothingAndASecondFindsItsData)
 {
@@ -16,6 +19,18 @@ TEST_F(InstallationTest, AFirstStartAsksNothingAndASecondFindsItsData)
     EXPECT_THAT(prompter.takeMessages(), ElementsAre());
     add(st::usermark, {{st::usermark.logno, "amy"}});
     EXPECT_TRUE(anotherWorkstation().installation.store.has(st::usermark.logno, QString("amy")));
+}
+
+TEST_F(InstallationTest, LostSettingsBesideTheDataStopTheStartAndNothingIsWritten)
+{
+    const QString settingsFile = folder.filePath(Settings::fileName);
+    const QFileInfo data(folder.filePath("data/workshop.db"));
+    const QDateTime dataWritten = data.lastModified();
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    EXPECT_THAT([&] { anotherWorkstation(); },
+                ThrowsMessage<Error>(AllOf(HasSubstr(settingsFile.toStdString()), HasSubstr("由備份還原"))));
+    EXPECT_FALSE(QFile::exists(settingsFile));
+    EXPECT_EQ(QFileInfo(data.filePath()).lastModified(), dataWritten);
 }
 
 TEST_F(InstallationTest, StoredPathsMayUseEitherSlashAndAnyLetterCase)

@@ -64,7 +64,7 @@ TEST_F(NumberingTest, EachModeHasItsFormAndAPreviewTakesNothing)
 
 TEST_F(NumberingTest, SerialsGoOnUnderANewLetterSkipWhatIsOnFileAndWrapRound)
 {
-    add(rv::rvseqno, {{rv::rvseqno.outseqno, "A99997"}});
+    change({{rv::rvseqno.outseqno, "A99997"}}); // the counter row that every installation has
     file("R99998");
     file("R00000-1");
     EXPECT_EQ(take(), "R99999");
@@ -94,7 +94,8 @@ TEST_F(NumberingTest, AUsedUpPeriodRefusesRatherThanRunIntoTheNext)
     use(ByDay);
     add(rv::rseqno, {{rv::rseqno.seqno, "0113011598"}});
     EXPECT_EQ(take(), "0113011599");
-    EXPECT_EQ(preview(), "");
+    // Said once the date is known, and again at the save.
+    EXPECT_EQ(refusalOf([&] { preview(); }).toStdString(), refusal());
     EXPECT_THAT(refusal(), HasSubstr("已用完"));
 }
 

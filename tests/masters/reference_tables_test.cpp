@@ -37,6 +37,14 @@ TEST_F(ReferenceTables, EveryModelCarriesItsMakesNamesAfterTwoWorkstationsHaveSa
               "和風 Hefeng | 和風 Hefeng");
 }
 
+TEST_F(ReferenceTables, ANewMakeIsDatedTheWorkingDayEvenIfItsDateIsNeverEntered)
+{
+    prompter.answer("是否繼續", Answer::No);
+    add(make, {{make.mtradeno, "M1"}, {make.datadate, Date(2020, 1, 1)}});
+    person.open("carmodel").press("新增").type("編號", "M2").key(Qt::Key_F3);
+    EXPECT_EQ(store.lookUp(make.datadate, make.mtradeno, QString("M2")), installation.today);
+}
+
 TEST_F(ReferenceTables, MakesAreFoundByTheirWholeNameWithinAPeriod)
 {
     add(make, {{make.mtradeno, "M1"}, {make.carbrand, "禾風"}, {make.datadate, Date(2020, 1, 1)}});

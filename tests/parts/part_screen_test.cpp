@@ -205,6 +205,16 @@ TEST_F(PartsMaster, PrintsOneKindAndWithholdsCosts)
     }
 }
 
+TEST_F(PartsMaster, OffersTheListsOfCostsOnlyToThoseWhoMaySeeCosts)
+{
+    denyCosts();
+    person.open("goods").press("列印");
+    for (const char* type : {"成本表", "圖片表(含成本)"})
+        EXPECT_THROW(person.enter("報表類型", type), Error) << type;
+    person.enter("報表類型", "單價表");
+    EXPECT_THAT(printed(), HasSubstr("貨品單價表"));
+}
+
 TEST_F(PartsMaster, ShowsCarModelsWithoutTheCommaThatEndsTheStoredList)
 {
     change({{goods.carrem, "晴空 1.8,阿提斯,"}, {goods.carbrand, "日產"}}, goods.goodno == "F1");

@@ -1,5 +1,6 @@
 // Entering, saving and deleting orders and estimates at the keyboard.
 #include "repair_desk_test.h"
+#include "schema/repair/counters.h"
 #include "schema/trade/users.h"
 #include "support/reports/read_back.h"
 
@@ -38,6 +39,17 @@ TEST_F(OrderScreen, NumbersAreShownByTheModeOfTheInstallation)
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("銷貨單號無法為空白,故不可存檔", "此編號已存在檔內"));
     person.enter("進廠單號", " MINE");
     EXPECT_EQ(saveNew().text("進廠單號"), "MINE");
+}
+
+TEST_F(OrderScreen, AUsedUpDayIsSaidWhenTheDateIsLeft)
+{
+    settings.set(option::orderNumbering, NumberingMode::ByDay);
+    add(rv::rseqno, {{rv::rseqno.seqno, "0113031599"}});
+    person.open("outrv").press("新增").enter("入廠日期", "113.03.15");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此期間的單號已用完,請更改日期或編號方式"));
+    EXPECT_EQ(person.focused(), "入廠日期");
+    EXPECT_EQ(person.enter("入廠日期", "113.03.16").text("進廠單號"), "0113031601");
+    EXPECT_THAT(prompter.takeMessages(), IsEmpty());
 }
 
 TEST_F(OrderScreen, EveryButtonIsLoggedAndADeleteGivesEverythingBack)
@@ -145,6 +157,7 @@ TEST_F(OrderScreen, CostsAreShownOnlyToThoseWhoMaySeeThem)
     settings.set(option::costAsSymbols, true);
     settings.set(option::costSymbols, "ABCDEFGHIJ.+-");
     EXPECT_EQ(typeDocument(person.open("outrv"), {"OIL\n1"}).cell(0, "單位進價成本"), "BIA");
+    EXPECT_EQ(person.key(Qt::Key_Down).cell(1, "單位進價成本"), ""); // a new line, with no part yet
 
     settings.set(option::rightsOn, true);
     installation.user.id = "AMY";

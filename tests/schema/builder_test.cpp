@@ -1,7 +1,10 @@
 #include "schema/builder.h"
 #include "schema/ledger/vouchers.h"
 #include "schema/posting/templates.h"
+#include "schema/repair/counters.h"
 #include "schema/repair/vehicles.h"
+#include "schema/service/counters.h"
+#include "schema/trade/counters.h"
 #include "schema/trade/customers.h"
 #include "store/store.h"
 #include "support/printing.h"
@@ -102,6 +105,33 @@ TEST_F(Builder, AStartAddsOnlyWhatIsMissing)
     for (const Table* table : allTables())
         EXPECT_TRUE(store.hasTable(*table)) << table->tableName();
     EXPECT_EQ(store.count(from(st::ctm)), 1);
+}
+
+TEST_F(Builder, EverySerialCounterHasItsRowFromTheFirstStartAndAnOlderFileGetsItToo)
+{
+    const std::vector<const Table*> counters{&st::stseqno, &rv::rvseqno, &cr::crseqno};
+    const auto rowsOf = [&] {
+        std::vector<int> counts;
+        for (const Table* table : counters)
+            counts.push_back(store.count(from(*table)));
+        return counts;
+    };
+    ensureDatabases(store);
+    EXPECT_THAT(rowsOf(), testing::Each(1));
+    {
+        Transaction tx(store);
+        tx.removeWhere(st::stseqno, {});
+        tx.removeWhere(cr::crseqno, {});
+        tx.update({{rv::rvseqno.outseqno, QString("R00042")}}, {});
+        tx.keep(0); // as an older version left the file
+        tx.commit();
+    }
+    ensureDatabases(store);
+    EXPECT_THAT(rowsOf(), testing::Each(1));
+    EXPECT_EQ(store.first(from(rv::rvseqno)).value()[rv::rvseqno.outseqno], "R00042");
+
+    _indexst(store); // a database built anew starts with its row too
+    EXPECT_THAT(rowsOf(), testing::Each(1));
 }
 
 /// The customers as an older version kept them: fewer fields, and no tags.

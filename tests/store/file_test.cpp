@@ -82,6 +82,52 @@ TEST_F(DataFile, ADamagedFileIsNamedAndLeftAsItIs)
     }
 }
 
+TEST_F(DataFile, OnceDamageIsSeenNoMoreIsWrittenButReadingGoesOn)
+{
+    // Without tags, so that every page after the first few holds notes.
+    static const struct Notes : Table {
+        using Table::Table;
+        Memo text{this, "text"};
+    } notes{"notes"};
+    const QString path = folder.filePath("pages.db");
+    {
+        Store sound(path);
+        Transaction tx(sound);
+        tx.create(kinds);
+        tx.insert(Row(kinds).set(kinds.kind, "K1"));
+        tx.create(notes);
+        for (int count = 0; count < 300; ++count)
+            tx.insert(Row(notes).set(notes.text, QString(1000, 'n')));
+        tx.commit();
+    }
+    // A page in the middle, among the notes, while the header and the kinds stay sound.
+    QByteArray content = contentOf(path);
+    const int pageSize = quint8(content[16]) << 8 | quint8(content[17]);
+    const qsizetype middle = content.size() / 2 / pageSize * pageSize;
+    content.replace(middle, pageSize, QByteArray(pageSize, 'x'));
+    writeFile(path, content);
+
+    Store damaged(path);
+    const auto addKind = [&](const QString& kind) {
+        Transaction tx(damaged);
+        tx.insert(Row(kinds).set(kinds.kind, kind));
+        tx.commit();
+    };
+    addKind("K2"); // nothing has shown the damage yet
+    const auto refused = failsWith(StoreError::File, path + ":檔案已損壞,請由備份回存");
+    {
+        Transaction tx(damaged);
+        tx.insert(Row(kinds).set(kinds.kind, "K3"));
+        EXPECT_THAT([&] { damaged.rows(from(notes)); }, refused);
+        EXPECT_THAT([&] { tx.commit(); }, refused);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT([&] { addKind("K4"); }, refused);
+    QStringList stored;
+    damaged.forEach(from(kinds), [&](const Row& row) { stored << row[kinds.kind]; });
+    EXPECT_EQ(stored, QStringList({"K1", "K2"}));
+}
+
 TEST_F(DataFile, AJournalWithoutItsFileIsNoFirstStart)
 {
     const QString path = folder.filePath("lost.db");

@@ -49,6 +49,9 @@ Decimal levelPrice(const Reader& reader, const Row& part, const QString& ctmno)
 
 QString sscost(const Settings& settings, const Decimal& cost)
 {
+    // A line that has no cost yet, as a new one, shows nothing rather than the symbol of 0.
+    if (cost.isZero())
+        return {};
     return ntop(cost, settings[option::costSymbols], settings[option::priceDecimals].toInt());
 }
 

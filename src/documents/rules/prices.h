@@ -17,7 +17,7 @@ Decimal defaultCost(const Settings& settings, const Row& part);
 /// The part's price at the customer's price level; 0 when it has none there.
 Decimal levelPrice(const Reader& reader, const Row& part, const QString& ctmno);
 
-/// A cost written in the workshop's own symbols, which a customer looking on cannot read.
+/// A cost written in the workshop's own symbols, which a customer looking on cannot read; nothing for 0.
 QString sscost(const Settings& settings, const Decimal& cost);
 
 } // namespace workshop

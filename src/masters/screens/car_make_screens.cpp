@@ -49,6 +49,7 @@ public:
     }
 
 private:
+    void fillNew() override { header().set(carMake.datadate, installation().today); }
     void complete(Transaction& tx, Record& record) override { completeCarMake(tx, record); }
 };
 

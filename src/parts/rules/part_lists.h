@@ -9,6 +9,8 @@ struct PartListType {
     const char* option;
     const char* title;
     const char* layout;
+    /// Lists of costs are offered only to a user who may see them; they stand after all the others.
+    bool isOfCosts = false;
 };
 
 inline constexpr PartListType partListTypes[] = {
@@ -17,8 +19,8 @@ inline constexpr PartListType partListTypes[] = {
     {"包裝表", "貨品包裝表", "rpgood2"},
     {"圖片表", "貨品圖片表", "rpgood3"},
     {"單價表", "貨品單價表", "rpgood4"},
-    {"成本表", "貨品成本表", "rpgood5"},
-    {"圖片表(含成本)", "貨品成本圖片表", "rpgood6"},
+    {"成本表", "貨品成本表", "rpgood5", true},
+    {"圖片表(含成本)", "貨品成本圖片表", "rpgood6", true},
 };
 
 /// `pgoods`

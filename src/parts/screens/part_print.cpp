@@ -24,10 +24,13 @@ const RangeReport<PartListCriteria> pgoods{
         [](const Installation& installation) {
             return PartListCriteria{.parts = Range<QString>::of(installation.store, goods.goodno)};
         },
-    .boxes = [](PartListCriteria& criteria, const Installation&) -> Element {
+    .boxes = [](PartListCriteria& criteria, const Installation& installation) -> Element {
+        // A user who may not see costs is not offered the lists that are about them. They stand last, so
+        // the choice's place is the same among the lists offered as among them all.
         QStringList options;
         for (const PartListType& type : partListTypes)
-            options << type.option;
+            if (!type.isOfCosts || installation.maySeeCosts())
+                options << type.option;
         return Group{
             "列印條件",
             partRange(criteria.parts),

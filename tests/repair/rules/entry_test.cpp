@@ -153,6 +153,7 @@ TEST_F(OrderEntry, TheCostIsHiddenPlainOrInSymbols)
         settings.set(option::costSymbols, symbols);
         EXPECT_EQ(sscost(settings, -305.75_d), text);
     }
+    EXPECT_EQ(sscost(settings, 0), ""); // not the symbol of 0 on a line that has no cost yet
 }
 
 TEST_F(OrderEntry, ACodeIsAWholePartNumberOrFirstABarcode)
