@@ -22,7 +22,7 @@ Elements joined(Elements first, const Elements& second)
 } // namespace
 
 RepairScreen::RepairScreen(const Opening& opening, const DocumentForm& form, const RepairKind& kind,
-                           const LineWindows& windows)
+                           const RepairWindows& windows)
     : DocumentScreen(opening, form), m_kind(kind), m_head(kind.header), m_lines(*this, kind, windows)
 {
 }

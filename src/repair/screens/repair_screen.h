@@ -10,7 +10,7 @@ namespace workshop {
 class RepairScreen : public DocumentScreen {
 protected:
     RepairScreen(const Opening& opening, const DocumentForm& form, const RepairKind& kind,
-                 const LineWindows& windows);
+                 const RepairWindows& windows);
 
     /// What each kind of document puts around the shared parts.
     struct OwnParts {
