@@ -39,17 +39,18 @@ void GoodsBatch::addParts(const std::vector<PickedPart>& picked)
         return field && !line[*field].isZero();
     };
     m_lines.removeIf([&](const Row& line) {
-        return isBlank(line[m_item.table.goodno]) ||
-               (line[m_item.table.tradeqty].isZero() && !worth(m_item.wkprice, line) &&
+        return isBlank(line[m_item.priced.goodno]) ||
+               (line[m_item.priced.tradeqty].isZero() && !worth(m_item.wkprice, line) &&
                 !worth(m_item.disprice, line));
     });
     for (const PickedPart& one : picked) {
         Row& line = m_entry.append(one.part, one.tradeqty, m_entry.defaultPrice(one.part));
         if (m_item.saleprice2)
             line.set(*m_item.saleprice2, one.part[goods.listprice]);
-        one.fill(m_item.table, line);
+        one.fill(m_item.priced, line);
     }
-    renumberLines(m_lines, m_item.line_no);
+    if (m_item.line_no)
+        renumberLines(m_lines, *m_item.line_no);
     totalAll();
 }
 
@@ -68,7 +69,7 @@ void GoodsBatch::scan(const QString& code)
     const auto part = scannedPart(m_installation.store, code);
     if (!part)
         throw Refusal("S 無此貨品條碼");
-    m_lines.removeIf([this](const Row& line) { return isBlank(line[m_item.table.goodno]); });
+    m_lines.removeIf([this](const Row& line) { return isBlank(line[m_item.priced.goodno]); });
     m_entry.totalLine(m_entry.append(*part, 1, (*part)[goods.listprice]));
     m_entry.recalculate(Tax::KeepTyped);
 }

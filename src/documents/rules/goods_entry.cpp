@@ -16,11 +16,11 @@ GoodsEntry::GoodsEntry(const Installation& installation, GoodsEntryKind kind, Re
 void GoodsEntry::fillFromPart(Row& line) const
 {
     const EntryLine& item = m_kind.line;
-    const Row part = partOrBlank(m_installation.store, line[item.table.goodno]);
-    if (line[item.cost].isZero())
-        line.set(item.cost, defaultCost(m_settings, part));
-    if (line[item.priced().saleprice].isZero())
-        line.set(item.priced().saleprice, defaultPrice(part));
+    const Row part = partOrBlank(m_installation.store, line[item.priced.goodno]);
+    if (item.cost && line[*item.cost].isZero())
+        line.set(*item.cost, defaultCost(m_settings, part));
+    if (line[item.priced.saleprice].isZero())
+        line.set(item.priced.saleprice, defaultPrice(part));
     if (item.lastin)
         line.set(*item.lastin, part[goods.lastin]);
     if (item.supdate)
@@ -29,7 +29,7 @@ void GoodsEntry::fillFromPart(Row& line) const
 
 void GoodsEntry::partEntered(Row& line, bool changed)
 {
-    const PricedLine& item = m_kind.line.priced();
+    const PricedLine& item = m_kind.line.priced;
     const Decimal price = line[item.saleprice];
     fillFromPart(line);
     if (line[item.tradeqty].isZero() || line[item.saleprice] == price)
@@ -60,7 +60,7 @@ Decimal GoodsEntry::defaultPrice(const Row& part) const
 
 Decimal GoodsEntry::lastPrice(const QString& goodno) const
 {
-    const PricedLine& item = m_kind.line.priced();
+    const PricedLine& item = m_kind.line.priced;
     const auto latest = m_installation.store.first(
         from(item)
             .select({item.saleprice})
@@ -71,8 +71,8 @@ Decimal GoodsEntry::lastPrice(const QString& goodno) const
 
 void GoodsEntry::numberLine(Row& line, int place) const
 {
-    if (line[m_kind.line.line_no].isZero())
-        line.set(m_kind.line.line_no, place + 1);
+    if (const Number* line_no = m_kind.line.line_no; line_no && line[*line_no].isZero())
+        line.set(*line_no, place + 1);
 }
 
 void GoodsEntry::quantityEntered(Row& line, bool changed)
@@ -80,8 +80,8 @@ void GoodsEntry::quantityEntered(Row& line, bool changed)
     const EntryLine& item = m_kind.line;
     if (item.wkprice && (m_kind.labourFollowsQuantity ? changed : line[*item.wkprice].isZero())) {
         const Decimal perUnit =
-            m_installation.store.lookUp(goods.unitpay, goods.goodno, line[item.table.goodno]);
-        line.set(*item.wkprice, roundedAmount(m_settings, line[item.table.tradeqty] * perUnit));
+            m_installation.store.lookUp(goods.unitpay, goods.goodno, line[item.priced.goodno]);
+        line.set(*item.wkprice, roundedAmount(m_settings, line[item.priced.tradeqty] * perUnit));
     }
     amountEntered(line);
 }
@@ -110,7 +110,7 @@ void GoodsEntry::discountLine(Row& line) const
     const EntryLine& item = m_kind.line;
     if (!item.disprice || !item.discrate)
         return;
-    const Decimal subtotal = lineSubtotal(m_settings, item.priced(), line);
+    const Decimal subtotal = lineSubtotal(m_settings, item.priced, line);
     line.set(*item.disprice, roundedAmount(m_settings, subtotal.percent(line[*item.discrate])));
 }
 
@@ -118,15 +118,15 @@ void GoodsEntry::totalLine(Row& line) const
 {
     const EntryLine& item = m_kind.line;
     if (item.gamount)
-        line.set(*item.gamount, lineSubtotal(m_settings, item.priced(), line) -
-                                    lineValue(item.disprice, line) + lineValue(item.wkprice, line));
+        line.set(*item.gamount, lineSubtotal(m_settings, item.priced, line) - lineValue(item.disprice, line) +
+                                    lineValue(item.wkprice, line));
 }
 
 void GoodsEntry::recalculate(Tax tax)
 {
     const EntryHeader& header = m_kind.header;
     const EntryLine& item = m_kind.line;
-    const Decimal parts = sumOfSubtotals(m_settings, item.priced(), m_lines);
+    const Decimal parts = sumOfSubtotals(m_settings, item.priced, m_lines);
     if (header.psamount)
         m_header.set(*header.psamount, parts)
             .set(*header.pwamount, item.wkprice ? m_lines.sum(*item.wkprice) : Decimal())
@@ -165,8 +165,9 @@ void GoodsEntry::complete()
 {
     const EntryHeader& header = m_kind.header;
     const EntryLine& item = m_kind.line;
-    m_lines.removeIf(
-        [&](const Row& line) { return line[item.line_no].isZero() || isBlank(line[item.table.goodno]); });
+    m_lines.removeIf([&](const Row& line) {
+        return (item.line_no && line[*item.line_no].isZero()) || isBlank(line[item.priced.goodno]);
+    });
     if (header.imaxno && item.pkno)
         LineKeys{*header.imaxno, *item.pkno}.complete(m_header, m_lines);
     for (Row& line : m_lines)
@@ -175,9 +176,10 @@ void GoodsEntry::complete()
     stampLines(m_lines, m_kind.stamped);
     sumForStoring();
     const Decimal taxmark = m_header[header.sums.taxmark];
-    shareTax(m_settings, item.taxed, m_lines,
-             m_kind.addsTaxOnly ? (taxmark == taxAdded ? taxAdded : 0) : taxmark.toInt(), rate(),
-             m_header[header.sums.tax]);
+    if (item.taxed)
+        shareTax(m_settings, *item.taxed, m_lines,
+                 m_kind.addsTaxOnly ? (taxmark == taxAdded ? taxAdded : 0) : taxmark.toInt(), rate(),
+                 m_header[header.sums.tax]);
     if (header.tax2)
         m_header.set(*header.tax2, 0);
 }
@@ -186,12 +188,12 @@ void GoodsEntry::sumForStoring()
 {
     const EntryHeader& header = m_kind.header;
     const EntryLine& item = m_kind.line;
-    const Decimal parts = sumOfSubtotals(m_settings, item.priced(), m_lines);
+    const Decimal parts = sumOfSubtotals(m_settings, item.priced, m_lines);
     Decimal labour, discounts, cost;
     for (const Row& line : m_lines) {
         labour += roundedAmount(m_settings, lineValue(item.wkprice, line));
         discounts += roundedAmount(m_settings, lineValue(item.disprice, line));
-        cost += roundedAmount(m_settings, line[item.table.tradeqty] * line[item.cost]);
+        cost += roundedAmount(m_settings, line[item.priced.tradeqty] * lineValue(item.cost, line));
     }
     if (header.psamount)
         m_header.set(*header.psamount, parts).set(*header.pwamount, labour).set(*header.pdamount, discounts);
@@ -204,13 +206,16 @@ Row& GoodsEntry::append(const Row& part, const Decimal& quantity, const Decimal&
 {
     const EntryLine& item = m_kind.line;
     const bool atStandardCost = m_settings[option::costSource] == CostSource::Standard;
-    const Decimal lastNumber = m_lines.isEmpty() ? 0 : m_lines[m_lines.size() - 1][item.line_no];
-    return m_lines.append()
-        .set(item.line_no, lastNumber + 1)
-        .set(item.table.goodno, part[goods.goodno])
-        .set(item.table.tradeqty, quantity)
-        .set(item.priced().saleprice, price)
-        .set(item.cost, part[atStandardCost ? goods.scost : goods.cost]);
+    const Decimal lastNumber = m_lines.isEmpty() ? 0 : lineValue(item.line_no, m_lines[m_lines.size() - 1]);
+    Row& line = m_lines.append()
+                    .set(item.priced.goodno, part[goods.goodno])
+                    .set(item.priced.tradeqty, quantity)
+                    .set(item.priced.saleprice, price);
+    if (item.line_no)
+        line.set(*item.line_no, lastNumber + 1);
+    if (item.cost)
+        line.set(*item.cost, part[atStandardCost ? goods.scost : goods.cost]);
+    return line;
 }
 
 } // namespace workshop

@@ -13,11 +13,17 @@ namespace workshop {
 
 /// The fields of a kind's lines that entry works with. Those that a shape lacks are null, and what they
 /// stand for is then left out: a line without labour, a discount amount or a line total is worth its
-/// subtotal.
+/// subtotal; lines without a number keep their order and are not dropped for having none.
 struct EntryLine {
     template <class Line>
-    EntryLine(const Line& line) : table(line), taxed(line), line_no(line.line_no), cost(line.cost)
+    EntryLine(const Line& line) : priced(line)
     {
+        if constexpr (requires { line.line_no; })
+            line_no = &line.line_no;
+        if constexpr (requires { line.cost; })
+            cost = &line.cost;
+        if constexpr (requires { line.taxamt; })
+            taxed.emplace(line);
         if constexpr (requires { line.rem; })
             rem = &line.rem;
         if constexpr (requires { line.discrate; })
@@ -38,10 +44,11 @@ struct EntryLine {
             supdate = &line.supdate;
     }
 
-    const GoodsLine& table;
-    const TaxedLine taxed;
-    const Number& line_no;
-    const Number& cost;
+    const PricedLine& priced;
+    /// Lines that keep no share of the tax have none.
+    std::optional<TaxedLine> taxed;
+    const Number* line_no = nullptr;
+    const Number* cost = nullptr; ///< our cost of one base unit
     const TextField* rem = nullptr;
     const Number* discrate = nullptr;   ///< percent taken off the subtotal
     const Number* saleprice2 = nullptr; ///< the price before any discount
@@ -51,8 +58,6 @@ struct EntryLine {
     const Int* pkno = nullptr;       ///< line key, drawn from the header's counter
     const Day* lastin = nullptr;     ///< when the part was last bought
     const Day* supdate = nullptr;    ///< last day of the supplier's warranty
-
-    const PricedLine& priced() const { return taxed.priced; }
 };
 
 /// The fields of a kind's header that entry works with; null where the shape has none.

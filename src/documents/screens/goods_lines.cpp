@@ -34,14 +34,14 @@ Hook GoodsLines::whileEditing(const std::function<void(Row&)>& window)
 
 Input GoodsLines::number(const QString& caption)
 {
-    return field(m_item.line_no, caption).chars(3).onEnter([this](Row& line) {
+    return field(*m_item.line_no, caption).chars(3).onEnter([this](Row& line) {
         entry().numberLine(line, m_grid->currentRow());
     });
 }
 
 Input GoodsLines::code(const QString& caption, const QString& lookup)
 {
-    Input cell = field(m_item.table.goodno, caption)
+    Input cell = field(m_item.priced.goodno, caption)
                      .chars(13)
                      .lookup(lookup)
                      .onChange([this](Row& line) { entry().partEntered(line, true); })
@@ -49,11 +49,11 @@ Input GoodsLines::code(const QString& caption, const QString& lookup)
     if (const auto search = m_windows.searchPart)
         cell.tip("按右鍵可搜尋貨品").onRightClick(whileEditing([this, search](Row& line) {
             if (const auto goodno = search(m_screen, line))
-                line.set(m_item.table.goodno, *goodno);
+                line.set(m_item.priced.goodno, *goodno);
         }));
     if (const auto checked = m_windows.checkCode)
         cell.check([this, checked](Row& line) {
-            line.set(m_item.table.goodno, checked(m_screen, line[m_item.table.goodno]));
+            line.set(m_item.priced.goodno, checked(m_screen, line[m_item.priced.goodno]));
         });
     return cell;
 }
@@ -61,7 +61,8 @@ Input GoodsLines::code(const QString& caption, const QString& lookup)
 Input GoodsLines::name(const QString& caption)
 {
     const auto name = [this](const Row& line) {
-        const QString part = m_screen.store().lookUp(goods.goodname, goods.goodno, line[m_item.table.goodno]);
+        const QString part =
+            m_screen.store().lookUp(goods.goodname, goods.goodno, line[m_item.priced.goodno]);
         return m_item.rem ? (part.trimmed() + "  " + line[*m_item.rem].trimmed()).trimmed() : part;
     };
     Input cell = shown(caption, name);
@@ -77,12 +78,12 @@ Input GoodsLines::name(const QString& caption)
 
 Input GoodsLines::unit(const QString& caption)
 {
-    return nameOf(m_item.table.goodno, goods.goodno, goods.unit, caption);
+    return nameOf(m_item.priced.goodno, goods.goodno, goods.unit, caption);
 }
 
 Input GoodsLines::quantity(const QString& caption)
 {
-    Input cell = field(m_item.table.tradeqty, caption)
+    Input cell = field(m_item.priced.tradeqty, caption)
                      .quantity()
                      .chars(6)
                      .onChange([this](Row& line) { entry().quantityEntered(line, true); })
@@ -96,27 +97,29 @@ Input GoodsLines::quantity(const QString& caption)
 
 Input GoodsLines::price(const QString& caption)
 {
-    const PricedLine& item = m_item.priced();
+    const PricedLine& item = m_item.priced;
     Input cell = field(item.saleprice, caption).price().chars(7).onLeave([this](Row& line) {
         entry().amountEntered(line);
     });
-    const auto priceFrom = [this, &item](const auto& window) {
-        return whileEditing([this, &item, window](Row& line) {
-            if (const auto price = window(m_screen, line))
+    const auto priceFrom = [this, &item](const std::function<std::optional<Decimal>(Row&)>& window) {
+        return whileEditing([&item, window](Row& line) {
+            if (const auto price = window(line))
                 line.set(item.saleprice, *price);
         });
     };
-    if (m_windows.earlierPrice)
-        cell.tip("點左鍵兩下可選擇客戶歷進廠價格").onDoubleClick(priceFrom(m_windows.earlierPrice));
-    if (m_windows.priceByRate)
-        cell.onRightClick(priceFrom(m_windows.priceByRate));
+    if (const auto earlier = m_windows.earlierPrice)
+        cell.tip("點左鍵兩下可選擇客戶歷進廠價格").onDoubleClick(priceFrom([this, earlier](Row& line) {
+            return earlier(m_screen, line, partner());
+        }));
+    if (const auto byRate = m_windows.priceByRate)
+        cell.onRightClick(priceFrom([this, byRate](Row& line) { return byRate(m_screen, line); }));
     return cell;
 }
 
 Input GoodsLines::subtotal(const QString& caption)
 {
     const auto subtotal = [this](const Row& line) {
-        return lineSubtotal(m_screen.settings(), m_item.priced(), line);
+        return lineSubtotal(m_screen.settings(), m_item.priced, line);
     };
     Input cell = shown(caption, subtotal);
     if (m_item.gamount)
@@ -129,10 +132,10 @@ Input GoodsLines::discountRate(const QString& caption)
     Input cell = field(*m_item.discrate, caption).digits(6, 2).onLeave([this](Row& line) {
         entry().discountRateEntered(line);
     });
-    if (const auto window = m_windows.costByRate)
+    if (const auto window = m_windows.costByRate; window && m_item.cost)
         cell.onRightClick(whileEditing([this, window](Row& line) {
             if (const auto cost = window(m_screen, line))
-                line.set(m_item.cost, *cost);
+                line.set(*m_item.cost, *cost);
         }));
     return cell;
 }
@@ -160,9 +163,9 @@ Input GoodsLines::total(const QString& caption)
 
 Input GoodsLines::cost(const QString& caption, CostLook look)
 {
-    const auto symbols = [this](const Row& line) { return sscost(m_screen.settings(), line[m_item.cost]); };
+    const auto symbols = [this](const Row& line) { return sscost(m_screen.settings(), line[*m_item.cost]); };
     Input cell =
-        look == CostLook::Symbols ? shown(caption, symbols).width(14) : field(m_item.cost, caption).price();
+        look == CostLook::Symbols ? shown(caption, symbols).width(14) : field(*m_item.cost, caption).price();
     cell.shownIf(look != CostLook::Hidden);
     if (const auto window = m_windows.cost)
         cell.onRightClick([this, window](Row& line) { window(m_screen, line); });
@@ -202,6 +205,44 @@ void GoodsLines::discountAll()
     if (const auto percent = m_windows.discountRate(m_screen))
         batch().discountAll(*percent);
     m_grid->goTo(0);
+}
+
+Elements GoodsLines::scanner(const Column& after)
+{
+    m_afterScan = &after;
+    const auto begin = [this] {
+        m_scanning = true;
+        m_screen.focus("Getkey23");
+    };
+    return {
+        button("條碼輸入", begin)
+            .named("Readbarcode")
+            .icon("barcode")
+            .key('3')
+            .whileEditing()
+            .enabledWhen([this] { return !m_scanning; }),
+        field(m_barcode, "條碼編號")
+            .named("Getkey23")
+            .width(25)
+            .tip("留空白按 Enter 結束")
+            .shownWhen([this] { return m_scanning; })
+            .onLeave([this] { takeScan(); }),
+    };
+}
+
+/// A code adds a line and keeps the focus for the next.
+void GoodsLines::takeScan()
+{
+    const QString code = std::exchange(m_barcode, {}).trimmed();
+    if (code.isEmpty()) {
+        batch().totalAll();
+        m_scanning = false;
+        m_screen.focus(*m_afterScan);
+        return;
+    }
+    batch().scan(code);
+    m_grid->goTo(m_screen.lines().size() - 1);
+    m_screen.focus("Getkey23");
 }
 
 } // namespace workshop

@@ -18,7 +18,8 @@ struct LineWindows {
     /// Counts the quantity, and writes it to the line.
     std::function<void(Screen&, Row& line)> countQuantity;
     /// The unit price by a rate of the reference price, or from the partner's earlier documents.
-    std::function<std::optional<Decimal>(Screen&, const Row&line)> priceByRate, earlierPrice;
+    std::function<std::optional<Decimal>(Screen&, const Row& line)> priceByRate;
+    std::function<std::optional<Decimal>(Screen&, const Row& line, const QString& partner)> earlierPrice;
     std::function<std::optional<Decimal>(Screen&, const Row& line)> costByRate;
     /// Types the unit cost into the line.
     std::function<void(Screen&, Row& line)> cost;
@@ -35,7 +36,8 @@ public:
     GoodsBatch batch() { return {m_screen.installation(), m_kind, m_screen.record()}; }
     QString partner() const { return m_screen.header()[m_kind.header.partner]; }
 
-    /// The usual columns. Each computes the line and the header as its cell is left.
+    /// The usual columns, of the fields that the line's shape has. Each computes the line and the header as
+    /// its cell is left.
     Input number(const QString& caption);
     Input code(const QString& caption, const QString& lookup);
     /// The part's name and the line's remark.
@@ -57,17 +59,26 @@ public:
 
     /// Batch add and batch discount.
     Element batchButtons();
+    /// A button that opens a barcode box. Each code read there adds a line of one of its part at the list
+    /// price; an empty box ends the scanning, totals every line and moves the focus to `after`.
+    Elements scanner(const Column& after);
+    /// Another record is shown.
+    void stopScanning() { m_scanning = false; }
 
 private:
     Hook whileEditing(const std::function<void(Row&)>& window);
     void addPickedParts();
     void discountAll();
+    void takeScan();
 
     RecordScreen& m_screen;
     const GoodsEntryKind m_kind;
     const EntryLine& m_item;
     const LineWindows m_windows;
     LineGrid* m_grid = nullptr;
+    QString m_barcode;
+    bool m_scanning = false;
+    const Column* m_afterScan = nullptr;
 };
 
 } // namespace workshop

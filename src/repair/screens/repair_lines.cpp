@@ -1,10 +1,8 @@
 #include "repair/screens/repair_lines.h"
 
 #include "common/options/repair.h"
-#include "parts/screens/batch_picker.h"
+#include "parts/screens/line_windows.h"
 #include "parts/screens/part_code.h"
-#include "parts/screens/quantity_calculator.h"
-#include "parts/screens/rate_dialogs.h"
 #include "repair/rules/lookups.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/parts.h"
@@ -28,35 +26,19 @@ RepairLines::RepairLines(RecordScreen& screen, const RepairKind& kind, const Rep
 // The rate windows keep no rate: on a repair line `discrate` is the discount.
 LineWindows RepairLines::windows(const RepairWindows& own)
 {
-    return {
-        .searchPart = [this](Screen& screen,
-                             const Row& line) { return getgoods(screen, line[m_item.rvdeptname]); },
-        .checkCode = checkedPartNumber,
-        .remark = [&own = own.remark](Screen& screen, Row& line) { own(screen, line); },
-        .countQuantity =
-            [this](Screen& screen, Row& line) {
-                if (const auto counted = getoqty(screen, m_item, line))
-                    counted->storeIn(m_item, line);
-            },
-        .priceByRate = [this](Screen& screen, const Row& line) -> std::optional<Decimal> {
-            if (const auto rated = getprice(screen, line[m_item.saleprice2]))
-                return rated->price;
-            return std::nullopt;
-        },
-        .earlierPrice =
-            [this, &history = own.earlierPrices](Screen& screen, const Row& line) {
-                const QString partner = m_screen.header()[m_kind.header.ctmno];
-                return history(screen, m_item, priceHistory(m_kind, line[m_item.goodno], partner));
-            },
-        .costByRate = [this](Screen& screen, const Row& line) -> std::optional<Decimal> {
-            if (const auto rated = getcost(screen, line[m_item.goodno]))
-                return rated->price;
-            return std::nullopt;
-        },
-        .cost = [&own = own.cost](Screen& screen, Row& line) { own(screen, line); },
-        .pickParts = [](Screen& screen, const QString& partner) { return orvgoodadd(screen, partner); },
-        .discountRate = [](Screen& screen) { return getdiscrate(screen); },
-    };
+    return lineWindows(
+        goodsEntryOf(m_kind).line,
+        {.search = [this](Screen& screen,
+                          const Row& line) { return getgoods(screen, line[m_item.rvdeptname]); },
+         .quantity = &getoqty,
+         .picker = &orvgoodadd,
+         .remark = &own.remark,
+         .cost = &own.cost,
+         .priceByRate = getprice,
+         .costByRate = true,
+         .earlierPrices = &own.earlierPrices,
+         .history = [this](const QString& goodno,
+                           const QString& owner) { return priceHistory(m_kind, goodno, owner); }});
 }
 
 Inputs RepairLines::columns()

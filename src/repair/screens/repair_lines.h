@@ -22,6 +22,9 @@ public:
     /// Batch add and batch discount.
     Element batchButtons() { return m_goods.batchButtons(); }
     RepairBatch batch() { return {m_screen.installation(), m_kind, m_screen.record()}; }
+    /// Scanning, which orders have.
+    Elements scanner(const Column& after) { return m_goods.scanner(after); }
+    void stopScanning() { m_goods.stopScanning(); }
 
 private:
     LineWindows windows(const RepairWindows& own);
