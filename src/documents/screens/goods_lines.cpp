@@ -1,5 +1,6 @@
 #include "documents/screens/goods_lines.h"
 
+#include "common/options/documents.h"
 #include "documents/rules/prices.h"
 #include "framework/line_grid.h"
 #include "schema/trade/parts.h"
@@ -18,7 +19,9 @@ LineGrid& GoodsLines::makeGrid(const Inputs& columns)
     m_grid = &m_screen.make<LineGrid>(m_screen.lines(), columns);
     m_grid->onRemove = [this] { entry().recalculate(Tax::KeepTyped); };
     m_grid->onAdd = [this](Row& line) {
-        if (m_item.gamount && !line[*m_item.gamount].isZero()) // a copy
+        const Decimal worth =
+            m_item.gamount ? line[*m_item.gamount] : lineSubtotal(m_screen.settings(), m_item.priced, line);
+        if (!worth.isZero()) // a copy
             entry().recalculate(Tax::KeepTyped);
     };
     return *m_grid;
@@ -205,6 +208,35 @@ void GoodsLines::discountAll()
     if (const auto percent = m_windows.discountRate(m_screen))
         batch().discountAll(*percent);
     m_grid->goTo(0);
+}
+
+Input GoodsLines::taxBox(int chars)
+{
+    Input box = field(m_kind.header.sums.tax, "")
+                    .amount()
+                    .chars(chars)
+                    .enabledWhen([this] { return m_screen.settings()[option::taxMayBeTyped]; })
+                    .onLeave([this] { entry().taxEntered(); });
+    if (m_windows.taxRate)
+        box.then(button("", [this] { askTaxRate(); })
+                     .named("setTaxRate")
+                     .icon("more")
+                     .tip("按此鈕可自行輸入稅率 (Alt+0)")
+                     .key('0')
+                     .whileEditing()
+                     .shownIf(m_screen.settings()[option::ownTaxRate]));
+    return box;
+}
+
+void GoodsLines::askTaxRate()
+{
+    const EntryHeader& head = m_kind.header;
+    const auto taxAt = [this, &head](const Decimal& rate) {
+        return computedTax(head.sums, m_screen.header(), taxRate(m_screen.settings(), rate));
+    };
+    const auto current = head.taxrate ? std::optional(m_screen.header()[*head.taxrate]) : std::nullopt;
+    if (const auto rate = m_windows.taxRate(m_screen, current, taxAt))
+        entry().setTaxRate(*rate);
 }
 
 Elements GoodsLines::scanner(const Column& after)

@@ -26,6 +26,11 @@ struct LineWindows {
     /// The batch window, and the per cent of the batch discount.
     std::function<std::optional<std::vector<PickedPart>>(Screen&, const QString& partner)> pickParts;
     std::function<std::optional<Decimal>(Screen&)> discountRate;
+    /// A tax rate of the document's own, starting from `current` where the header keeps one, and showing the
+    /// tax that a rate comes to.
+    std::function<std::optional<Decimal>(Screen&, std::optional<Decimal> current,
+                                         const std::function<Decimal(const Decimal& rate)>& taxAt)>
+        taxRate;
 };
 
 class GoodsLines {
@@ -59,6 +64,9 @@ public:
 
     /// Batch add and batch discount.
     Element batchButtons();
+    /// The header's tax, typed where the installation allows that, with the button of the tax-rate window
+    /// where documents have a rate of their own.
+    Input taxBox(int chars);
     /// A button that opens a barcode box. Each code read there adds a line of one of its part at the list
     /// price; an empty box ends the scanning, totals every line and moves the focus to `after`.
     Elements scanner(const Column& after);
@@ -70,6 +78,7 @@ private:
     void addPickedParts();
     void discountAll();
     void takeScan();
+    void askTaxRate();
 
     RecordScreen& m_screen;
     const GoodsEntryKind m_kind;

@@ -41,6 +41,11 @@ LineWindows lineWindows(const EntryLine& fields, const PartLineWindows& windows)
         };
         all.discountRate = [](Screen& screen) { return getdiscrate(screen); };
     }
+    if (const RateDialog* taxRate = windows.taxRate)
+        all.taxRate = [taxRate](Screen& screen, std::optional<Decimal> current,
+                                const std::function<Decimal(const Decimal&)>& taxAt) {
+            return (*taxRate)(screen, current, taxAt);
+        };
     return all;
 }
 

@@ -24,6 +24,8 @@ struct PartLineWindows {
     /// The cost as a rate of the part's cost, from the discount cell.
     bool costByRate = false;
     const PriceHistory* earlierPrices = nullptr;
+    /// The header's own tax rate.
+    const RateDialog* taxRate = nullptr;
     /// The lines that earlierPrices lists for a part and a partner.
     std::function<Query(const QString& goodno, const QString& partner)> history;
 };

@@ -37,7 +37,7 @@ public:
                                 field(order.recpno, "發票號碼").phrases()},
                          Across{field(order.foutdate, "出廠日期").readOnly(),
                                 field(order.fouttime, "出廠時間").readOnly()}},
-            .lineTools = lineEditor().scanner(order.ctmno),
+            .lineTools = lineEditor().goods().scanner(order.ctmno),
             .besideTotals = paymentCard(),
             .buttons = buttons(),
         });
@@ -143,7 +143,7 @@ private:
     void recordShown() override
     {
         RepairScreen::recordShown();
-        lineEditor().stopScanning();
+        lineEditor().goods().stopScanning();
         m_checkedPlate.clear();
     }
 

@@ -37,6 +37,7 @@ LineWindows RepairLines::windows(const RepairWindows& own)
          .priceByRate = getprice,
          .costByRate = true,
          .earlierPrices = &own.earlierPrices,
+         .taxRate = &getitax,
          .history = [this](const QString& goodno,
                            const QString& owner) { return priceHistory(m_kind, goodno, owner); }});
 }

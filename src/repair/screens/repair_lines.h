@@ -4,7 +4,7 @@
 #include "documents/screens/goods_lines.h"
 #include "parts/screens/line_editors.h"
 #include "parts/screens/price_history.h"
-#include "repair/rules/batch.h"
+#include "repair/rules/entry.h"
 
 namespace workshop {
 
@@ -19,12 +19,8 @@ class RepairLines {
 public:
     RepairLines(RecordScreen& screen, const RepairKind& kind, const RepairWindows& windows);
 
-    /// Batch add and batch discount.
-    Element batchButtons() { return m_goods.batchButtons(); }
-    RepairBatch batch() { return {m_screen.installation(), m_kind, m_screen.record()}; }
-    /// Scanning, which orders have.
-    Elements scanner(const Column& after) { return m_goods.scanner(after); }
-    void stopScanning() { m_goods.stopScanning(); }
+    /// The columns, the batch buttons, the scanning and the tax box.
+    GoodsLines& goods() { return m_goods; }
 
 private:
     LineWindows windows(const RepairWindows& own);

@@ -48,7 +48,6 @@ private:
     Element totalsCard();
     Input ofOwner(const QString& caption, const TextField& field);
     void fillFromOwner(bool changed);
-    void askTaxRate();
 
     const RepairKind& m_kind;
     const RepairHeader& m_head;
