@@ -21,10 +21,9 @@ void GoodsEntry::fillFromPart(Row& line) const
         line.set(*item.cost, defaultCost(m_settings, part));
     if (line[item.priced.saleprice].isZero())
         line.set(item.priced.saleprice, defaultPrice(part));
-    if (item.lastin)
-        line.set(*item.lastin, part[goods.lastin]);
     if (item.supdate)
-        line.set(*item.supdate, part[goods.lastin].addDays(part[goods.supdays].toInt()));
+        line.set(*item.lastin, part[goods.lastin])
+            .set(*item.supdate, part[goods.lastin].addDays(part[goods.supdays].toInt()));
 }
 
 void GoodsEntry::partEntered(Row& line, bool changed)
@@ -180,8 +179,6 @@ void GoodsEntry::complete()
         shareTax(m_settings, *item.taxed, m_lines,
                  m_kind.addsTaxOnly ? (taxmark == taxAdded ? taxAdded : 0) : taxmark.toInt(), rate(),
                  m_header[header.sums.tax]);
-    if (header.tax2)
-        m_header.set(*header.tax2, 0);
 }
 
 void GoodsEntry::sumForStoring()

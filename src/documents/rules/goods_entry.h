@@ -38,10 +38,10 @@ struct EntryLine {
             gamount = &line.gamount;
         if constexpr (requires { line.pkno; })
             pkno = &line.pkno;
-        if constexpr (requires { line.lastin; })
+        if constexpr (requires { line.supdate; }) {
             lastin = &line.lastin;
-        if constexpr (requires { line.supdate; })
             supdate = &line.supdate;
+        }
     }
 
     const PricedLine& priced;
@@ -50,14 +50,15 @@ struct EntryLine {
     const Number* line_no = nullptr;
     const Number* cost = nullptr; ///< our cost of one base unit
     const TextField* rem = nullptr;
-    const Number* discrate = nullptr;   ///< percent taken off the subtotal
+    const Number* discrate = nullptr;   ///< percent; of a line with a discount amount, what it takes off
     const Number* saleprice2 = nullptr; ///< the price before any discount
     const Number* disprice = nullptr;
     const Number* wkprice = nullptr; ///< labour
     const Number* gamount = nullptr; ///< subtotal - disprice + wkprice
     const Int* pkno = nullptr;       ///< line key, drawn from the header's counter
-    const Day* lastin = nullptr;     ///< when the part was last bought
-    const Day* supdate = nullptr;    ///< last day of the supplier's warranty
+    /// When the part was last bought, and the last day of the supplier's warranty: a repair's.
+    const Day* lastin = nullptr;
+    const Day* supdate = nullptr;
 };
 
 /// The fields of a kind's header that entry works with; null where the shape has none.
@@ -76,8 +77,6 @@ struct EntryHeader {
             amtcost = &header.amtcost;
         if constexpr (requires { header.imaxno; })
             imaxno = &header.imaxno;
-        if constexpr (requires { header.tax2; })
-            tax2 = &header.tax2;
     }
 
     const GoodsHeader& sums;
@@ -88,7 +87,6 @@ struct EntryHeader {
     const Number* pdamount = nullptr;
     const Number* amtcost = nullptr;
     const Int* imaxno = nullptr; ///< the counter of the line keys
-    const Number* tax2 = nullptr;
 };
 
 /// What sets one kind of goods document apart while it is entered.

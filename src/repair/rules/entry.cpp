@@ -41,6 +41,12 @@ void RepairEntry::startNew()
         .set(header.taxmark, m_settings[option::defaultTaxType] == TaxType::Added ? taxAdded : 0);
 }
 
+void RepairEntry::complete()
+{
+    GoodsEntry::complete();
+    m_header.set(m_repair.header.tax2, 0);
+}
+
 void RepairEntry::fillFromVehicle(bool changed)
 {
     const QString carno = m_header[m_repair.header.carno];

@@ -24,6 +24,9 @@ public:
     void fillFromVehicle(bool changed);
     void fillFromOwner(bool changed);
 
+    /// As for every goods document, and the second tax, which repairs do not have, is 0.
+    void complete();
+
     LineKeys lineKeys() const { return {m_repair.header.imaxno, m_repair.line.pkno}; }
 
 private:
