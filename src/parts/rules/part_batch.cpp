@@ -32,15 +32,6 @@ void offerPartsOnLines(const Reader& reader, const GoodsLine& lines, const Condi
     }
 }
 
-void PickedPart::fill(const GoodsLine& fields, Row& line) const
-{
-    line.set(fields.goodno, part[goods.goodno])
-        .set(fields.tradeqty, tradeqty)
-        .set(fields.unit, part[goods.unit]);
-    line.set(fields.punit1, part[goods.punit1]).set(fields.pquan1, part[goods.pquan1]);
-    line.set(fields.punit2, part[goods.punit2]).set(fields.pquan2, part[goods.pquan2]);
-}
-
 std::vector<PickedPart> tickedParts(const Reader& reader, const RowSet& candidates)
 {
     std::vector<PickedPart> picked;

@@ -1,7 +1,7 @@
 // Many parts at once for a document: the candidates that are offered, and those that were ticked.
 #pragma once
 
-#include "schema/shapes/lines.h"
+#include "documents/rules/goods_batch.h"
 #include "store/store.h"
 
 namespace workshop {
@@ -26,16 +26,6 @@ void offerParts(const Reader& reader, const QString& first, const QString& last,
 /// comes with its code alone, if `deletedToo`.
 void offerPartsOnLines(const Reader& reader, const GoodsLine& lines, const Condition& condition,
                        bool deletedToo, RowSet& candidates);
-
-struct PickedPart {
-    /// The row of `goods`, with the unit and the list price as the window left them.
-    Row part;
-    Decimal tradeqty;
-
-    /// Gives a new line the code, the quantity, the units and the packs. Price and cost are the document's
-    /// affair.
-    void fill(const GoodsLine& fields, Row& line) const;
-};
 
 std::vector<PickedPart> tickedParts(const Reader& reader, const RowSet& candidates);
 

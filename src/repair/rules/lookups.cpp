@@ -23,16 +23,6 @@ QString nameAndRemark(const Reader& reader, const RepairLine& item, const Row& l
     return (name.trimmed() + "  " + line[item.rem].trimmed()).trimmed();
 }
 
-Decimal lastPrice(const Reader& reader, const RepairKind& kind, const QString& goodno, const QString& ctmno)
-{
-    const RepairLine& item = kind.line;
-    const auto latest = reader.first(from(item)
-                                         .select({item.saleprice})
-                                         .where(item.goodno == goodno && item.ctmno == ctmno)
-                                         .orderBy({descending(item.tradedate)}));
-    return latest ? (*latest)[item.saleprice] : 0;
-}
-
 Query priceHistory(const RepairKind& kind, const QString& goodno, const QString& ctmno)
 {
     const RepairLine& item = kind.line;

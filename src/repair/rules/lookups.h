@@ -12,9 +12,6 @@ QString getctmname(const Reader& reader, const QString& carno, const QString& ct
 /// What a line is called on the screen: its part's name, and then its own remark.
 QString nameAndRemark(const Reader& reader, const RepairLine& item, const Row& line);
 
-/// The price of the part on the owner's latest stored line; 0 when there is none.
-Decimal lastPrice(const Reader& reader, const RepairKind& kind, const QString& goodno, const QString& ctmno);
-
 /// The stored lines of the part, newest first, with `ctm.ctmname`: the owner's, or for a blank owner
 /// everyone's.
 Query priceHistory(const RepairKind& kind, const QString& goodno, const QString& ctmno);

@@ -37,7 +37,7 @@ public:
                                 field(order.recpno, "發票號碼").phrases()},
                          Across{field(order.foutdate, "出廠日期").readOnly(),
                                 field(order.fouttime, "出廠時間").readOnly()}},
-            .lineTools = scanner(),
+            .lineTools = lineEditor().goods().scanner(order.ctmno),
             .besideTotals = paymentCard(),
             .buttons = buttons(),
         });
@@ -54,28 +54,6 @@ private:
             Across{sumBox(order.moneypay, "已收金額"), sumBox(order.discount, "收款折讓")},
             Across{sumBox(order.unpay, "目前未收"), field(order.fdbdate, "結帳日期").readOnly()},
             shown("結帳方式", howPaid).width(60),
-        };
-    }
-
-    Elements scanner()
-    {
-        const auto begin = [this] {
-            m_scanning = true;
-            focus("Getkey23");
-        };
-        return {
-            button("條碼輸入", begin)
-                .named("Readbarcode")
-                .icon("barcode")
-                .key('3')
-                .whileEditing()
-                .enabledWhen([this] { return !m_scanning; }),
-            field(m_barcode, "條碼編號")
-                .named("Getkey23")
-                .width(25)
-                .tip("留空白按 Enter 結束")
-                .shownWhen([this] { return m_scanning; })
-                .onLeave([this] { takeScan(); }),
         };
     }
 
@@ -99,21 +77,6 @@ private:
                 .opens("outpay")
                 .primary(),
         };
-    }
-
-    /// A code adds a line and keeps the focus for the next; an empty box ends the scanning.
-    void takeScan()
-    {
-        const QString code = std::exchange(m_barcode, {}).trimmed();
-        if (code.isEmpty()) {
-            lineEditor().batch().totalAll();
-            m_scanning = false;
-            focus(order.ctmno);
-            return;
-        }
-        lineEditor().batch().scan(code);
-        lineEditor().grid.goTo(lines().size() - 1);
-        focus("Getkey23");
     }
 
     void useHistory()
@@ -180,7 +143,7 @@ private:
     void recordShown() override
     {
         RepairScreen::recordShown();
-        m_scanning = false;
+        lineEditor().goods().stopScanning();
         m_checkedPlate.clear();
     }
 
@@ -192,8 +155,6 @@ private:
                QString::number(static_cast<int>(numbering.mode(settings())));
     }
 
-    QString m_barcode;
-    bool m_scanning = false;
     /// The vehicle whose last check items have been looked for.
     QString m_checkedPlate;
     /// `plookoutrvbrs`: where the browse list opens next time.

@@ -1,15 +1,15 @@
-// The lines of a repair order or an estimate: the grid, the windows behind its cells, and batch entry.
+// The lines of a repair order or an estimate: their columns, and the windows behind their cells.
 #pragma once
 
-#include "framework/record_screen.h"
+#include "documents/screens/goods_lines.h"
 #include "parts/screens/line_editors.h"
 #include "parts/screens/price_history.h"
-#include "repair/rules/batch.h"
+#include "repair/rules/entry.h"
 
 namespace workshop {
 
 /// The windows in which the two kinds of document differ.
-struct LineWindows {
+struct RepairWindows {
     const LineEditor& remark;
     const LineEditor& cost;
     const PriceHistory& earlierPrices;
@@ -17,37 +17,21 @@ struct LineWindows {
 
 class RepairLines {
 public:
-    RepairLines(RecordScreen& screen, const RepairKind& kind, const LineWindows& windows);
+    RepairLines(RecordScreen& screen, const RepairKind& kind, const RepairWindows& windows);
 
-    /// Batch add and batch discount.
-    Element batchButtons();
-    RepairBatch batch() { return {m_screen.installation(), m_kind, m_screen.record()}; }
+    /// The columns, the batch buttons, the scanning and the tax box.
+    GoodsLines& goods() { return m_goods; }
 
 private:
-    RepairEntry entry() { return {m_screen.installation(), m_kind, m_screen.record()}; }
-    QString owner() const { return m_screen.header()[m_kind.header.ctmno]; }
+    LineWindows windows(const RepairWindows& own);
     Inputs columns();
-    Inputs partColumns();
-    Inputs moneyColumns();
+    /// Where the part came from and who fitted it.
     Inputs sourceColumns();
-    Input costColumn();
-
-    /// The windows behind the cells.
-    Hook whileEditing(void (RepairLines::*window)(Row&));
-    void searchPart(Row& line);
-    void editRemark(Row& line);
-    void countQuantity(Row& line);
-    void priceByRate(Row& line);
-    void takeEarlierPrice(Row& line);
-    void costByRate(Row& line);
-
-    void addPickedParts();
-    void discountAll();
 
     RecordScreen& m_screen;
     const RepairKind& m_kind;
     const RepairLine& m_item;
-    const LineWindows m_windows;
+    GoodsLines m_goods;
 
 public:
     LineGrid& grid;

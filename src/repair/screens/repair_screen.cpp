@@ -1,6 +1,5 @@
 #include "repair/screens/repair_screen.h"
 
-#include "parts/screens/rate_dialogs.h"
 #include "repair/rules/lookups.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/codes.h"
@@ -22,14 +21,14 @@ Elements joined(Elements first, const Elements& second)
 } // namespace
 
 RepairScreen::RepairScreen(const Opening& opening, const DocumentForm& form, const RepairKind& kind,
-                           const LineWindows& windows)
+                           const RepairWindows& windows)
     : DocumentScreen(opening, form), m_kind(kind), m_head(kind.header), m_lines(*this, kind, windows)
 {
 }
 
 void RepairScreen::layOut(const OwnParts& own)
 {
-    const Element lineTools = Stack(joined({m_lines.batchButtons()}, own.lineTools));
+    const Element lineTools = Stack(joined({m_lines.goods().batchButtons()}, own.lineTools));
     setPreferredSize(1350, 760);
     setForm(Stack{
         Across{own.identity.stretch(0), vehicleCard().stretch(1), scheduleCard(own.schedule).stretch(0)},
@@ -107,18 +106,7 @@ Element RepairScreen::totalsCard()
 {
     // As wide as the total in its larger type.
     constexpr int wide = 15;
-    const Input tax = field(m_head.tax, "")
-                          .amount()
-                          .chars(wide)
-                          .enabledWhen([this] { return settings()[option::taxMayBeTyped]; })
-                          .onLeave([this] { entry().taxEntered(); })
-                          .then(button("", [this] { askTaxRate(); })
-                                    .named("setTaxRate")
-                                    .icon("more")
-                                    .tip("按此鈕可自行輸入稅率 (Alt+0)")
-                                    .key('0')
-                                    .whileEditing()
-                                    .shownIf(settings()[option::ownTaxRate]));
+    const Input tax = m_lines.goods().taxBox(wide);
     const Input addsTax =
         field(m_head.taxmark, "外加稅").labelling(tax).focusKey(Qt::Key_F9).onChange([this] {
             entry().recalculate(Tax::Computed);
@@ -129,15 +117,6 @@ Element RepairScreen::totalsCard()
         Across{sumBox(m_head.pwamount, "工資"), addsTax},
         Across{sumBox(m_head.pdamount, "折扣"), sumBox(m_head.tamount, "應收總計").prominent()},
     };
-}
-
-void RepairScreen::askTaxRate()
-{
-    const auto taxAt = [this](const Decimal& rate) {
-        return computedTax(m_head, header(), taxRate(settings(), rate));
-    };
-    if (const auto rate = getitax(*this, header()[m_head.taxrate], taxAt))
-        entry().setTaxRate(*rate);
 }
 
 Button RepairScreen::vehicleButton(const QString& caption)

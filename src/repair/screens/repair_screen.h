@@ -10,7 +10,7 @@ namespace workshop {
 class RepairScreen : public DocumentScreen {
 protected:
     RepairScreen(const Opening& opening, const DocumentForm& form, const RepairKind& kind,
-                 const LineWindows& windows);
+                 const RepairWindows& windows);
 
     /// What each kind of document puts around the shared parts.
     struct OwnParts {
@@ -48,7 +48,6 @@ private:
     Element totalsCard();
     Input ofOwner(const QString& caption, const TextField& field);
     void fillFromOwner(bool changed);
-    void askTaxRate();
 
     const RepairKind& m_kind;
     const RepairHeader& m_head;
