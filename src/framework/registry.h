@@ -34,6 +34,10 @@ public:
         QString name;
         Factory make;
         std::optional<RightsKey> key;
+        /// The function that the menu opens it under, for a screen without a key of its own.
+        std::optional<RightsKey> menuKey = {};
+        /// What the same user would be given from the menu.
+        std::optional<RightsKey> keyFromMenu() const { return key ? key : menuKey; }
     };
 
     /// Throws Error when the name is taken.
@@ -58,6 +62,9 @@ public:
     void addProcedure(const QString& name, Procedure procedure) { m_procedures[name] = std::move(procedure); }
     /// Empty when there is none.
     Procedure procedure(const QString& name) const;
+
+    /// Records the menu's function for a screen registered without a key; nothing for an unknown name.
+    void setMenuKey(const QString& name, RightsKey key);
 
     /// In any letter case; null when there is none.
     const Registered* find(const QString& name) const;

@@ -7,6 +7,7 @@
 #include "repair/screens/screens.h"
 #include "reports/screens/screens.h"
 #include "shell/help_viewer.h"
+#include "shell/menu_table.h"
 
 namespace workshop {
 
@@ -20,6 +21,15 @@ Registry allScreens()
     addPartScreens(registry);
     addRepairScreens(registry);
     addAccountScreens(registry);
+    // A script that opens a screen by name gets what the menu would give the same user.
+    std::function<void(const MenuEntry&)> keep = [&](const MenuEntry& entry) {
+        if (entry.command == MenuEntry::Open && !entry.screen.isEmpty())
+            registry.setMenuKey(entry.screen, entry.key);
+        for (const MenuEntry& below : entry.entries)
+            keep(below);
+    };
+    for (const MenuEntry& pad : menuPads())
+        keep(pad);
     return registry;
 }
 

@@ -57,6 +57,8 @@ Element customerForm(const PartnerForm& form, const Element& identity, const Ele
     };
 }
 
+constexpr RightsKey customerRights{2, 4};
+
 Input codeBox()
 {
     return key(customer.ctmno, "客戶代號").lookup("seekctm");
@@ -97,7 +99,8 @@ private:
 
 class newctm : public QuickAdd {
 public:
-    explicit newctm(const Opening& opening) : QuickAdd(opening, "客戶資料線上新增", customer.ctmno, blankCode)
+    explicit newctm(const Opening& opening)
+        : QuickAdd(opening, "客戶資料線上新增", customer.ctmno, blankCode, customerRights)
     {
         const PartnerForm form{*this, added, customer};
         const Group identity{
@@ -116,7 +119,7 @@ public:
 
 void addCustomerScreens(Registry& registry)
 {
-    registry.add<ctm>("ctm", RightsKey{2, 4});
+    registry.add<ctm>("ctm", customerRights);
     registry.add<newctm>("newctm");
     registry.declare(ctmcopy.prompt);
 }

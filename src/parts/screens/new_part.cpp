@@ -13,7 +13,7 @@ using st::goods;
 class newgoods : public QuickAdd {
 public:
     explicit newgoods(const Opening& opening)
-        : QuickAdd(opening, "貨品資料線上新增", goods.goodno, blankPartCode)
+        : QuickAdd(opening, "貨品資料線上新增", goods.goodno, blankPartCode, partRights)
     {
         added.set(goods.goodno, opening.value).set(goods.gbarcode, opening.value);
         setPreferredSize(860, 0);

@@ -175,7 +175,7 @@ private:
 
 void addPartsMaster(Registry& registry)
 {
-    registry.add<goods>("goods", RightsKey{2, 2});
+    registry.add<goods>("goods", partRights);
 }
 
 } // namespace workshop
