@@ -86,4 +86,15 @@ private:
     std::map<QString, Procedure> m_procedures;
 };
 
+/// Registers the screens that a file defines, once, at the end of the file:
+///
+///     WORKSHOP_SCREENS(masters_customer_screens)
+///     {
+///         registry.add<ctm>("ctm", RightsKey{2, 4});
+///     }
+///
+/// The name is the folder's and the file's. The build lists every one of these in the sources, and the
+/// program's registry calls each, so a new screen needs no line anywhere else.
+#define WORKSHOP_SCREENS(name) void registerScreens_##name(::workshop::Registry& registry)
+
 } // namespace workshop

@@ -1,9 +1,9 @@
 // The customer master, and the window that adds a customer without leaving the work in hand.
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/screens/copy_source.h"
 #include "masters/screens/partner_form.h"
 #include "masters/screens/quick_add.h"
-#include "masters/screens/screens.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 
@@ -117,7 +117,7 @@ public:
 
 } // namespace
 
-void addCustomerScreens(Registry& registry)
+WORKSHOP_SCREENS(masters_customer_screens)
 {
     registry.add<ctm>("ctm", customerRights);
     registry.add<newctm>("newctm");

@@ -1,5 +1,5 @@
 // The customer list and the supplier list.
-#include "masters/screens/screens.h"
+#include "framework/registry.h"
 
 #include "common/options/reports.h"
 #include "framework/range.h"
@@ -94,7 +94,7 @@ public:
 
 } // namespace
 
-void addPartnerPrints(Registry& registry)
+WORKSHOP_SCREENS(masters_partner_prints)
 {
     registry.add<pctm>("pctm");
     registry.add<psup>("psup");

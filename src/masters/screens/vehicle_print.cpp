@@ -1,6 +1,6 @@
 // The list of vehicles, and their cards.
 #include "framework/range.h"
-#include "masters/screens/screens.h"
+#include "framework/registry.h"
 #include "reports/screens/report_screen.h"
 #include "schema/repair/vehicles.h"
 
@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-void addVehiclePrint(Registry& registry)
+WORKSHOP_SCREENS(masters_vehicle_print)
 {
     registry.add<pctmr>("pctmr");
 }

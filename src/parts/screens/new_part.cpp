@@ -1,7 +1,7 @@
 // `newgoods`: adds a part without leaving the document whose line names it.
+#include "framework/registry.h"
 #include "masters/screens/quick_add.h"
 #include "parts/screens/part_fields.h"
-#include "parts/screens/screens.h"
 #include "schema/trade/parts.h"
 
 namespace workshop {
@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-void addNewPartWindow(Registry& registry)
+WORKSHOP_SCREENS(parts_new_part)
 {
     registry.add<newgoods>("newgoods");
 }

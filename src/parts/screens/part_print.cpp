@@ -1,6 +1,6 @@
 // `pgoods`: the parts list, in seven layouts.
+#include "framework/registry.h"
 #include "parts/screens/part_report.h"
-#include "parts/screens/screens.h"
 
 namespace workshop {
 namespace {
@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-void addPartPrint(Registry& registry)
+WORKSHOP_SCREENS(parts_part_print)
 {
     registry.add<pgoods>("pgoods");
 }

@@ -1,5 +1,5 @@
 // `prvsop`: a standard procedure on paper.
-#include "repair/screens/screens.h"
+#include "framework/registry.h"
 #include "reports/screens/report_screen.h"
 #include "schema/repair/procedures.h"
 
@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-void addProcedurePrint(Registry& registry)
+WORKSHOP_SCREENS(repair_procedure_print)
 {
     registry.add<prvsop>("prvsop");
 }

@@ -1,9 +1,9 @@
 // The dispatch sheet that goes with a vehicle into the workshop, and the checkout slip and the estimate that
 // its owner takes home.
 #include "documents/rules/settlement.h"
+#include "framework/registry.h"
 #include "repair/rules/estimate.h"
 #include "repair/rules/order.h"
-#include "repair/screens/screens.h"
 #include "reports/screens/report_screen.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/codes.h"
@@ -152,7 +152,7 @@ public:
 
 } // namespace
 
-void addRepairPrints(Registry& registry)
+WORKSHOP_SCREENS(repair_repair_prints)
 {
     registry.add<poutrv>("poutrv");
     registry.add<poutpay>("poutpay");
