@@ -175,9 +175,15 @@ QVariant chartData(const Call& call)
     Columns series;
     for (const QString& name : call[3].split(','))
         series.push_back(Call::column(table, name));
+    // A series that the user may not see is drawn as zeros.
+    RowSet data = call.installation.store.rows(from(table));
+    for (const Column& field : series)
+        if (!call.reveals(field))
+            for (Row& row : data)
+                row.setValue(field, field.blank());
     QStringList charts;
-    for (const Row& chart : Gengraph(call.installation, call.installation.store.rows(from(table)), call[1],
-                                     Call::column(table, call[2]), series, call.whole(4)))
+    for (const Row& chart :
+         Gengraph(call.installation, data, call[1], Call::column(table, call[2]), series, call.whole(4)))
         charts << chart[graphxy.olegraph];
     return charts;
 }

@@ -81,9 +81,12 @@ TEST_F(SharedProcedures, GiveNoPasswordHashSecretSettingOrHiddenCost)
     EXPECT_EQ(read.at(7).mid(2, 15), QString(15, ' ')) << read.at(7).toStdString();
     EXPECT_EQ(read.at(8), "機油");
 
+    const auto chart = [&] { return run("Gengraph('goods', '零件', 'goodno', 'cost', 2)").toStdString(); };
+    EXPECT_THAT(chart(), HasSubstr("80"));
     settings.set(option::rightsOn, true);
     installation.user.logno = "clerk";
     EXPECT_EQ(readings().at(5), "0") << "a cost that the user may not see";
+    EXPECT_THAT(chart(), testing::Not(HasSubstr("80")));
 }
 
 TEST_F(SharedProcedures, ReachTheServer)
