@@ -4,6 +4,7 @@
 #include "common/options/general.h"
 #include "schema/trade/users.h"
 
+#include <array>
 #include <sodium.h>
 
 namespace workshop {
@@ -21,6 +22,18 @@ QByteArray secretOf(const QString& typed)
     if (sodium_init() < 0)
         throw Error("無法啟動密碼功能");
     return normalised(typed, passwordWidth).toUtf8();
+}
+
+/// Compares digests of equal length, so that the time taken tells nothing of where the two first differ,
+/// nor how long the stored one is.
+bool sameInConstantTime(const QByteArray& typed, const QByteArray& stored)
+{
+    std::array<unsigned char, crypto_generichash_BYTES> digests[2];
+    for (const auto& [text, digest] : {std::pair{&typed, &digests[0]}, {&stored, &digests[1]}})
+        crypto_generichash(digest->data(), digest->size(),
+                           reinterpret_cast<const unsigned char*>(text->constData()), text->size(), nullptr,
+                           0);
+    return sodium_memcmp(digests[0].data(), digests[1].data(), digests[0].size()) == 0;
 }
 
 bool isInClear(const QString& stored)
@@ -102,7 +115,7 @@ bool passwordMatches(const QString& typed, const QString& stored)
 {
     const QByteArray secret = secretOf(typed);
     if (isBlank(stored) || isInClear(stored))
-        return secret == secretOf(stored);
+        return sameInConstantTime(secret, secretOf(stored));
     return crypto_pwhash_str_verify(stored.toLatin1().constData(), secret.constData(), secret.size()) == 0;
 }
 

@@ -1,6 +1,18 @@
 #include "common/lookups.h"
 
+#include "common/installation.h"
+#include "schema/trade/users.h"
+
 namespace workshop {
+
+bool mayReveal(const Installation& installation, const Column& field)
+{
+    static const QStringList costs{"cost",    "scost",   "inprice",  "amtcost", "lastcost",
+                                   "artcost", "mancost", "manucost", "oemcost", "totcost"};
+    if (&field == &st::usermark.logid || &field == &st::useritem.logid)
+        return false;
+    return installation.maySeeCosts() || !costs.contains(QString(field.name()), Qt::CaseInsensitive);
+}
 
 Value firstValue(const Reader& reader, const Column& result, const Condition& condition)
 {

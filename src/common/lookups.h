@@ -5,6 +5,12 @@
 
 namespace workshop {
 
+class Installation;
+
+/// Whether a script may be given what the field holds, or look a row up by it: never a password or its hash,
+/// and a cost only to a user who may see costs, as every list and print does.
+bool mayReveal(const Installation& installation, const Column& field);
+
 /// The field of the first row that passes; blank, in the field's own type, when none does.
 Value firstValue(const Reader& reader, const Column& result, const Condition& condition);
 

@@ -53,12 +53,17 @@ QString sectionOf(const Installation& installation, Sysmark which)
 
 } // namespace
 
+std::span<const TextOption> secretOptions()
+{
+    static constexpr std::array secrets{option::smsPassword, option::singlePasswordInClear};
+    return secrets;
+}
+
 bool isSecretPosition(Sysmark string, int position)
 {
-    return std::ranges::any_of(
-        std::array{option::smsPassword, option::singlePasswordInClear}, [&](TextOption run) {
-            return string == run.string && position >= run.position && position < run.position + run.width;
-        });
+    return std::ranges::any_of(secretOptions(), [&](TextOption run) {
+        return string == run.string && position >= run.position && position < run.position + run.width;
+    });
 }
 
 QString chksysMark(Installation& installation, const QString& type)

@@ -4,6 +4,7 @@
 #include "common/option.h"
 
 #include <QString>
+#include <span>
 
 namespace workshop {
 
@@ -15,5 +16,7 @@ QString chksysMark(Installation& installation, const QString& type);
 
 /// Whether a position holds part of a password, and so is shown as "*".
 bool isSecretPosition(Sysmark string, int position);
+/// The runs of positions that hold a password: never shown, and blank to a script.
+std::span<const TextOption> secretOptions();
 
 } // namespace workshop

@@ -172,8 +172,35 @@ QString Settings::get2mark(int position, int length) const
 
 QString Settings::getNmark(const QString& key, int position, int length) const
 {
+    const auto string = stringOf(key);
+    return string ? run(*string, position, length) : QString();
+}
+
+std::optional<Sysmark> Settings::stringOf(const QString& key)
+{
     const QString letter = key.trimmed().toLower();
-    return letter.size() == 1 ? run(Sysmark(letter[0].toLatin1()), position, length) : QString();
+    return letter.size() == 1 ? std::optional(Sysmark(letter[0].toLatin1())) : std::nullopt;
+}
+
+QString Settings::withoutSecrets(Sysmark string, int position, int length,
+                                 std::span<const TextOption> secrets) const
+{
+    const auto found = m_places.find(string);
+    if (found == m_places.end() || position < 1 || length < 1)
+        return {};
+    QString places = found->second;
+    for (const TextOption& secret : secrets) {
+        if (secret.string != string)
+            continue;
+        const qsizetype start = std::min<qsizetype>(secret.position - 1, places.size());
+        const qsizetype end = std::min<qsizetype>(start + secret.width, places.size());
+        makeCut(places, start);
+        makeCut(places, end);
+        places.replace(start, end - start, QString(end - start, ' '));
+    }
+    makeCut(places, position - 1);
+    makeCut(places, qsizetype(position) - 1 + length);
+    return places.mid(position - 1, length).remove(secondHalf);
 }
 
 } // namespace workshop

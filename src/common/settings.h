@@ -5,6 +5,8 @@
 #include "core/value.h"
 
 #include <map>
+#include <optional>
+#include <span>
 
 namespace workshop {
 
@@ -51,6 +53,11 @@ public:
     QString getmark(int position, int length) const;
     QString get2mark(int position, int length) const;
     QString getNmark(const QString& key, int position, int length) const;
+    /// Positions as they stand, but blank wherever one of `secrets` lies: what a script may read.
+    QString withoutSecrets(Sysmark string, int position, int length,
+                           std::span<const TextOption> secrets) const;
+    /// The string that a key of getNmark names, if any.
+    static std::optional<Sysmark> stringOf(const QString& key);
 
     /// "_xSysmark", "_xSysmark2" and so on.
     static QString nameOf(Sysmark which);

@@ -21,4 +21,9 @@ std::optional<QString> pickPhrase(Screen& opener, const QString& group, const QS
     return phrase ? std::optional(phrase->trimmed()) : std::nullopt;
 }
 
+WORKSHOP_SCREENS(framework_phrases)
+{
+    registry.declare(lookphrase);
+}
+
 } // namespace workshop

@@ -10,6 +10,13 @@ void Registry::add(const QString& name, Factory make, std::optional<RightsKey> k
         throw Error("two screens are named " + name);
 }
 
+void Registry::setMenuKey(const QString& name, RightsKey key)
+{
+    if (const auto found = m_screens.find(name.toLower());
+        found != m_screens.end() && !found->second.key && !found->second.menuKey)
+        found->second.menuKey = key;
+}
+
 const Registry::Registered* Registry::find(const QString& name) const
 {
     const auto found = m_screens.find(name.toLower());

@@ -34,6 +34,10 @@ public:
         QString name;
         Factory make;
         std::optional<RightsKey> key;
+        /// The function that the menu opens it under, for a screen without a key of its own.
+        std::optional<RightsKey> menuKey = {};
+        /// What the same user would be given from the menu.
+        std::optional<RightsKey> keyFromMenu() const { return key ? key : menuKey; }
     };
 
     /// Throws Error when the name is taken.
@@ -59,6 +63,9 @@ public:
     /// Empty when there is none.
     Procedure procedure(const QString& name) const;
 
+    /// Records the menu's function for a screen registered without a key; nothing for an unknown name.
+    void setMenuKey(const QString& name, RightsKey key);
+
     /// In any letter case; null when there is none.
     const Registered* find(const QString& name) const;
     QStringList names() const;
@@ -78,5 +85,16 @@ private:
     std::map<QString, Registered> m_screens;
     std::map<QString, Procedure> m_procedures;
 };
+
+/// Registers the screens that a file defines, once, at the end of the file:
+///
+///     WORKSHOP_SCREENS(masters_customer_screens)
+///     {
+///         registry.add<ctm>("ctm", RightsKey{2, 4});
+///     }
+///
+/// The name is the folder's and the file's. The build lists every one of these in the sources, and the
+/// program's registry calls each, so a new screen needs no line anywhere else.
+#define WORKSHOP_SCREENS(name) void registerScreens_##name(::workshop::Registry& registry)
 
 } // namespace workshop

@@ -15,6 +15,7 @@
 #include "common/server/server.h"
 #include "common/server/server_list.h"
 #include "common/server/server_settings.h"
+#include "common/settings.h"
 #include "framework/script.h"
 #include "platform/system_version.h"
 #include "schema/databases.h"
@@ -81,6 +82,14 @@ struct Call {
     }
 
     Server& server() const { return installation.server(); }
+    bool reveals(const Column& field) const { return mayReveal(installation, field); }
+
+    /// Positions of a parameter string, with blanks where a password stands.
+    QString positions(std::optional<Sysmark> string, int position, int length) const
+    {
+        return string ? installation.settings.withoutSecrets(*string, position, length, secretOptions())
+                      : QString();
+    }
 };
 
 /// The arguments are the codes, the table, as many key fields, and the result field.
@@ -88,29 +97,40 @@ template <int keyCount>
 QVariant localLookup(const Call& call)
 {
     const Table& table = call.table(keyCount);
+    const Column& result = Call::column(table, call[2 * keyCount + 1]);
+    bool revealed = call.reveals(result);
     Condition keys;
-    for (int key = 0; key < keyCount; ++key)
-        keys = keys && equals(Call::column(table, call[keyCount + 1 + key]), call.value(key));
-    return call.result(
-        firstValue(call.installation.store, Call::column(table, call[2 * keyCount + 1]), keys));
+    for (int key = 0; key < keyCount; ++key) {
+        const Column& column = Call::column(table, call[keyCount + 1 + key]);
+        revealed = revealed && call.reveals(column);
+        keys = keys && equals(column, call.value(key));
+    }
+    return call.result(revealed ? firstValue(call.installation.store, result, keys) : result.blank());
 }
 
 QVariant nameLookup(const Call& call)
 {
     const Table& table = call.table(1);
-    return call.result(getname1(call.installation.store, call.value(0), Call::column(table, call[2]),
-                                Call::column(table, call[3])));
+    const Column& key = Call::column(table, call[2]);
+    const Column& result = Call::column(table, call[3]);
+    if (!call.reveals(key) || !call.reveals(result))
+        return call.result(QString());
+    return call.result(getname1(call.installation.store, call.value(0), key, result));
 }
 
 /// The fields know their own types, so the fifth argument, the result's type, is not needed.
 QVariant joinedLookup(const Call& call)
 {
     const Table& table = call.table(1);
+    const Column& key = Call::column(table, call[2]);
     Columns results;
     for (const QString& name : call[3].split('+'))
         results.push_back(Call::column(table, name));
-    return call.result(getbfldname(call.installation.store, call.value(0), Call::column(table, call[2]),
-                                   results, call.whole(5), call.installation.dateFormat()));
+    if (!call.reveals(key) ||
+        !std::ranges::all_of(results, [&](const Column& result) { return call.reveals(result); }))
+        return call.result(results.size() == 1 ? results.front()->blank() : Value(QString()));
+    return call.result(getbfldname(call.installation.store, call.value(0), key, results, call.whole(5),
+                                   call.installation.dateFormat()));
 }
 
 /// A null code gives one blank, and the server is not asked.
@@ -155,9 +175,15 @@ QVariant chartData(const Call& call)
     Columns series;
     for (const QString& name : call[3].split(','))
         series.push_back(Call::column(table, name));
+    // A series that the user may not see is drawn as zeros.
+    RowSet data = call.installation.store.rows(from(table));
+    for (const Column& field : series)
+        if (!call.reveals(field))
+            for (Row& row : data)
+                row.setValue(field, field.blank());
     QStringList charts;
-    for (const Row& chart : Gengraph(call.installation, call.installation.store.rows(from(table)), call[1],
-                                     Call::column(table, call[2]), series, call.whole(4)))
+    for (const Row& chart :
+         Gengraph(call.installation, data, call[1], Call::column(table, call[2]), series, call.whole(4)))
         charts << chart[graphxy.olegraph];
     return charts;
 }
@@ -181,9 +207,9 @@ struct Procedure {
 using In = const Call&;
 
 const Procedure procedures[] = {
-    {"getmark", [](In in) { return in.installation.settings.getmark(in.whole(0), in.whole(1)); }},
-    {"get2mark", [](In in) { return in.installation.settings.get2mark(in.whole(0), in.whole(1)); }},
-    {"getNmark", [](In in) { return in.installation.settings.getNmark(in[0], in.whole(1), in.whole(2)); }},
+    {"getmark", [](In in) { return in.positions(Sysmark::Main, in.whole(0), in.whole(1)); }},
+    {"get2mark", [](In in) { return in.positions(Sysmark::Two, in.whole(0), in.whole(1)); }},
+    {"getNmark", [](In in) { return in.positions(Settings::stringOf(in[0]), in.whole(1), in.whole(2)); }},
     {"isgetright",
      [](In in) {
          return in.installation.isgetright({in.whole(0), in.whole(1)});

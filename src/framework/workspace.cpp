@@ -94,6 +94,33 @@ std::optional<QString> Workspace::open(const QString& name, const QString& value
     return std::nullopt;
 }
 
+std::optional<QString> Workspace::openFromScript(const QString& name, const QString& value,
+                                                 std::optional<QPoint> at)
+{
+    const auto* registered = registry.find(name);
+    if (!registered)
+        throw Error("沒有 " + name + " 這個畫面");
+    const QScopedValueRollback opener(m_openerMayAdjust, m_openerMayAdjust && mayAdjustServed(name, value));
+    return open(name, value, registered->keyFromMenu(), {}, at);
+}
+
+bool Workspace::mayAdjustServed(const QString& name, const QString& value) const
+{
+    // An adjustment window is "scr_" and its screen; it and the script editor are given the caption script
+    // "Scr_" and the screen, or the export script "ex_" and the report screen.
+    const QString window = name.toLower();
+    if (!window.startsWith("scr_") && window != "scripteditor")
+        return true;
+    const QString script = value.trimmed().toLower();
+    const QString served = script.startsWith("scr_")                            ? script.mid(4)
+                           : script.startsWith("ex_")                           ? script.mid(3)
+                           : window != "scr_stdadj" && window != "scripteditor" ? window.mid(4)
+                                                                                : QString();
+    const auto* screen = served.isEmpty() ? nullptr : registry.find(served);
+    const auto key = screen ? screen->keyFromMenu() : std::nullopt;
+    return !key || installation.rights(*key).allows(Right::Adjust);
+}
+
 Screen* Workspace::topScreen() const
 {
     Screen* top = nullptr;
@@ -124,14 +151,15 @@ std::unique_ptr<Script> Workspace::makeScript()
         return static_cast<int>(installation.msgbox(arguments.value(0).toString()));
     });
     script->define("openScreen", [this](const QVariantList& arguments) {
-        return open(arguments.value(0).toString(), arguments.value(1).toString()).value_or("NOSHOW");
+        return openFromScript(arguments.value(0).toString(), arguments.value(1).toString())
+            .value_or("NOSHOW");
     });
     // The customer seek window from its key, at the top and left that the script gives.
     script->define("Showinit", [this](const QVariantList& arguments) {
         std::optional<QPoint> at;
         if (arguments.size() >= 3)
             at = QPoint(arguments.value(2).toInt(), arguments.value(1).toInt());
-        return open("seekctm", arguments.value(0).toString(), {}, {}, at).value_or("NOSHOW");
+        return openFromScript("seekctm", arguments.value(0).toString(), at).value_or("NOSHOW");
     });
     script->define("tool_menu_model", [this](const QVariantList&) {
         runEditMenu(

@@ -43,6 +43,10 @@ public:
     std::optional<QString> open(const QString& name, const QString& value = {},
                                 std::optional<RightsKey> key = {}, std::any arguments = {},
                                 std::optional<QPoint> at = {});
+    /// For a script: a screen opens under the key that the menu would give it. A window that adjusts a screen
+    /// other than the one whose script runs may adjust only where the user may adjust that screen too.
+    std::optional<QString> openFromScript(const QString& name, const QString& value = {},
+                                          std::optional<QPoint> at = {});
     /// For a window that is made directly, with typed arguments. It has every right but that to adjust, which
     /// follows the screen it opens from.
     Opening opening(const QString& name, const QString& value = {});
@@ -63,6 +67,8 @@ public:
 private:
     friend class Screen;
     void keepPainted();
+    /// False when the window adjusts a screen whose function denies the user the right to adjust.
+    bool mayAdjustServed(const QString& name, const QString& value) const;
 
     std::vector<Screen*> m_screens;
     bool m_openerMayAdjust = true; ///< the right of the screen whose action is running

@@ -17,6 +17,9 @@ public:
     virtual QDateTime now() const = 0;
     virtual QString hostName() const = 0;
     virtual QString userName() const = 0;
+    /// The folder of the running program, which only whoever installed it can write; not the installation's
+    /// shared folder. Other firms' libraries that the program calls are looked for here.
+    virtual QString programFolder() const = 0;
 
     /// Each of these is false when it could not be done. None goes through a shell.
     virtual bool openFile(const QString& path) = 0; ///< with the program that the system keeps for it

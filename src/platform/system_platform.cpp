@@ -1,6 +1,7 @@
 // The platform of a desktop that follows the freedesktop.org conventions.
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -88,6 +89,7 @@ class SystemPlatform : public Platform {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString hostName() const override { return QSysInfo::machineHostName(); }
+    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
 
     QString userName() const override
     {

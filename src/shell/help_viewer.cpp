@@ -127,4 +127,9 @@ void HelpViewer::display(const Topic& topic)
     typeset(*m_page->document());
 }
 
+WORKSHOP_SCREENS(shell_help_viewer)
+{
+    registry.add<HelpViewer>("helpvx");
+}
+
 } // namespace workshop

@@ -26,17 +26,18 @@ struct Openers : ScreenTest {
     {
         registry.add<Opener>("denied", RightsKey{20, 1});
         registry.add<Opener>("granted", RightsKey{20, 2});
-        registry.add("below", [](const Opening& opening) {
-            auto screen = std::make_unique<Dialog>(opening, "下");
-            screen->setDialog(note("下"));
-            return screen;
-        });
+        for (const char* name : {"below", "scr_denied"})
+            registry.add(name, [](const Opening& opening) {
+                auto screen = std::make_unique<Dialog>(opening, "下");
+                screen->setDialog(note("下"));
+                return screen;
+            });
         grant({20, 1}, "1111110111");
     }
 
-    bool belowMayAdjust()
+    bool belowMayAdjust(const QString& below = "below")
     {
-        EXPECT_EQ(person.top(), "below");
+        EXPECT_EQ(person.top(), below);
         const bool may = person.screen().rights().allows(Right::Adjust);
         person.key(Qt::Key_Escape);
         return may;
@@ -61,6 +62,27 @@ TEST_F(Openers, ACaptionScriptHasNoMoreRightThanItsScreen)
     writeFile("prg/Scr_denied.prg", "openScreen('below')");
     person.open("granted").open("denied");
     EXPECT_FALSE(belowMayAdjust());
+}
+
+TEST_F(Openers, AScriptOpensAsTheMenuWouldAndAdjustsNoScreenThatItsUserMayNotAdjust)
+{
+    // A screen that the user may adjust cannot lend that right to the adjustment of one that he may not.
+    writeFile("prg/Scr_granted.prg", "openScreen('scr_denied', 'Scr_denied')");
+    person.open("granted");
+    EXPECT_FALSE(belowMayAdjust("scr_denied"));
+    writeFile("prg/Scr_granted.prg", "openScreen('scr_stdadj', 'Scr_denied')");
+    person.closeAll().open("granted");
+    EXPECT_EQ(person.top(), "granted");
+    EXPECT_THAT(prompter.takeMessages().join("").toStdString(),
+                testing::HasSubstr("使用權限不足,不可使用此功能"));
+
+    // A window without a key of its own, which the menu opens under one that the user is denied.
+    registry.setMenuKey("below", {20, 3});
+    grant({20, 3}, "0111111111");
+    person.closeAll().act(
+        [&] { workspace.guard([&] { workspace.makeScript()->run("openScreen('below')", "t"); }); });
+    EXPECT_THAT(prompter.takeMessages(), testing::ElementsAre("使用權限不足,不可使用此功能"));
+    EXPECT_EQ(person.top(), "");
 }
 
 TEST_F(Openers, AModalWindowBelongsToTheModelessScreenThatOpenedIt)

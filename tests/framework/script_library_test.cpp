@@ -1,9 +1,13 @@
 #include "common/change_log.h"
+#include "common/options/general.h"
+#include "common/options/library.h"
 #include "common/server/server.h"
 #include "framework/script.h"
 #include "framework/script_library.h"
 #include "framework/window_prompter.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
+#include "schema/trade/users.h"
 #include "support/database_server.h"
 
 #include <qtest_widgets.h>
@@ -48,6 +52,41 @@ TEST_F(SharedProcedures, TakeAndGiveTheValuesOfAScript)
     EXPECT_EQ(installation.log().rows().size(), 1);
     EXPECT_THAT([&] { run("getfldname('C1', 'ctm', 'nothing', 'ctmname')"); },
                 ThrowsMessage<ScriptError>(HasSubstr("nothing")));
+}
+
+TEST_F(SharedProcedures, GiveNoPasswordHashSecretSettingOrHiddenCost)
+{
+    add(st::usermark, {{st::usermark.logno, "boss"}, {st::usermark.logid, "$argon2id$v=19$secret"}});
+    add(st::usermark,
+        {{st::usermark.logno, "clerk"}, {st::usermark.logid, "plain"}, {st::usermark.costmark, 0}});
+    add(st::goods, {{st::goods.goodno, "OIL"}, {st::goods.goodname, "機油"}, {st::goods.cost, 80}});
+    settings.set(option::smsPassword, "sms-pass");
+    settings.set(option::singlePasswordInClear, "one-pass");
+    const auto readings = [&] {
+        QStringList read;
+        for (const char* command :
+             {"getfldname('boss', 'usermark', 'logno', 'logid')",
+              "get2fldname('clerk', 0, 'usermark', 'logno', 'costmark', 'logid')",
+              "getname1('boss', 'usermark', 'logno', 'logid')",
+              "getbfldname('boss', 'usermark', 'logno', 'logno+logid', 'C', 2)",
+              "getfldname('plain', 'usermark', 'logid', 'logno')", // a guess at a password
+              "getfldname('OIL', 'goods', 'goodno', 'cost')", "getNmark('7', 71, 25)", "get2mark(9, 20)",
+              "getfldname('OIL', 'goods', 'goodno', 'goodname')"})
+            read << run(command);
+        return read;
+    };
+    const QStringList read = readings();
+    EXPECT_EQ(read.mid(0, 6).join('|'), "|||||80");
+    EXPECT_EQ(read.at(6).mid(2, 20), QString(20, ' ')) << read.at(6).toStdString();
+    EXPECT_EQ(read.at(7).mid(2, 15), QString(15, ' ')) << read.at(7).toStdString();
+    EXPECT_EQ(read.at(8), "機油");
+
+    const auto chart = [&] { return run("Gengraph('goods', '零件', 'goodno', 'cost', 2)").toStdString(); };
+    EXPECT_THAT(chart(), HasSubstr("80"));
+    settings.set(option::rightsOn, true);
+    installation.user.logno = "clerk";
+    EXPECT_EQ(readings().at(5), "0") << "a cost that the user may not see";
+    EXPECT_THAT(chart(), testing::Not(HasSubstr("80")));
 }
 
 TEST_F(SharedProcedures, ReachTheServer)

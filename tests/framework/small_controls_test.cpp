@@ -1,7 +1,6 @@
-// The ready-made controls and the loan tiles, on screens made for the purpose.
+// The ready-made controls, on screens made for the purpose.
 #include "common/server/server.h"
 #include "framework/field_groups.h"
-#include "framework/loan_tile.h"
 #include "framework/small_controls.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
@@ -26,34 +25,7 @@ struct SmallControls : ScreenTest {
         return person.open("trial");
     }
 
-    /// A free item, and the two windows, which finish when the test says so.
-    template <class Tile>
-    void showLoanTile()
-    {
-        for (const char* name : {"borrowadd", "retboradd"})
-            registry.add(name, [](const Opening& opening) {
-                auto screen = std::make_unique<Screen>(opening, "借還");
-                screen->setForm(note(opening.name));
-                return screen;
-            });
-        show([this](Screen& screen) {
-            tile = &screen.make<Tile>();
-            tile->pgoodno = "J'1";
-            tile->pgstatus = true;
-            return Element(*tile);
-        });
-    }
-    void finishWith(const QString& value)
-    {
-        person.act([&] {
-            person.screen().pKeyvalue = value;
-            person.screen().accept();
-        });
-    }
-    QString face() const { return static_cast<QLabel*>(tile->widget())->text(); }
-
     Row part{st::goods};
-    gobj* tile = nullptr;
 };
 
 TEST_F(SmallControls, TheMailButtonReportsSuccessOnlyWhenTheMailWasTaken)
@@ -113,42 +85,6 @@ TEST_F(SmallControls, GroupedFieldsAreTypedInTurnPastTheHiddenOne)
                          {nothing, nothing, nothing, nothing});
     }).keys("a\nb\nc\nd\ne\nf\n");
     EXPECT_THAT(texts, ElementsAre("a", "b", "", "c", "d", "e", "f"));
-}
-
-TEST_F(SmallControls, ALoanTileLendsAndTakesBack)
-{
-    add(st::goods, {{st::goods.goodno, "J'1"}, {st::goods.goodname, "千斤頂"}});
-    add(st::ctm, {{st::ctm.ctmno, "C1"}, {st::ctm.ctmname, "王先生"}});
-    showLoanTile<gobj>();
-    person.keys("\n").key(Qt::Key_Escape);
-    EXPECT_TRUE(tile->pgstatus);
-
-    EXPECT_EQ(person.keys("\n").top(), "borrowadd");
-    finishWith("C1\tB7\t2024-05-09");
-    EXPECT_EQ(face(), "貨號: J'1\n貨名: 千斤頂\n會員: C1/王先生\n有效止日: 113.05.09");
-    EXPECT_EQ(person.keys("\n").screen().opening().value, "J'1\tC1\tB7");
-    finishWith({});
-    EXPECT_EQ(face(), "貨號: J'1\n貨名: 千斤頂");
-}
-
-TEST_F(SmallControls, TheServersLoanTileReadsTheLoanFromTheServer)
-{
-    DatabaseServer postgres;
-    showLoanTile<gobjs>();
-    person.keys("\n");
-    finishWith({});
-    EXPECT_THAT(prompter.takeMessages(), ElementsAre("無法建立通道,請重新進入系統"));
-
-    postgres.connect(
-        installation,
-        {"CREATE TABLE st_goods AS SELECT 'J''1' goodno, 'Jack' goodname, 'C1' ctmno, 'B7' btradeno, "
-         "date '2024-05-09' bedate",
-         "CREATE TABLE me_meb AS SELECT 'C1' ctmno, 'Wang' ctmname"});
-    tile->pgstatus = true;
-    person.keys("\n");
-    finishWith({});
-    person.waitUntil([&] { return face().contains("Wang"); });
-    EXPECT_EQ(face(), "貨號: J'1\n貨名: Jack\n會員: C1/Wang\n有效止日: 113.05.09");
 }
 
 } // namespace

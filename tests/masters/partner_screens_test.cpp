@@ -231,6 +231,16 @@ TEST_F(Partners, QuickAddRefusesABlankCodeAndOneTakenMeanwhileAndThenIsTheChoice
     EXPECT_THAT(stored(ctm.shortname, ctm.ctmno == "C4"), ElementsAre("林美玲"));
 }
 
+TEST_F(Partners, QuickAddStoresNothingForAUserWhomTheCustomersScreenDoesNotLetAdd)
+{
+    grant({2, 4}, "1011111111");
+    person.open("newctm").enter("ctmno", "C9").type("ctmname", "王堃").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("使用權限不足,不可使用此功能"));
+    EXPECT_THAT(stored(ctm.ctmno, ctm.ctmno == "C9"), IsEmpty());
+    grant({2, 4}, "1111111111");
+    EXPECT_EQ(person.key(Qt::Key_F3).result, "C9");
+}
+
 TEST_F(Partners, SampleCustomersAreAddedOnce)
 {
     ctmadd(installation);

@@ -60,10 +60,17 @@ private:
 };
 
 struct LabelPrinters : Labels {
-    LabelPrinters() { change({{goods.goodname, "機\r\n油"}}, goods.goodno == "OIL"); }
+    LabelPrinters()
+    {
+        change({{goods.goodname, "機\r\n油"}}, goods.goodno == "OIL");
+        platform.program = program.path();
+    }
+    /// In the program's own folder, where a label printer maker's library goes.
     Recorder install(const QString& name) const
     {
-        return Recorder(writeFile(name, readFile(built("label_printer"))));
+        const QString path = program.filePath(name);
+        replaceFile(path, readFile(built("label_printer")));
+        return Recorder(path);
     }
     static Recorder installAutomation()
     {
@@ -71,6 +78,8 @@ struct LabelPrinters : Labels {
         return Recorder(built("ole32"));
     }
     std::string message() { return prompter.takeMessages().join('|').toStdString(); }
+
+    TestFolder program;
 };
 
 TEST_F(Labels, AScannerReadsThePrintedBarcodes)
@@ -149,6 +158,10 @@ TEST_F(Labels, FilesAreBig5AndTheirProgramsAreStarted)
 
 TEST_F(LabelPrinters, ArgoxGetsItsCallsAndItsFailureIsTold)
 {
+    printThree(LabelOutput::Argox);
+    EXPECT_THAT(message(), HasSubstr("無法載入程式庫 WINPPLA.DLL"));
+    // Whoever may write the shared folder cannot have every workstation run a library of the maker's name.
+    writeFile("WINPPLA.DLL", readFile(built("label_printer")));
     printThree(LabelOutput::Argox);
     EXPECT_THAT(message(), HasSubstr("無法載入程式庫 WINPPLA.DLL"));
     Recorder argox = install("winppla.dll");

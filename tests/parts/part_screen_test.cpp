@@ -98,6 +98,14 @@ TEST_F(PartsMaster, TheQuickAddCopiesPacksAndNeedsACode)
               "機油芯 12 0 0");
 }
 
+TEST_F(PartsMaster, TheQuickAddNeedsTheRightToAddParts)
+{
+    grant({2, 2}, "1011111111");
+    person.open("newgoods").enter("貨品代號", "F2").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("使用權限不足,不可使用此功能"));
+    EXPECT_FALSE(store.find(goods.goodno, "F2"));
+}
+
 TEST_F(PartsMaster, ItsCodeListsDropHalfRowsAndRefuseOnlyARepeatedWarehouse)
 {
     const auto copyAndSave = [this] {

@@ -9,6 +9,8 @@ class FakePlatform : public Platform {
 public:
     QDateTime clock{QDate(2024, 5, 1), QTime(9, 30, 15)};
     QString host = "DESK1";
+    /// Where the program stands; empty, there is no such folder and only the system's libraries are found.
+    QString program;
     /// While set, nothing can be opened, started, played or sent.
     bool failing = false;
 
@@ -25,6 +27,7 @@ public:
     QDateTime now() const override { return clock; }
     QString hostName() const override { return host; }
     QString userName() const override { return "clerk"; }
+    QString programFolder() const override { return program; }
 
     bool openFile(const QString& path) override { return record(openedFiles, path); }
     bool openAddress(const QString& url) override { return record(openedAddresses, url); }

@@ -1,7 +1,7 @@
 // `cashinrv`: receipts that settle the repair orders of one owner.
 #include "accounts/rules/repair_receipt.h"
-#include "accounts/screens/screens.h"
 #include "accounts/screens/settlement_screen.h"
+#include "framework/registry.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
@@ -96,7 +96,7 @@ public:
 
 } // namespace
 
-void addRepairReceiptScreens(Registry& registry)
+WORKSHOP_SCREENS(accounts_repair_receipt_screens)
 {
     registry.add<cashinrv>("cashinrv", RightsKey{4, 2});
     registry.declare(seekcashinrv, lookcashinrv, cashinrvsfmt, cashrvckin);

@@ -2,8 +2,8 @@
 #include "framework/browse_list.h"
 #include "framework/range.h"
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/rules/car_make.h"
-#include "masters/screens/screens.h"
 #include "schema/repair/vehicles.h"
 
 namespace workshop {
@@ -111,7 +111,7 @@ const BrowseList lookcarmodelbrs{
 
 } // namespace
 
-void addCarMakeScreens(Registry& registry)
+WORKSHOP_SCREENS(masters_car_make_screens)
 {
     registry.add<carmodel>("carmodel", RightsKey{1, 8});
     registry.add<cmsfmt>("cmsfmt");

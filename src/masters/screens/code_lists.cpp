@@ -1,7 +1,7 @@
 // The small code tables that are each edited in one grid.
 #include "framework/code_list.h"
+#include "framework/registry.h"
 #include "masters/rules/oil.h"
-#include "masters/screens/screens.h"
 #include "schema/repair/codes.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -149,7 +149,7 @@ private:
 
 } // namespace
 
-void addCodeLists(Registry& registry)
+WORKSHOP_SCREENS(masters_code_lists)
 {
     registry.declare(ctmgrade, curtype, sales, colortype, risktype);
     registry.add<carkind>(vehicleKinds.name, vehicleKinds.rightsKey);

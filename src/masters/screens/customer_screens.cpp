@@ -1,9 +1,9 @@
 // The customer master, and the window that adds a customer without leaving the work in hand.
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/screens/copy_source.h"
 #include "masters/screens/partner_form.h"
 #include "masters/screens/quick_add.h"
-#include "masters/screens/screens.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 
@@ -57,6 +57,8 @@ Element customerForm(const PartnerForm& form, const Element& identity, const Ele
     };
 }
 
+constexpr RightsKey customerRights{2, 4};
+
 Input codeBox()
 {
     return key(customer.ctmno, "客戶代號").lookup("seekctm");
@@ -97,7 +99,8 @@ private:
 
 class newctm : public QuickAdd {
 public:
-    explicit newctm(const Opening& opening) : QuickAdd(opening, "客戶資料線上新增", customer.ctmno, blankCode)
+    explicit newctm(const Opening& opening)
+        : QuickAdd(opening, "客戶資料線上新增", customer.ctmno, blankCode, customerRights)
     {
         const PartnerForm form{*this, added, customer};
         const Group identity{
@@ -114,9 +117,9 @@ public:
 
 } // namespace
 
-void addCustomerScreens(Registry& registry)
+WORKSHOP_SCREENS(masters_customer_screens)
 {
-    registry.add<ctm>("ctm", RightsKey{2, 4});
+    registry.add<ctm>("ctm", customerRights);
     registry.add<newctm>("newctm");
     registry.declare(ctmcopy.prompt);
 }

@@ -2,8 +2,8 @@
 
 #include "framework/browse_list.h"
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "framework/search_window.h"
-#include "masters/screens/screens.h"
 #include "schema/repair/codes.h"
 
 namespace workshop {
@@ -84,7 +84,7 @@ const PickList lookrisksup2{
                 {insurer.addresss, "公  司  地  址"}},
 };
 
-void addInsurerScreens(Registry& registry)
+WORKSHOP_SCREENS(masters_insurer_screens)
 {
     registry.add<risksup>("risksup", RightsKey{1, 13});
     registry.declare(seekrisksup, lookrisksup, riskssfmt, lookrisksbrs, lookrisksup2);

@@ -2,8 +2,8 @@
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
 #include "framework/range.h"
+#include "framework/registry.h"
 #include "masters/rules/mailing.h"
-#include "masters/screens/screens.h"
 #include "reports/screens/report_screen.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/customers.h"
@@ -142,7 +142,7 @@ private:
 
 } // namespace
 
-void addMailingLabels(Registry& registry)
+WORKSHOP_SCREENS(masters_mailing_labels)
 {
     registry.add<plabelc>("plabelc", RightsKey{2, 5});
     registry.add<plabbroc>("plabbroc");

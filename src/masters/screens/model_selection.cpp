@@ -1,9 +1,9 @@
 // The two windows in which several car models are ticked and added to a list of names.
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
+#include "framework/registry.h"
 #include "masters/rules/car_make.h"
 #include "masters/screens/pickers.h"
-#include "masters/screens/screens.h"
 #include "schema/repair/vehicles.h"
 
 namespace workshop {
@@ -95,7 +95,7 @@ Picker modelFilterPicker(Screen& screen)
     return [&screen](const QString& list) { return screen.open("lookcarsize2", list.trimmed()); };
 }
 
-void addModelSelection(Registry& registry)
+WORKSHOP_SCREENS(masters_model_selection)
 {
     for (const auto& [name, makeTest] : {std::pair("lookcarsize", Condition::Test::Equal),
                                          std::pair("lookcarsize2", Condition::Test::BeginsWith)})

@@ -1,8 +1,8 @@
 #include "masters/screens/partner_lists.h"
 
 #include "framework/browse_list.h"
+#include "framework/registry.h"
 #include "framework/search_window.h"
-#include "masters/screens/screens.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/suppliers.h"
@@ -174,7 +174,7 @@ const BrowseList looksupbrs =
 
 } // namespace
 
-void addPartnerLists(Registry& registry)
+WORKSHOP_SCREENS(masters_partner_lists)
 {
     registry.declare(seekctm, lookctm, lookcsales, ctmsfmt, outpcsfmt, lookctmbrs);
     registry.declare(seeksup, looksup, supssfmt, looksupbrs, seeksales);

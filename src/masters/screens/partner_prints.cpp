@@ -1,5 +1,5 @@
 // The customer list and the supplier list.
-#include "masters/screens/screens.h"
+#include "framework/registry.h"
 
 #include "common/options/reports.h"
 #include "masters/rules/partner_lists.h"
@@ -70,7 +70,7 @@ const RangeReport<SupplierListCriteria> psup = partnerList<SupplierNames>(
 
 } // namespace
 
-void addPartnerPrints(Registry& registry)
+WORKSHOP_SCREENS(masters_partner_prints)
 {
     registry.declare(pctm, psup);
 }

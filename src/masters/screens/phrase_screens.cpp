@@ -1,8 +1,8 @@
 // The phrase library: standard texts in named groups, which text fields offer by their caption.
 #include "framework/pick_list.h"
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/rules/phrase_group.h"
-#include "masters/screens/screens.h"
 #include "schema/trade/codes.h"
 
 namespace workshop {
@@ -58,7 +58,7 @@ const PickList seekphra{
 
 } // namespace
 
-void addPhraseScreens(Registry& registry)
+WORKSHOP_SCREENS(masters_phrase_screens)
 {
     registry.add<phrase>("phrase", RightsKey{11, 2});
     registry.declare(lookphmst, seekphra);

@@ -1,7 +1,7 @@
 #include "masters/screens/pickers.h"
 
+#include "framework/registry.h"
 #include "masters/screens/insurer_screens.h"
-#include "masters/screens/screens.h"
 #include "schema/repair/codes.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/customers.h"
@@ -168,7 +168,7 @@ Picker modelPicker(Screen& screen, std::function<QString()> makeName)
     };
 }
 
-void addPickers(Registry& registry)
+WORKSHOP_SCREENS(masters_pickers)
 {
     registry.declare(lookcarkind, lookcaroil, lookcarcolor, lookunit, lookrisktype, lookctmgrade,
                      lookcarmodel, lookcarmodel2, lookcarmitem);

@@ -5,15 +5,17 @@
 namespace workshop {
 
 QuickAdd::QuickAdd(const Opening& opening, const QString& caption, const TextField& code,
-                   const char* blankCode)
+                   const char* blankCode, RightsKey master)
     : Dialog(opening, caption, Mode::New), added(code.table()), m_code(code), m_blankCode(blankCode),
-      m_use(openfile(installation(), code.table()))
+      m_master(master), m_use(openfile(installation(), code.table()))
 {
     bindRow(added);
 }
 
 void QuickAdd::confirm()
 {
+    if (!installation().rights(m_master).allows(Right::New))
+        throw Refusal("S 使用權限不足,不可使用此功能");
     if (isBlank(added[m_code]))
         throw Refusal(m_blankCode);
     const QString failure = "S存檔不成功,請重試!";

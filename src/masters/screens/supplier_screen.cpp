@@ -1,8 +1,8 @@
 // The supplier master.
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/screens/copy_source.h"
 #include "masters/screens/partner_form.h"
-#include "masters/screens/screens.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/suppliers.h"
 
@@ -74,7 +74,7 @@ private:
 
 } // namespace
 
-void addSupplierScreen(Registry& registry)
+WORKSHOP_SCREENS(masters_supplier_screen)
 {
     registry.add<sup>("sup", RightsKey{2, 3});
     registry.declare(supcopy.prompt);

@@ -1,7 +1,7 @@
 #include "masters/screens/vehicle_lists.h"
 
 #include "framework/browse_list.h"
-#include "masters/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/repair/vehicles.h"
 
 namespace workshop {
@@ -122,7 +122,7 @@ std::optional<QString> pickPlateContaining(Screen& opener, const QString& text)
     return plate && !isBlank(*plate) ? plate : std::nullopt;
 }
 
-void addVehicleLists(Registry& registry)
+WORKSHOP_SCREENS(masters_vehicle_lists)
 {
     registry.add<ctmrsfmt>("ctmrsfmt");
     registry.declare(seekctmr, lookctmr, lookctmrbrs);

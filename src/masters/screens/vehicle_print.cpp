@@ -1,6 +1,6 @@
 // The list of vehicles, and their cards.
+#include "framework/registry.h"
 #include "masters/rules/vehicle_list.h"
-#include "masters/screens/screens.h"
 #include "reports/screens/range_report.h"
 #include "schema/repair/vehicles.h"
 
@@ -32,7 +32,7 @@ const RangeReport<VehicleListCriteria> pctmr{
 
 } // namespace
 
-void addVehiclePrint(Registry& registry)
+WORKSHOP_SCREENS(masters_vehicle_print)
 {
     registry.declare(pctmr);
 }

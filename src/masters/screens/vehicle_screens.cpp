@@ -1,10 +1,10 @@
 // The vehicle registry, and the window that changes a plate.
 #include "framework/dialog.h"
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/rules/vehicle.h"
 #include "masters/screens/copy_source.h"
 #include "masters/screens/pickers.h"
-#include "masters/screens/screens.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/customers.h"
 
@@ -183,7 +183,7 @@ private:
 
 } // namespace
 
-void addVehicleScreens(Registry& registry)
+WORKSHOP_SCREENS(masters_vehicle_screens)
 {
     registry.add<ctmr>("ctmr", RightsKey{2, 1});
     // It belongs to the data check, whose right it needs however it is opened.

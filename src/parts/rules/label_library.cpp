@@ -68,8 +68,13 @@ QString printable(QString text)
 LabelLibrary::LabelLibrary(const Installation& installation, LabelOutput output)
 {
     const Declared declared = libraryOf(output);
-    const QString beside = installation.path(declared.file);
-    m_file = QFile::exists(beside) ? beside : declared.file;
+    // Never from the installation's folder: whoever may write the shared folder could plant a library there
+    // that every workstation would run.
+    // The maker's name is matched in any letter case, as on the maker's own system.
+    const QString folder = installation.platform.programFolder();
+    const QStringList beside =
+        folder.isEmpty() ? QStringList() : QDir(folder).entryList({declared.file}, QDir::Files);
+    m_file = beside.isEmpty() ? QString(declared.file) : QDir(folder).filePath(beside.first());
     m_parameters = declared.parameters;
 }
 

@@ -12,7 +12,8 @@ QString printable(QString text);
 
 class LabelLibrary {
 public:
-    /// Nothing is loaded before the first call. The program folder is looked in first.
+    /// Nothing is loaded before the first call. The program's own folder is looked in first, then the
+    /// system's library path; the installation's folder never.
     LabelLibrary(const Installation& installation, LabelOutput output);
 
     /// None for an output that needs no library.

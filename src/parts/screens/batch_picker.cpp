@@ -3,7 +3,7 @@
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
 #include "framework/range.h"
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/sales.h"
@@ -96,7 +96,7 @@ std::unique_ptr<Screen> BatchPicker::make(const Opening& opening) const
     return std::make_unique<BatchWindow>(opening, *this);
 }
 
-void addBatchPickers(Registry& registry)
+WORKSHOP_SCREENS(parts_batch_picker)
 {
     registry.declare(orvgoodadd, opgoodadd, qtgoodadd, pogoodadd, ipgoodadd);
 }

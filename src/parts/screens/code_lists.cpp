@@ -1,7 +1,7 @@
 // The small tables of the parts side (kinds, warehouses, shelves, units), and the lists that pick from them.
 #include "framework/code_list.h"
 #include "framework/pick_list.h"
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/trade/parts.h"
 
 namespace workshop {
@@ -79,7 +79,7 @@ const PickList seekgunit{
 
 } // namespace
 
-void addPartCodeLists(Registry& registry)
+WORKSHOP_SCREENS(parts_code_lists)
 {
     registry.declare(gkind, stock, sstock, gunit, unitchg, seekstock, seekgunit);
 }

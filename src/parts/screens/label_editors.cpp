@@ -3,9 +3,9 @@
 #include "common/options/parts.h"
 #include "framework/dialog.h"
 #include "framework/line_grid.h"
+#include "framework/registry.h"
 #include "masters/screens/own_fields.h"
 #include "parts/rules/labels.h"
-#include "parts/screens/screens.h"
 #include "schema/trade/parts.h"
 
 namespace workshop {
@@ -98,7 +98,7 @@ bool plabbrog2(Screen& opener, RowSet& rows)
     return BarcodeEditor(opener.child("plabbrog2"), &rows).run();
 }
 
-void addLabelEditors(Registry& registry)
+WORKSHOP_SCREENS(parts_label_editors)
 {
     registry.add<StickerEditor>("plabbrog");
     registry.add<BarcodeEditor>("plabbrog2");

@@ -1,5 +1,5 @@
 // Printing labels for parts: stickers on A4 sheets, and barcode labels.
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 
 #include "common/options/general.h"
 #include "common/options/parts.h"
@@ -179,7 +179,7 @@ private:
 
 } // namespace
 
-void addLabelScreens(Registry& registry)
+WORKSHOP_SCREENS(parts_label_screens)
 {
     registry.add<plabelg>("plabelg", RightsKey{2, 6});
     registry.add<plabelg2>("plabelg2", RightsKey{2, 8});

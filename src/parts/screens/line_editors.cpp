@@ -1,7 +1,7 @@
 #include "parts/screens/line_editors.h"
 
 #include "framework/dialog.h"
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/purchases.h"
 #include "schema/trade/quotations.h"
@@ -59,7 +59,7 @@ std::unique_ptr<Screen> LineEditor::make(const Opening& opening) const
     return std::make_unique<EditorWindow>(opening, *this);
 }
 
-void addLineEditors(Registry& registry)
+WORKSHOP_SCREENS(parts_line_editors)
 {
     registry.declare(outrvrem, quotrvrem, quotrem, outrem, outbrem, inprem, inpbrem, getrvcost, getqrvcost);
 }

@@ -1,5 +1,5 @@
 // The reports over stock movements: one part's card, and the summary of a period.
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 
 #include "parts/rules/movement_reports.h"
 #include "parts/screens/part_report.h"
@@ -77,7 +77,7 @@ const RangeReport<MovementSummaryCriteria> pmonthg{
 
 } // namespace
 
-void addMovementReports(Registry& registry)
+WORKSHOP_SCREENS(parts_movement_reports)
 {
     registry.declare(pgio, pmonthg);
 }

@@ -1,7 +1,7 @@
 // `newgoods`: adds a part without leaving the document whose line names it.
+#include "framework/registry.h"
 #include "masters/screens/quick_add.h"
 #include "parts/screens/part_fields.h"
-#include "parts/screens/screens.h"
 #include "schema/trade/parts.h"
 
 namespace workshop {
@@ -13,7 +13,7 @@ using st::goods;
 class newgoods : public QuickAdd {
 public:
     explicit newgoods(const Opening& opening)
-        : QuickAdd(opening, "貨品資料線上新增", goods.goodno, blankPartCode)
+        : QuickAdd(opening, "貨品資料線上新增", goods.goodno, blankPartCode, partRights)
     {
         added.set(goods.goodno, opening.value).set(goods.gbarcode, opening.value);
         setPreferredSize(860, 0);
@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-void addNewPartWindow(Registry& registry)
+WORKSHOP_SCREENS(parts_new_part)
 {
     registry.add<newgoods>("newgoods");
 }

@@ -2,10 +2,10 @@
 
 #include "common/options/documents.h"
 #include "documents/rules/prices.h"
+#include "framework/registry.h"
 #include "masters/screens/pickers.h"
 #include "parts/rules/part_search.h"
 #include "parts/screens/part_lists.h"
-#include "parts/screens/screens.h"
 #include "schema/repair/codes.h"
 #include "schema/trade/parts.h"
 
@@ -89,7 +89,7 @@ QString checkedPartNumber(Screen& opener, const QString& typed)
     throw Refusal(QString()); // the person has just said no
 }
 
-void addPartSearches(Registry& registry)
+WORKSHOP_SCREENS(parts_part_code)
 {
     for (const bool forVehicles : {true, false})
         registry.add(forVehicles ? "getgoods" : "getgoods1", [forVehicles](const Opening& opening) {

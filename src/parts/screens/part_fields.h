@@ -5,6 +5,9 @@
 
 namespace workshop {
 
+/// The function of the parts master, whose right to add the quick-add window needs too.
+inline constexpr RightsKey partRights{2, 2};
+
 inline constexpr char blankPartCode[] = "S 零件代號無法為空白,故不可存檔";
 
 /// Asks for the part to copy from.

@@ -1,9 +1,9 @@
 #include "parts/screens/part_lists.h"
 
 #include "framework/browse_list.h"
+#include "framework/registry.h"
 #include "framework/search_window.h"
 #include "parts/rules/part.h"
-#include "parts/screens/screens.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop {
@@ -152,7 +152,7 @@ void looksqty(Screen& opener, const QString& goodno)
         opener.msgbox("S 無分倉庫存");
 }
 
-void addPartLists(Registry& registry)
+WORKSHOP_SCREENS(parts_part_lists)
 {
     registry.declare(seekgood, lookgood, goodsfmt, lookgoodbrs, lookgetg, warehouseStock, lookunchg,
                      lookunitchg);

@@ -1,7 +1,7 @@
 // `pgoods`: the parts list, in seven layouts.
+#include "framework/registry.h"
 #include "parts/rules/part_lists.h"
 #include "parts/screens/part_report.h"
-#include "parts/screens/screens.h"
 #include "reports/screens/range_report.h"
 
 namespace workshop {
@@ -46,7 +46,7 @@ const RangeReport<PartListCriteria> pgoods{
 
 } // namespace
 
-void addPartPrint(Registry& registry)
+WORKSHOP_SCREENS(parts_part_print)
 {
     registry.declare(pgoods);
 }

@@ -2,12 +2,12 @@
 #include "common/options/parts.h"
 #include "framework/picture_field.h"
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "masters/screens/own_fields.h"
 #include "masters/screens/pickers.h"
 #include "parts/rules/part.h"
 #include "parts/screens/part_fields.h"
 #include "parts/screens/part_lists.h"
-#include "parts/screens/screens.h"
 #include "schema/repair/codes.h"
 #include "schema/trade/suppliers.h"
 
@@ -173,9 +173,9 @@ private:
 
 } // namespace
 
-void addPartsMaster(Registry& registry)
+WORKSHOP_SCREENS(parts_part_screen)
 {
-    registry.add<goods>("goods", RightsKey{2, 2});
+    registry.add<goods>("goods", partRights);
 }
 
 } // namespace workshop

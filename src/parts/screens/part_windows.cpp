@@ -4,8 +4,8 @@
 #include "framework/dialog.h"
 #include "framework/picture_field.h"
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "parts/screens/part_fields.h"
-#include "parts/screens/screens.h"
 #include "schema/trade/parts.h"
 
 namespace workshop {
@@ -107,7 +107,7 @@ private:
 
 } // namespace
 
-void addPartWindows(Registry& registry)
+WORKSHOP_SCREENS(parts_part_windows)
 {
     registry.declare(goodref, goodadd);
     registry.add<goodspg>("goodspg");

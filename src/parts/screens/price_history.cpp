@@ -1,7 +1,7 @@
 #include "parts/screens/price_history.h"
 
 #include "framework/pick_list.h"
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/purchases.h"
@@ -82,7 +82,7 @@ std::unique_ptr<Screen> PriceHistory::make(const Opening& opening) const
     return std::make_unique<HistoryWindow>(opening, *this, usualLines, rows);
 }
 
-void addPriceHistories(Registry& registry)
+WORKSHOP_SCREENS(parts_price_history)
 {
     registry.declare(lookprice, lookqrvprice, lookcqpri, lookiprice);
 }

@@ -2,7 +2,7 @@
 
 #include "common/options/parts.h"
 #include "framework/dialog.h"
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/repair/orders.h"
 
 namespace workshop {
@@ -102,7 +102,7 @@ std::unique_ptr<Screen> QuantityCalculator::make(const Opening& opening) const
     return std::make_unique<Calculator>(opening, caption, Calculator::Packs);
 }
 
-void addQuantityCalculators(Registry& registry)
+WORKSHOP_SCREENS(parts_quantity_calculator)
 {
     registry.declare(getoqty, getqtqty, getobqty, getiqty, getibqty, getpoqty);
     registry.add("getoqtyw", [](const Opening& opening) {

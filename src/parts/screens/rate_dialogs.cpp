@@ -2,8 +2,8 @@
 
 #include "documents/rules/totals.h"
 #include "framework/dialog.h"
+#include "framework/registry.h"
 #include "parts/rules/part.h"
-#include "parts/screens/screens.h"
 
 namespace workshop {
 namespace {
@@ -130,7 +130,7 @@ std::optional<RatedPrice> getcost(Screen& opener, const QString& goodno)
     return askPrice(opener, unitCost, baseCost(opener.store(), opener.settings(), goodno));
 }
 
-void addRateDialogs(Registry& registry)
+WORKSHOP_SCREENS(parts_rate_dialogs)
 {
     registry.declare(getqtax, getotax, getobtax, getpotax, getitax, getibtax, getdiscrate);
     registry.declare(salePrice, quotedPrice, unitCost);

@@ -1,5 +1,5 @@
 // The lists of what is in stock: in all, by warehouse, at its value, and below the safety stock.
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 
 #include "common/options/general.h"
 #include "parts/rules/stock_lists.h"
@@ -125,7 +125,7 @@ const RangeReport<ShortPartsCriteria> pgsaftqty{
 
 } // namespace
 
-void addStockReports(Registry& registry)
+WORKSHOP_SCREENS(parts_stock_reports)
 {
     registry.declare(pgqty, pdgqty, pdgtot, pgsaftqty);
 }

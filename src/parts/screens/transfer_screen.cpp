@@ -1,5 +1,5 @@
 // `tran`: transfers of stock between warehouses.
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 
 #include "common/options/parts.h"
 #include "documents/screens/document_screen.h"
@@ -252,7 +252,7 @@ private:
 
 } // namespace
 
-void addTransferScreen(Registry& registry)
+WORKSHOP_SCREENS(parts_transfer_screen)
 {
     registry.add<tran>("tran", RightsKey{10, 30});
     registry.declare(tritemrem, tragoodadd);

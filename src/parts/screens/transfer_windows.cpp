@@ -1,5 +1,5 @@
 // Around the stock transfer: its search, its lists and its prints.
-#include "parts/screens/screens.h"
+#include "framework/registry.h"
 
 #include "common/formats.h"
 #include "framework/browse_list.h"
@@ -168,7 +168,7 @@ const RangeReport<TransferListCriteria> pdstno{
 
 } // namespace
 
-void addTransferWindows(Registry& registry)
+WORKSHOP_SCREENS(parts_transfer_windows)
 {
     registry.declare(seektran, looktran, looktranbrs);
     registry.add("lookstrg", [](const Opening& opening) {

@@ -1,11 +1,11 @@
 // `outpay`: the counter at which a vehicle is checked out, paid for, and given its slip.
 #include "documents/rules/settlement.h"
+#include "framework/registry.h"
 #include "framework/screen.h"
 #include "repair/rules/checkout.h"
 #include "repair/rules/lookups.h"
 #include "repair/rules/payment.h"
 #include "repair/screens/payment_window.h"
-#include "repair/screens/screens.h"
 #include "schema/trade/customers.h"
 
 namespace workshop {
@@ -126,7 +126,7 @@ private:
 
 } // namespace
 
-void addCheckoutScreens(Registry& registry)
+WORKSHOP_SCREENS(repair_checkout_screen)
 {
     registry.add<outpay>("outpay", RightsKey{3, 2});
 }

@@ -1,7 +1,7 @@
 // The workshop's departments, which parts and repair lines refer to by name.
 #include "framework/code_list.h"
 #include "framework/pick_list.h"
-#include "repair/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/repair/codes.h"
 
 namespace workshop {
@@ -27,7 +27,7 @@ const PickList seekrvdept{
 
 } // namespace
 
-void addDepartmentScreens(Registry& registry)
+WORKSHOP_SCREENS(repair_department_screens)
 {
     registry.declare(rvdept, seekrvdept);
 }

@@ -1,8 +1,8 @@
 // The repair estimate: what a repair would cost. An order can later be filled from it.
+#include "framework/registry.h"
 #include "repair/rules/estimate.h"
 #include "repair/screens/history_window.h"
 #include "repair/screens/repair_screen.h"
-#include "repair/screens/screens.h"
 
 namespace workshop {
 namespace {
@@ -38,7 +38,7 @@ public:
 
 } // namespace
 
-void addEstimateScreen(Registry& registry)
+WORKSHOP_SCREENS(repair_estimate_screen)
 {
     registry.add<quotrv>("quotrv", RightsKey{10, 26});
 }

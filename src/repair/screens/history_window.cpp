@@ -3,6 +3,7 @@
 #include "documents/rules/totals.h"
 #include "framework/line_grid.h"
 #include "framework/list_grid.h"
+#include "framework/registry.h"
 #include "parts/screens/line_editors.h"
 #include "parts/screens/price_history.h"
 #include "parts/screens/quantity_calculator.h"
@@ -11,7 +12,6 @@
 #include "repair/rules/lookups.h"
 #include "repair/rules/order.h"
 #include "repair/rules/payment.h"
-#include "repair/screens/screens.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/parts.h"
@@ -195,7 +195,7 @@ void showHistory(Screen& opener, const QString& carno)
     lookoutrvhis(opener.child("lookoutrvhis", carno), VisitOrder::NewestFirst, false).run();
 }
 
-void addHistoryWindow(Registry& registry)
+WORKSHOP_SCREENS(repair_history_window)
 {
     registry.add<lookoutrvhis>("lookoutrvhis");
 }

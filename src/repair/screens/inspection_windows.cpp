@@ -1,7 +1,7 @@
 #include "repair/screens/inspection_windows.h"
 
 #include "framework/dialog.h"
-#include "repair/screens/screens.h"
+#include "framework/registry.h"
 #include "reports/adjust/adjustment_window.h"
 #include "schema/repair/orders.h"
 
@@ -160,7 +160,7 @@ void editAdvice(Screen& opener, Row& order)
     outrvsug(opener.child("outrvsug"), opener.mode(), &order).run();
 }
 
-void addInspectionWindows(Registry& registry)
+WORKSHOP_SCREENS(repair_inspection_windows)
 {
     registry.add<outrvchk>("outrvchk");
     registry.add<outrvsug>("outrvsug");

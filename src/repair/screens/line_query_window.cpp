@@ -2,11 +2,11 @@
 #include "documents/rules/totals.h"
 #include "framework/list_grid.h"
 #include "framework/range.h"
+#include "framework/registry.h"
 #include "framework/screen.h"
 #include "masters/screens/vehicle_lists.h"
 #include "repair/rules/history.h"
 #include "repair/rules/payment.h"
-#include "repair/screens/screens.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/customers.h"
@@ -158,7 +158,7 @@ private:
 
 } // namespace
 
-void addLineQueryWindow(Registry& registry)
+WORKSHOP_SCREENS(repair_line_query_window)
 {
     registry.add<lookoutrvall>("lookoutrvall");
 }

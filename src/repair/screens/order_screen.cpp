@@ -1,4 +1,5 @@
 // The repair order: one visit of one vehicle, from its arrival to the checkout.
+#include "framework/registry.h"
 #include "repair/rules/copies.h"
 #include "repair/rules/invoice_file.h"
 #include "repair/rules/lookups.h"
@@ -8,7 +9,6 @@
 #include "repair/screens/inspection_windows.h"
 #include "repair/screens/order_steps_window.h"
 #include "repair/screens/repair_screen.h"
-#include "repair/screens/screens.h"
 
 namespace workshop {
 namespace {
@@ -163,7 +163,7 @@ private:
 
 } // namespace
 
-void addOrderScreen(Registry& registry)
+WORKSHOP_SCREENS(repair_order_screen)
 {
     registry.add<outrv>("outrv", RightsKey{3, 1});
 }

@@ -1,9 +1,9 @@
 #include "repair/screens/order_steps_window.h"
 
+#include "framework/registry.h"
 #include "repair/rules/order.h"
 #include "repair/rules/procedure.h"
 #include "repair/screens/procedure_lists.h"
-#include "repair/screens/screens.h"
 #include "repair/screens/step_grid.h"
 #include "schema/repair/vehicles.h"
 
@@ -101,7 +101,7 @@ void editOrderSteps(Screen& opener, Record& order)
     order.items.at(orderSteps) = window.order.items.at(orderSteps);
 }
 
-void addOrderStepsWindow(Registry& registry)
+WORKSHOP_SCREENS(repair_order_steps_window)
 {
     registry.add<orvitems>("orvitems");
 }

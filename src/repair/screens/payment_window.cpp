@@ -3,8 +3,8 @@
 #include "documents/rules/settlement.h"
 #include "documents/screens/cheque_fields.h"
 #include "framework/dialog.h"
+#include "framework/registry.h"
 #include "repair/rules/payment.h"
-#include "repair/screens/screens.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
@@ -91,7 +91,7 @@ bool takePayment(Screen& opener, const QString& tradeno)
         .run();
 }
 
-void addPaymentWindow(Registry& registry)
+WORKSHOP_SCREENS(repair_payment_window)
 {
     const auto make = [](const Opening& opening) {
         Installation& installation = opening.workspace.installation;

@@ -1,9 +1,9 @@
 #include "repair/screens/procedure_lists.h"
 
 #include "framework/browse_list.h"
+#include "framework/registry.h"
 #include "masters/screens/pickers.h"
 #include "repair/rules/procedure.h"
-#include "repair/screens/screens.h"
 
 namespace workshop {
 namespace {
@@ -96,7 +96,7 @@ ProcedureBoxes::ProcedureBoxes(Screen& screen)
     model.then(fills("車型代入", rvsop.carsize, pickModel).key('T').tip("查詢車型"));
 }
 
-void addProcedureLists(Registry& registry)
+WORKSHOP_SCREENS(repair_procedure_lists)
 {
     registry.add<rvsopsfmt>("rvsopsfmt");
     registry.declare(seekrvsop, lookrvsop, lookrvsopbrs);

@@ -1,6 +1,6 @@
 // `prvsop`: a standard procedure on paper.
+#include "framework/registry.h"
 #include "repair/rules/repair_slips.h"
-#include "repair/screens/screens.h"
 #include "reports/screens/range_report.h"
 #include "schema/repair/procedures.h"
 
@@ -28,7 +28,7 @@ const RangeReport<ProcedureSheetCriteria> prvsop{
 
 } // namespace
 
-void addProcedurePrint(Registry& registry)
+WORKSHOP_SCREENS(repair_procedure_print)
 {
     registry.declare(prvsop);
 }

@@ -1,8 +1,8 @@
 // `rvsop`: the standard maintenance procedures, whose steps orders copy.
 #include "framework/record_screen.h"
+#include "framework/registry.h"
 #include "repair/rules/procedure.h"
 #include "repair/screens/procedure_lists.h"
-#include "repair/screens/screens.h"
 #include "repair/screens/step_grid.h"
 
 namespace workshop {
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-void addProcedureScreens(Registry& registry)
+WORKSHOP_SCREENS(repair_procedure_screen)
 {
     registry.add<rvsop>("rvsop", RightsKey{10, 20});
 }

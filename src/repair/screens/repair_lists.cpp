@@ -1,10 +1,10 @@
 // The search windows and lists that find a repair order or an estimate.
 #include "common/options/repair.h"
 #include "framework/browse_list.h"
+#include "framework/registry.h"
 #include "repair/rules/lookups.h"
 #include "repair/rules/payment.h"
 #include "repair/rules/search.h"
-#include "repair/screens/screens.h"
 #include "schema/repair/vehicles.h"
 #include "schema/trade/customers.h"
 
@@ -224,7 +224,7 @@ public:
 
 } // namespace
 
-void addRepairLists(Registry& registry)
+WORKSHOP_SCREENS(repair_repair_lists)
 {
     registry.add<outrvsfmt>("outrvsfmt");
     registry.add<quotrvsfmt>("quotrvsfmt");

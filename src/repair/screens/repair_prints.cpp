@@ -1,9 +1,9 @@
 // The dispatch sheet that goes with a vehicle into the workshop, and the checkout slip and the estimate that
 // its owner takes home.
+#include "framework/registry.h"
 #include "repair/rules/estimate.h"
 #include "repair/rules/order.h"
 #include "repair/rules/repair_slips.h"
-#include "repair/screens/screens.h"
 #include "reports/screens/range_report.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/codes.h"
@@ -56,7 +56,7 @@ const RangeReport<RepairSlipCriteria> pquotrv = repairPrint(
 
 } // namespace
 
-void addRepairPrints(Registry& registry)
+WORKSHOP_SCREENS(repair_repair_prints)
 {
     registry.declare(poutrv, poutpay, pquotrv);
 }

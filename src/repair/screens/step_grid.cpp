@@ -2,7 +2,7 @@
 
 #include "common/formats.h"
 #include "framework/phrases.h"
-#include "repair/screens/screens.h"
+#include "framework/registry.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/parts.h"
 
@@ -74,7 +74,7 @@ LineGrid& makeStepGrid(Screen& screen, Row& header, RowSet& steps, const StepCol
     return grid;
 }
 
-void addStepDescriptions(Registry& registry)
+WORKSHOP_SCREENS(repair_step_grid)
 {
     registry.add<DescriptionWindow>("getsopmemo");
     registry.add<DescriptionWindow>("getsopmemo2");

@@ -120,7 +120,7 @@ void editCaptionScript(Screen& opener, const QString& script, bool compiles)
     editScript(opener, script, "S欄位名稱調整檔(%1),不存在", compiles);
 }
 
-void addAdjustmentWindows(Registry& registry)
+WORKSHOP_SCREENS(reports_adjustment_window)
 {
     for (const Adjustment& adjustment : adjustments())
         registry.add(adjustment.window(), [&adjustment](const Opening& opening) {

@@ -11,7 +11,4 @@ void editScript(Screen& opener, const QString& script, const QString& missing, b
 /// The same for a caption script, such as "Scr_ctm".
 void editCaptionScript(Screen& opener, const QString& script, bool compiles = true);
 
-/// The windows of the catalogue, `scr_stdadj`, the script editor and the layout designer.
-void addAdjustmentWindows(Registry& registry);
-
 } // namespace workshop

@@ -1,4 +1,4 @@
-#include "framework/loan_tile.h"
+#include "touch/loan_tile.h"
 
 #include "common/lookups.h"
 #include "common/server/server.h"

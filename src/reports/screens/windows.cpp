@@ -1,5 +1,6 @@
-#include "reports/screens/screens.h"
-
+// The report windows that belong to no one report: the preview, the page and output prompts, and the reset
+// of every layout's printer.
+#include "framework/registry.h"
 #include "framework/theme.h"
 #include "reports/adjust/adjustment_window.h"
 #include "reports/output/printer_setup.h"
@@ -48,14 +49,13 @@ private:
 
 } // namespace
 
-void addReportWindows(Registry& registry)
+WORKSHOP_SCREENS(reports_windows)
 {
     registry.add<vxpreview>("vxpreview");
     registry.add<vxpreview>("frmpreviewer");
     registry.add<getppage>("getppage");
     registry.add<frmoptions>("frmoptions");
     registry.add<allrptset>("allrptset");
-    addAdjustmentWindows(registry);
 }
 
 } // namespace workshop
