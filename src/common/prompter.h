@@ -52,6 +52,8 @@ public:
     virtual std::optional<QString> fileToOpen(const FileQuestion& question) = 0;
     virtual std::optional<QString> fileToSave(const FileQuestion& question) = 0;
     virtual std::optional<QString> folder(const FileQuestion& question) = 0;
+    /// The system's colour dialog, opened on `preselected`: red + 256 * green + 65536 * blue.
+    virtual std::optional<int> colour(int preselected) = 0;
 };
 
 } // namespace workshop

@@ -183,8 +183,8 @@ Group::Group(const QString& title, Elements rows)
 {
 }
 
-Pages::Pages(std::initializer_list<Page> pages)
-    : Element(Builder([pages = std::vector(pages)](Screen& screen) { return buildPages(screen, pages); }))
+Pages::Pages(std::vector<Page> pages)
+    : Element(Builder([pages = std::move(pages)](Screen& screen) { return buildPages(screen, pages); }))
 {
 }
 

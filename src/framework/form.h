@@ -76,7 +76,8 @@ struct Pages : Element {
         QString title;
         Element content;
     };
-    Pages(std::initializer_list<Page> pages);
+    Pages(std::initializer_list<Page> pages) : Pages(std::vector(pages)) {}
+    explicit Pages(std::vector<Page> pages);
 };
 
 /// Buttons one above the other, with their captions lined up; a gap() among them pushes the rest down.

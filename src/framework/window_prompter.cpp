@@ -2,6 +2,7 @@
 
 #include "framework/theme.h"
 
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -223,6 +224,15 @@ std::optional<QString> WindowPrompter::fileToSave(const FileQuestion& question)
 std::optional<QString> WindowPrompter::folder(const FileQuestion& question)
 {
     return choose(question, QFileDialog::Directory);
+}
+
+std::optional<int> WindowPrompter::colour(int preselected)
+{
+    const QColor start(preselected & 0xFF, (preselected >> 8) & 0xFF, (preselected >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start, frontWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
 }
 
 } // namespace workshop

@@ -20,6 +20,7 @@ public:
     std::optional<QString> fileToOpen(const FileQuestion& question) override;
     std::optional<QString> fileToSave(const FileQuestion& question) override;
     std::optional<QString> folder(const FileQuestion& question) override;
+    std::optional<int> colour(int preselected) override;
 
 private:
     QPointer<QLabel> m_note;

@@ -51,6 +51,7 @@ ScriptedPrompter::~ScriptedPrompter()
     for (const Queued& queued : m_answers)
         ADD_FAILURE() << "Never asked: " << queued.text.toStdString();
     EXPECT_TRUE(m_files.empty()) << "A file was never asked for";
+    EXPECT_TRUE(m_colours.empty()) << "A colour was never asked for";
 }
 
 ScriptedPrompter& ScriptedPrompter::answer(const QString& text, Answer answer,
@@ -64,6 +65,24 @@ ScriptedPrompter& ScriptedPrompter::answerFile(std::optional<QString> path)
 {
     m_files.push_back(std::move(path));
     return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::answerColour(std::optional<int> colour)
+{
+    m_colours.push_back(colour);
+    return *this;
+}
+
+std::optional<int> ScriptedPrompter::colour(int preselected)
+{
+    coloursOffered.push_back(preselected);
+    if (m_colours.empty()) {
+        ADD_FAILURE() << "Nobody chose a colour";
+        return std::nullopt;
+    }
+    const std::optional<int> chosen = m_colours.front();
+    m_colours.pop_front();
+    return chosen;
 }
 
 Answer ScriptedPrompter::ask(const Message& message)

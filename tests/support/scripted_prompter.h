@@ -21,6 +21,10 @@ public:
     ScriptedPrompter& answer(const QString& text, Answer answer, std::function<void()> meanwhile = {});
     /// Answers the next question for a file or a folder; std::nullopt cancels it.
     ScriptedPrompter& answerFile(std::optional<QString> path);
+    /// Answers the next colour dialog; std::nullopt cancels it.
+    ScriptedPrompter& answerColour(std::optional<int> colour);
+    /// The colour that each colour dialog opened on.
+    std::vector<int> coloursOffered;
     /// Cancels work in progress once it has reported so many times.
     void cancelProgressAfter(int reports) { m_reportsLeft = reports; }
 
@@ -42,6 +46,7 @@ public:
     std::optional<QString> fileToOpen(const FileQuestion& question) override { return nextFile(question); }
     std::optional<QString> fileToSave(const FileQuestion& question) override { return nextFile(question); }
     std::optional<QString> folder(const FileQuestion& question) override { return nextFile(question); }
+    std::optional<int> colour(int preselected) override;
 
 private:
     class ScriptedProgress;
@@ -55,6 +60,7 @@ private:
 
     std::deque<Queued> m_answers;
     std::deque<std::optional<QString>> m_files;
+    std::deque<std::optional<int>> m_colours;
     QStringList m_texts;
     std::optional<int> m_reportsLeft;
 };

@@ -15,6 +15,7 @@ public:
     std::optional<QString> fileToOpen(const FileQuestion& question) override { throw Error(question.title); }
     std::optional<QString> fileToSave(const FileQuestion& question) override { throw Error(question.title); }
     std::optional<QString> folder(const FileQuestion& question) override { throw Error(question.title); }
+    std::optional<int> colour(int) override { throw Error("顏色"); }
 
 private:
     struct Unseen : Progress {

@@ -1,0 +1,163 @@
+// The rows of the parameter screens: each option with its place, kind, caption and choices, and the pages
+// that list them. A screen of this kind is only such a table; the framework draws it and the draft saves it.
+#pragma once
+
+#include "common/option.h"
+#include "common/rights.h"
+#include "common/settings.h"
+#include "store/table.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace workshop {
+
+class ParameterDraft;
+
+/// Where a run of positions is a single place: the run of any declared option.
+template <class Option>
+constexpr TextOption placeOf(Option option)
+{
+    if constexpr (requires { option.width; })
+        return {option.string, option.position, option.width};
+    else
+        return {option.string, option.position, 1};
+}
+
+struct ParameterRow {
+    enum Kind {
+        OptionGroup, ///< one digit: the chosen option counted from 0
+        Spinner,     ///< one digit: the value
+        CheckBox,    ///< "1" ticked, "0" clear
+        Text,        ///< trimmed, filled with blanks to its width and cut to it
+        Counter,     ///< the last number taken, written into its counter row as the field is left
+        Colour       ///< the form colour, chosen in the system's colour dialog
+    };
+
+    Kind kind = Text;
+    QString caption;
+    /// Kept in a run of a parameter string, in a text setting, or in a counter.
+    std::optional<TextOption> place;
+    QString Settings::*setting = nullptr;
+    const TextField* counter = nullptr;
+    /// The width on the screen of a text setting.
+    int settingWidth = 30;
+    QStringList choices;
+    int lowest = 0, highest = 9;
+    /// Shown behind the field.
+    QString hint;
+    /// Shown while this holds of what the draft holds now; hidden, it is still written.
+    std::function<bool(const ParameterDraft&)> shownWhen;
+
+    ParameterRow withHint(const QString& text) const
+    {
+        ParameterRow row = *this;
+        row.hint = text;
+        return row;
+    }
+    ParameterRow shownOnlyWhen(std::function<bool(const ParameterDraft&)> test) const
+    {
+        ParameterRow row = *this;
+        row.shownWhen = std::move(test);
+        return row;
+    }
+    /// What scripts and tests call it where captions repeat: the string and the first position.
+    QString name() const;
+};
+
+template <class Option>
+ParameterRow optionGroup(Option option, const QString& caption, QStringList choices)
+{
+    return {
+        .kind = ParameterRow::OptionGroup, .caption = caption, .place = placeOf(option), .choices = choices};
+}
+
+template <class Option>
+ParameterRow spinner(Option option, const QString& caption, int lowest, int highest)
+{
+    return {.kind = ParameterRow::Spinner,
+            .caption = caption,
+            .place = placeOf(option),
+            .lowest = lowest,
+            .highest = highest};
+}
+
+template <class Option>
+ParameterRow checkBox(Option option, const QString& caption)
+{
+    return {.kind = ParameterRow::CheckBox, .caption = caption, .place = placeOf(option)};
+}
+
+template <class Option>
+ParameterRow textField(Option option, const QString& caption)
+{
+    return {.kind = ParameterRow::Text, .caption = caption, .place = placeOf(option)};
+}
+
+inline ParameterRow settingField(QString Settings::*setting, const QString& caption, int width = 30)
+{
+    return {.kind = ParameterRow::Text, .caption = caption, .setting = setting, .settingWidth = width};
+}
+
+inline ParameterRow counterField(const TextField& counter, const QString& caption)
+{
+    return {.kind = ParameterRow::Counter, .caption = caption, .counter = &counter};
+}
+
+inline ParameterRow colourField(const QString& caption)
+{
+    return {.kind = ParameterRow::Colour, .caption = caption};
+}
+
+/// Rows side by side; a line of one row is that row.
+using ParameterLine = std::vector<ParameterRow>;
+
+struct ParameterGroup {
+    QString title;
+    std::vector<ParameterLine> lines;
+    /// A line of explanation under the rows.
+    QString note;
+    /// Hidden while the installation shows its own branding; its rows are still read and written.
+    bool hiddenByBranding = false;
+};
+
+struct ParameterPage {
+    QString title;
+    std::vector<ParameterGroup> groups;
+};
+
+/// A value that a save writes whatever the screen shows.
+struct FixedValue {
+    enum When {
+        Always,
+        /// Only into those of its positions that hold a blank or anything but a digit.
+        WhereNotDigit,
+        /// Only while the whole run is blank.
+        WhereBlank
+    };
+    TextOption place;
+    QString text;
+    When when = Always;
+};
+
+/// A whole parameter screen as data.
+struct ParameterSheet {
+    QString name;
+    QString caption;
+    std::optional<RightsKey> rightsKey;
+    /// The caption script, which screens of one kind may share.
+    QString scriptName;
+    std::vector<ParameterPage> pages;
+    std::vector<FixedValue> fixedValues;
+    /// Runs the save writes from the draft although no row shows them, such as a copy of another row.
+    std::function<void(ParameterDraft&)> beforeSave;
+    /// Shown after the save.
+    QString closingMessage;
+
+    /// Every row of every page, in the order of the pages.
+    std::vector<const ParameterRow*> rows() const;
+};
+
+} // namespace workshop
