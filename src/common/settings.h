@@ -5,8 +5,15 @@
 #include "core/value.h"
 
 #include <map>
+#include <vector>
 
 namespace workshop {
+
+/// What one screen writes of the settings: runs of the parameter strings, and settings by their names.
+struct SettingsChange {
+    std::vector<TextOption> runs;
+    std::vector<QString> settings;
+};
 
 /// The version of the program.
 inline constexpr char _xVerno[] = "07.00.0134";
@@ -16,6 +23,7 @@ public:
     static constexpr char fileName[] = "sysinit.ovl";
     static constexpr int stringLength = 500;
     static constexpr int defaultFormColour = 14215660;
+    static constexpr char formColourName[] = "_xformrgb";
 
     /// Those of a first start, in memory only.
     Settings();
@@ -60,9 +68,15 @@ public:
 
     /// The saved setting of that name, in any letter case, when it is a text and no parameter string.
     QString* findText(const QString& name);
+    /// The name in the file of a text setting.
+    static QString nameOf(QString Settings::*setting);
 
     /// Replaces the file, whole or not at all. Throws Error when it cannot.
     void save() const;
+    /// Takes what `change` names from `source`, here and in the file. The file is read again under its
+    /// lock, so that what another workstation saved meanwhile stays, and is then replaced whole. Throws
+    /// Error when it cannot; these settings are then as they were.
+    void saveChange(const Settings& source, const SettingsChange& change);
 
     QString _xTitle;             ///< company name
     QString _xAddress;           ///< company address
@@ -93,6 +107,8 @@ public:
 
 private:
     void read(const QByteArray& file);
+    void take(const Settings& source, const SettingsChange& change);
+    void saveUnlocked() const;
     void fillEmptySettings();
     int digitAt(Sysmark string, int position) const;
     QChar markAt(Sysmark string, int position) const;

@@ -2,11 +2,14 @@
 #include "common/files.h"
 #include "common/settings.h"
 #include "core/error.h"
+#include "platform/file_lock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 namespace workshop {
 namespace {
@@ -38,7 +41,6 @@ constexpr std::pair<const char*, QString Settings::*> textSettings[] = {
     {"smtpAccount", &Settings::smtpAccount},
     {"smtpPassword", &Settings::smtpPassword},
 };
-constexpr char formColourName[] = "_xformrgb";
 
 QString textEntry(const QJsonObject& entries, const QString& name, const QString& otherwise = {})
 {
@@ -47,6 +49,30 @@ QString textEntry(const QJsonObject& entries, const QString& name, const QString
         throw Error(name + " 不是文字");
     return entry.toString(otherwise);
 }
+
+/// Keeps two workstations from writing the file at once. A save takes milliseconds, so the wait is short.
+class SettingsFileLock {
+public:
+    explicit SettingsFileLock(const QString& path)
+    {
+        if (path.isEmpty())
+            return;
+        const QFileInfo file(path);
+        m_lock.emplace(file.dir().filePath('.' + file.completeBaseName() + ".lock"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_lock->tryLock(0, FileLock::Exclusive)) {
+            if (waited.elapsed() > waitLimit)
+                throw Error(QString("設定檔 %1 一直被其他工作站寫入中,請稍後再試")
+                                .arg(QDir::toNativeSeparators(path)));
+            QThread::msleep(5);
+        }
+    }
+
+private:
+    static constexpr int waitLimit = 30'000;
+    std::optional<FileLock> m_lock;
+};
 
 } // namespace
 
@@ -62,6 +88,14 @@ QString* Settings::findText(const QString& name)
         if (name.compare(known, Qt::CaseInsensitive) == 0)
             return &(this->*setting);
     return nullptr;
+}
+
+QString Settings::nameOf(QString Settings::*setting)
+{
+    for (const auto& [name, known] : textSettings)
+        if (known == setting)
+            return name;
+    throw Error("不明的設定");
 }
 
 Settings Settings::open(const QString& path)
@@ -103,6 +137,12 @@ void Settings::read(const QByteArray& file)
 
 void Settings::save() const
 {
+    const SettingsFileLock lock(m_path);
+    saveUnlocked();
+}
+
+void Settings::saveUnlocked() const
+{
     QJsonObject entries;
     for (const Sysmark which : everySysmark)
         entries[nameOf(which)] = string(which);
@@ -110,6 +150,32 @@ void Settings::save() const
         entries[name] = this->*setting;
     entries[formColourName] = _xformrgb;
     replaceFile(m_path, QJsonDocument(entries).toJson());
+}
+
+void Settings::take(const Settings& source, const SettingsChange& change)
+{
+    for (const TextOption& run : change.runs)
+        set(run, source.run(run.string, run.position, run.width));
+    for (const QString& name : change.settings) {
+        if (name == formColourName)
+            _xformrgb = source._xformrgb;
+        for (const auto& [known, setting] : textSettings)
+            if (name == known)
+                this->*setting = source.*setting;
+    }
+}
+
+void Settings::saveChange(const Settings& source, const SettingsChange& change)
+{
+    Settings merged = *this;
+    {
+        const SettingsFileLock lock(m_path);
+        if (QFileInfo::exists(m_path))
+            merged.read(readFile(m_path));
+        merged.take(source, change);
+        merged.saveUnlocked();
+    }
+    take(source, change);
 }
 
 } // namespace workshop
