@@ -1,12 +1,14 @@
 #include "shell/all_screens.h"
 
 #include "accounts/screens/screens.h"
+#include "admin/screens/screens.h"
 #include "framework/phrases.h"
 #include "masters/screens/screens.h"
 #include "parts/screens/screens.h"
 #include "repair/screens/screens.h"
 #include "reports/screens/screens.h"
 #include "shell/help_viewer.h"
+#include "shell/menu_table.h"
 
 namespace workshop {
 
@@ -20,6 +22,7 @@ Registry allScreens()
     addPartScreens(registry);
     addRepairScreens(registry);
     addAccountScreens(registry);
+    addAdministrationScreens(registry, menuFunctions());
     return registry;
 }
 
