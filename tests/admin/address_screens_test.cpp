@@ -107,6 +107,11 @@ TEST_F(AddressScreens, MaintenanceEditsTheTickedRowsAndAddsACopyAsANewNode)
     EXPECT_FALSE(person.isEnabled("存檔"));
     person.press("代入資料");
     EXPECT_THAT(person.column("名稱"), ElementsAre("民生西路一段", "承德路", "民生西路二段"));
+
+    person.doubleClick("縣  市").key(Qt::Key_Down).key(Qt::Key_Return);
+    EXPECT_EQ(person.text("鄉鎮市區"), "") << "a new county starts without a district";
+    person.press("代入資料");
+    EXPECT_THAT(prompter.takeMessages(), Contains("無此期間資料"));
 }
 
 TEST_F(AddressScreens, AnImportReplacesTheTreeAndClosesMaintenanceWhileARefusedOneKeepsBoth)

@@ -63,6 +63,9 @@ private:
         if (const auto node = seekcity1.pickRow(*this, childrenOf({}))) {
             m_countyName = (*node)[tree.name].trimmed();
             m_countyKey = (*node)[tree.serno];
+            // A district of the county picked before would put what is loaded and added under that county.
+            m_districtName.clear();
+            m_districtKey.clear();
         }
         refresh();
         focus("鄉鎮市區");
