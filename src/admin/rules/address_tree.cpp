@@ -4,6 +4,7 @@
 #include "common/table_use.h"
 #include "core/big5.h"
 
+#include <QHash>
 #include <map>
 
 namespace workshop {
@@ -241,29 +242,34 @@ dbf::Table convertPostalTable(const dbf::Table& source)
         return row;
     };
 
-    std::vector<int> countyRows, districtRows;
+    // Parents are found by what the file holds of their names, which a cut may have changed: the first wins.
+    QHash<QString, QString> countyKeys, districtKeys;
+    const auto districtKey = [](const QString& city, const QString& name) { return city + QChar(0) + name; };
     int n = 0;
-    for (const PostalRow* county : counties)
-        countyRows.push_back(add(levelSize + ++n, {}, county->city, county->zip3a, "0", {}, county->city));
-    const auto parentRow = [&](const std::vector<int>& candidates, const std::function<bool(int)>& matches) {
-        const auto found = std::ranges::find_if(candidates, matches);
-        if (found == candidates.end())
+    for (const PostalRow* county : counties) {
+        const int row = add(levelSize + ++n, {}, county->city, county->zip3a, "0", {}, county->city);
+        if (!countyKeys.contains(file.text(row, "name")))
+            countyKeys.insert(file.text(row, "name"), file.text(row, "serno"));
+    }
+    const auto parentOf = [](const QHash<QString, QString>& keys, const QString& key) {
+        const auto found = keys.constFind(key);
+        if (found == keys.constEnd())
             throw Refusal(parentNotFound);
-        return file.text(*found, "serno");
+        return *found;
     };
     n = 0;
     for (const PostalRow* district : districts) {
-        const QString father = parentRow(
-            countyRows, [&](int row) { return file.text(row, "name") == trimmedRight(district->city); });
-        districtRows.push_back(
-            add(2 * levelSize + ++n, father, district->area, district->zip3a, "0", {}, district->city));
+        const QString father = parentOf(countyKeys, trimmedRight(district->city));
+        const int row =
+            add(2 * levelSize + ++n, father, district->area, district->zip3a, "0", {}, district->city);
+        const QString key = districtKey(file.text(row, "city"), file.text(row, "name"));
+        if (!districtKeys.contains(key))
+            districtKeys.insert(key, file.text(row, "serno"));
     }
     n = 0;
     for (const PostalRow& road : rows) {
-        const QString father = parentRow(districtRows, [&](int row) {
-            return file.text(row, "city") == trimmedRight(road.city) &&
-                   file.text(row, "name") == trimmedRight(road.area);
-        });
+        const QString father =
+            parentOf(districtKeys, districtKey(trimmedRight(road.city), trimmedRight(road.area)));
         const QString scoop = QString(road.scoop).remove(QChar(0x3000)).trimmed();
         add(3 * levelSize + ++n, father, road.road, road.zipcode, "1", scoop, road.city);
     }
