@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 
 namespace workshop {
 
@@ -12,6 +13,16 @@ struct RightsKey {
     int bar = 0;
     auto operator<=>(const RightsKey&) const = default;
 };
+
+/// A function of the menu that can be granted: `menuitem`.
+struct MenuFunction {
+    QString funno;   ///< "PP-FF": the pad and the function within it, as the menu passes them
+    QString funname; ///< as the menu shows it; no two functions share one
+    int menucol = 0; ///< pad
+    int menurow = 0; ///< function within the pad
+    QString rem;     ///< where the menu keeps it
+};
+using FunctionList = std::vector<MenuFunction>;
 
 /// Positions in a rights string. Report screens give 2 to 6 meanings of their own.
 enum class Right {

@@ -66,11 +66,16 @@ public:
     /// Records the menu's function for a screen registered without a key; nothing for an unknown name.
     void setMenuKey(const QString& name, RightsKey key);
 
+    /// The functions of the menu, which the users' rights rows follow; the shell sets them.
+    void setMenuFunctions(FunctionList functions) { m_menuFunctions = std::move(functions); }
+    const FunctionList& menuFunctions() const { return m_menuFunctions; }
+
     /// In any letter case; null when there is none.
     const Registered* find(const QString& name) const;
     QStringList names() const;
 
 private:
+    FunctionList m_menuFunctions;
     template <class Declaration>
     void declareOne(const Declaration& declaration)
     {

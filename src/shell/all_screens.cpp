@@ -20,6 +20,7 @@ Registry allScreens()
     };
     for (const MenuEntry& pad : menuPads())
         keep(pad);
+    registry.setMenuFunctions(menuFunctions());
     return registry;
 }
 

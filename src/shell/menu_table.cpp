@@ -1,6 +1,8 @@
 #include "shell/menu_table.h"
 
+#include "core/big5.h"
 #include "core/error.h"
+#include "schema/trade/users.h"
 
 #include <QKeySequence>
 
@@ -186,6 +188,27 @@ const MenuEntry& menuEntryOf(const QString& screen)
             if (entry.screen == screen)
                 return entry;
     throw Error("No menu entry opens " + screen);
+}
+
+FunctionList menuFunctions()
+{
+    FunctionList functions;
+    const std::function<void(const MenuEntry&, const QString&)> walk = [&](const MenuEntry& menu,
+                                                                           const QString& where) {
+        for (const MenuEntry& entry : menu.entries) {
+            if (!entry.entries.empty())
+                walk(entry, where + "/" + entry.prompt);
+            else if (entry.key.pad != 0)
+                functions.push_back({.funno = funnoOf(entry.key),
+                                     .funname = entry.prompt,
+                                     .menucol = entry.key.pad,
+                                     .menurow = entry.key.bar,
+                                     .rem = big5::left(where, st::useritem.rem.width())});
+        }
+    };
+    for (const MenuEntry& pad : menuPads())
+        walk(pad, pad.prompt);
+    return functions;
 }
 
 } // namespace workshop

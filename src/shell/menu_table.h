@@ -1,6 +1,7 @@
 // What the main menu offers. Its keys are also the keys under which the users' rights are stored.
 #pragma once
 
+#include "admin/rules/users_rights.h"
 #include "common/rights.h"
 
 #include <vector>
@@ -27,5 +28,8 @@ struct MenuEntry {
 const std::vector<MenuEntry>& menuPads();
 /// The entry of a pad that opens the screen. Throws Error when there is none.
 const MenuEntry& menuEntryOf(const QString& screen);
+/// Every entry that opens a function, as the users' rights list it: in the order of the menu, with the pads
+/// and sub-menus that hold it as its note.
+FunctionList menuFunctions();
 
 } // namespace workshop

@@ -5,6 +5,7 @@
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/users.h"
 
 namespace workshop::sample {
 namespace {
@@ -69,6 +70,24 @@ void addTradeCodes(World& world)
     world.add(sig, {{sig.signo, "01"},
                     {sig.line_1, "維修項目保固六個月或一萬公里,以先到者為準。"},
                     {sig.line_2, "感謝您的惠顧,祝您行車平安。"}});
+    // One user, for the print of users; the login by users stays off.
+    world.add(usermark, {{usermark.logno, "admin"},
+                         {usermark.logname, "系統管理員"},
+                         {usermark.deptno, "管理部"},
+                         {usermark.costmark, 1}});
+    for (const auto& [funno, funname] : {std::pair{"02-01", "車輛車籍資料管理系統"},
+                                         {"03-01", "車輛維修管理系統"},
+                                         {"11-03", "系統密碼設定"}}) {
+        std::vector<Assignment> values{{useritem.logno, "admin"},
+                                       {useritem.funno, funno},
+                                       {useritem.funname, funname},
+                                       {useritem.usright, "1111111111"}};
+        for (const Logical* flag :
+             {&useritem.ok0, &useritem.ok1, &useritem.ok2, &useritem.ok3, &useritem.ok4, &useritem.ok5,
+              &useritem.ok6, &useritem.ok7, &useritem.ok8, &useritem.ok9})
+            values.push_back({*flag, true});
+        world.add(useritem, values);
+    }
 
     const auto place = [&](const char* serno, const char* father, const char* name, const char* code,
                            const char* type) {
