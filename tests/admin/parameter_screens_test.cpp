@@ -1,5 +1,7 @@
 // The two parameter screens, used as a person uses them.
 #include "admin/rules/parameter_sheets.h"
+#include "common/change_log.h"
+#include "common/options/desktop.h"
 #include "common/options/general.h"
 #include "common/options/labels.h"
 #include "common/options/modules.h"
@@ -142,6 +144,19 @@ TEST_F(ParameterScreens, SettingsBesideTheStringsAndTheCounters)
     EXPECT_THAT(stored(st::stseqno.ppseqno), ElementsAre("A00100"));
 }
 
+TEST_F(ParameterScreens, OwnBrandingHidesTheDesktopPicturesWhichAreStillWritten)
+{
+    writeFile("ROZ.INI");
+    settings.set(option::ownPictures, true);
+    settings.set(option::pictureFolder, "");
+    settings.save();
+    person.open("setrvmark");
+    EXPECT_FALSE(person.isShown("_xSysmark_115"));
+    confirm();
+    EXPECT_TRUE(afterRestart()[option::ownPictures]);
+    EXPECT_EQ(afterRestart()[option::pictureFolder], "jpg\\");
+}
+
 TEST_F(ParameterScreens, UsersAndPasswordsWithoutAnyUserAreRefused)
 {
     for (const char* screen : {"setrvmark", "setstmark"}) {
@@ -192,6 +207,26 @@ TEST_F(ParameterScreens, AnotherWorkstationsExtensionAndColourSurviveTheSave)
     EXPECT_EQ(restarted[option::callerExtension], "204");
     EXPECT_EQ(restarted._xformrgb, 0x203040);
     EXPECT_EQ(restarted[option::quantityDecimals], 3);
+}
+
+TEST_F(ParameterScreens, TheLogRecordsTheSaveUnderTheSwitchAsItStandsThen)
+{
+    const auto logged = [this] {
+        QStringList commands;
+        for (const Row& row : installation.log().rows())
+            if (row[sysvxlog.cmdname].startsWith("s參數設定"))
+                commands << row[sysvxlog.cmdname];
+        return commands;
+    };
+    settings.set(option::logOn, false);
+    person.open("setrvmark");
+    reach("_xSysmark_104").key(Qt::Key_Right);
+    confirm();
+    EXPECT_THAT(logged(), ElementsAre("s參數設定-END"));
+    person.open("setrvmark");
+    reach("_xSysmark_104").key(Qt::Key_Left);
+    confirm();
+    EXPECT_THAT(logged(), ElementsAre("s參數設定-END", "s參數設定-START"));
 }
 
 TEST_F(ParameterScreens, TheTradingScreenNeedsTheRightOfTheWorkshops)
