@@ -1,5 +1,6 @@
 // The settings file: one JSON object, with an entry for each saved setting.
 #include "common/files.h"
+#include "common/options/library.h"
 #include "common/secrets.h"
 #include "common/settings.h"
 #include "core/error.h"
@@ -49,9 +50,6 @@ constexpr std::pair<const char*, QString Settings::*> secretSettings[] = {
 };
 using NamedSettings = std::span<const std::pair<const char*, QString Settings::*>>;
 const NamedSettings namedSettings[] = {textSettings, secretSettings};
-
-/// Where the SMS password stood in the parameter string of the optional modules. It is kept blank.
-constexpr TextOption oldSmsPassword{Sysmark::Seven, 73, 20};
 
 QString textEntry(const QJsonObject& entries, const QString& name, const QString& otherwise = {})
 {
@@ -162,10 +160,11 @@ void Settings::readSecrets(const QJsonObject& entries)
     m_secretsAsRead = stored.value_or(std::map<QString, QString>{});
     for (const auto& [name, setting] : secretSettings)
         this->*setting = stored && stored->contains(name) ? stored->at(name) : textEntry(entries, name);
-    if (const QString old = (*this)[oldSmsPassword]; !old.isEmpty()) {
-        if (smsPassword.isEmpty())
+    // The zeros of a string that nobody has set are no password.
+    if (const QString old = (*this)[option::smsPassword]; !old.isEmpty()) {
+        if (smsPassword.isEmpty() && old != QString(old.size(), '0'))
             smsPassword = old;
-        set(oldSmsPassword, QString());
+        set(option::smsPassword, QString());
     }
 }
 

@@ -53,6 +53,7 @@ TEST_F(Secrets, AnotherAccountsKeyReadsNoPasswordAndLeavesTheFileAlone)
 
     Settings elsewhere = Settings::open(path);
     EXPECT_EQ(elsewhere.smtpPassword, "");
+    EXPECT_EQ(elsewhere.smsPassword, "");
     elsewhere._xTitle = "順發";
     elsewhere.save();
     EXPECT_EQ(readFile(secretsPath), sealed);
@@ -75,6 +76,12 @@ TEST_F(Secrets, PasswordsOfAnOlderFileMoveOutOfItAtTheNextSave)
     const Settings again = Settings::open(path);
     EXPECT_EQ(again.smtpPassword, "old-mail");
     EXPECT_EQ(again.smsPassword, "old-sms");
+
+    entries["_xSysmark7"] = entries["_xSysmark7"].toString().replace(72, 20, QString(20, '0'));
+    entries.remove("smtpPassword");
+    replaceFile(path, QJsonDocument(entries).toJson());
+    QFile::remove(secretsPath);
+    EXPECT_EQ(Settings::open(path).smsPassword, "") << "the zeros of a string that was never set";
 }
 
 } // namespace
