@@ -144,6 +144,12 @@ void ParameterScreen::confirm()
     accept();
 }
 
+void ParameterScreen::dismiss()
+{
+    commit();
+    Dialog::dismiss();
+}
+
 void addParameterScreen(Registry& registry, const ParameterSheet& sheet)
 {
     registry.add(
