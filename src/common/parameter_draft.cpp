@@ -197,19 +197,26 @@ Settings ParameterDraft::written() const
 
 SettingsChange ParameterDraft::change() const
 {
+    // What the screen leaves as it found it is not written, so that it cannot undo what another
+    // workstation saved meanwhile.
+    const Settings settings = written();
     SettingsChange change;
+    const auto take = [&](TextOption run) {
+        if (runOf(settings, run) != runOf(m_original, run))
+            change.runs.push_back(run);
+    };
     for (const ParameterRow* row : m_rows) {
         if (row->place)
-            change.runs.push_back(*row->place);
-        if (row->setting)
+            take(*row->place);
+        if (row->setting && settings.*row->setting != m_original.*row->setting)
             change.settings.push_back(Settings::nameOf(row->setting));
-        if (row->kind == ParameterRow::Colour)
+        if (row->kind == ParameterRow::Colour && settings._xformrgb != m_original._xformrgb)
             change.settings.push_back(Settings::formColourName);
     }
     for (const auto& added : m_added)
-        change.runs.push_back(added.first);
+        take(added.first);
     for (const FixedValue& fixed : m_sheet.fixedValues)
-        change.runs.push_back(fixed.place);
+        take(fixed.place);
     return change;
 }
 

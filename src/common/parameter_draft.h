@@ -48,7 +48,7 @@ public:
 
     /// The settings as the save writes them: every row, then the runs added, then the fixed values.
     Settings written() const;
-    /// Every run and setting that the save writes, and no other.
+    /// Every run and setting that the save changes, and no other.
     SettingsChange change() const;
 
     /// A counter field goes straight into its counter row.

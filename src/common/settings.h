@@ -4,6 +4,7 @@
 #include "common/option.h"
 #include "core/value.h"
 
+#include <QJsonObject>
 #include <map>
 #include <optional>
 #include <span>
@@ -109,19 +110,26 @@ public:
     QString serverDriver = "SQL SERVER"; ///< the name of the database server's ODBC driver
     QString smtpServer;                  ///< for mail that the program sends itself: "host" or "host:port"
     QString smtpAccount;
+    /// The two passwords are kept apart from the file, encrypted; see common/secrets.h.
     QString smtpPassword;
+    QString smsPassword;               ///< of the SMS gateway
     int _xformrgb = defaultFormColour; ///< form colour: red + 256 * green + 65536 * blue
 
 private:
     void read(const QByteArray& file);
     void take(const Settings& source, const SettingsChange& change);
     void saveUnlocked() const;
+    QString secretsPath() const;
+    void readSecrets(const QJsonObject& entries);
+    void saveSecrets() const;
     void fillEmptySettings();
     int digitAt(Sysmark string, int position) const;
     QChar markAt(Sysmark string, int position) const;
     QString run(Sysmark string, int position, int length) const;
 
     QString m_path;
+    /// The passwords as the secrets file held them; a save writes that file only when they have changed.
+    mutable std::map<QString, QString> m_secretsAsRead;
     /// One UTF-16 unit for each position, so that an option is found without counting widths.
     std::map<Sysmark, QString> m_places;
 };

@@ -1,5 +1,7 @@
 // The settings file: one JSON object, with an entry for each saved setting.
 #include "common/files.h"
+#include "common/options/library.h"
+#include "common/secrets.h"
 #include "common/settings.h"
 #include "core/error.h"
 #include "platform/file_lock.h"
@@ -10,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+#include <span>
 
 namespace workshop {
 namespace {
@@ -39,8 +42,14 @@ constexpr std::pair<const char*, QString Settings::*> textSettings[] = {
     {"serverDriver", &Settings::serverDriver},
     {"smtpServer", &Settings::smtpServer},
     {"smtpAccount", &Settings::smtpAccount},
-    {"smtpPassword", &Settings::smtpPassword},
 };
+/// Kept in the secrets file, never in the settings file.
+constexpr std::pair<const char*, QString Settings::*> secretSettings[] = {
+    {"smtpPassword", &Settings::smtpPassword},
+    {"smsPassword", &Settings::smsPassword},
+};
+using NamedSettings = std::span<const std::pair<const char*, QString Settings::*>>;
+const NamedSettings namedSettings[] = {textSettings, secretSettings};
 
 QString textEntry(const QJsonObject& entries, const QString& name, const QString& otherwise = {})
 {
@@ -84,17 +93,19 @@ QString Settings::nameOf(Sysmark which)
 
 QString* Settings::findText(const QString& name)
 {
-    for (const auto& [known, setting] : textSettings)
-        if (name.compare(known, Qt::CaseInsensitive) == 0)
-            return &(this->*setting);
+    for (const auto& list : namedSettings)
+        for (const auto& [known, setting] : list)
+            if (name.compare(known, Qt::CaseInsensitive) == 0)
+                return &(this->*setting);
     return nullptr;
 }
 
 QString Settings::nameOf(QString Settings::*setting)
 {
-    for (const auto& [name, known] : textSettings)
-        if (known == setting)
-            return name;
+    for (const auto& list : namedSettings)
+        for (const auto& [name, known] : list)
+            if (known == setting)
+                return name;
     throw Error("不明的設定");
 }
 
@@ -133,6 +144,40 @@ void Settings::read(const QByteArray& file)
         this->*setting = textEntry(entries, name, this->*setting);
     _xformrgb = entries[formColourName].toInt();
     fillEmptySettings();
+    readSecrets(entries);
+}
+
+QString Settings::secretsPath() const
+{
+    return QFileInfo(m_path).dir().filePath(secrets::fileName);
+}
+
+void Settings::readSecrets(const QJsonObject& entries)
+{
+    // A file of an older version holds the mail password in clear, and the string of the optional modules the
+    // SMS password; both move to the secrets file at the next save.
+    const auto stored = secrets::read(secretsPath());
+    m_secretsAsRead = stored.value_or(std::map<QString, QString>{});
+    for (const auto& [name, setting] : secretSettings)
+        this->*setting = stored && stored->contains(name) ? stored->at(name) : textEntry(entries, name);
+    // The zeros of a string that nobody has set are no password.
+    if (const QString old = (*this)[option::smsPassword]; !old.isEmpty()) {
+        if (smsPassword.isEmpty() && old != QString(old.size(), '0'))
+            smsPassword = old;
+        set(option::smsPassword, QString());
+    }
+}
+
+void Settings::saveSecrets() const
+{
+    std::map<QString, QString> now;
+    for (const auto& [name, setting] : secretSettings)
+        if (!(this->*setting).isEmpty())
+            now[name] = this->*setting;
+    if (now == m_secretsAsRead || m_path.isEmpty())
+        return;
+    secrets::write(secretsPath(), now);
+    m_secretsAsRead = now;
 }
 
 void Settings::save() const
@@ -143,6 +188,7 @@ void Settings::save() const
 
 void Settings::saveUnlocked() const
 {
+    saveSecrets();
     QJsonObject entries;
     for (const Sysmark which : everySysmark)
         entries[nameOf(which)] = string(which);
@@ -159,9 +205,10 @@ void Settings::take(const Settings& source, const SettingsChange& change)
     for (const QString& name : change.settings) {
         if (name == formColourName)
             _xformrgb = source._xformrgb;
-        for (const auto& [known, setting] : textSettings)
-            if (name == known)
-                this->*setting = source.*setting;
+        for (const auto& list : namedSettings)
+            for (const auto& [known, setting] : list)
+                if (name == known)
+                    this->*setting = source.*setting;
     }
 }
 

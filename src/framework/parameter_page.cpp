@@ -6,6 +6,8 @@
 namespace workshop {
 namespace {
 
+constexpr int longestOptionGroup = 6;
+
 QColor colourNumbered(int number)
 {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
@@ -19,6 +21,8 @@ ParameterScreen::ParameterScreen(const Opening& opening, const ParameterSheet& s
 {
     if (!sheet.scriptName.isEmpty())
         setScriptName(sheet.scriptName);
+    if (sheet.afterOpen)
+        sheet.afterOpen(m_draft);
     std::vector<Pages::Page> pages;
     for (const ParameterPage& page : sheet.pages)
         pages.push_back({page.title, pageOf(page)});
@@ -28,7 +32,7 @@ ParameterScreen::ParameterScreen(const Opening& opening, const ParameterSheet& s
 Element ParameterScreen::pageOf(const ParameterPage& page)
 {
     const bool branded = QFile::exists(installation().path("ROZ.INI"));
-    Elements groups;
+    std::vector<Elements> columns;
     for (const ParameterGroup& group : page.groups) {
         Elements lines;
         for (const ParameterLine& line : group.lines) {
@@ -39,11 +43,18 @@ Element ParameterScreen::pageOf(const ParameterPage& page)
         }
         if (!group.note.isEmpty())
             lines.push_back(note(group.note));
-        if (!(group.hiddenByBranding && branded))
-            groups.push_back(Group(group.title, lines));
+        if (group.hiddenByBranding && branded)
+            continue;
+        if (columns.size() <= std::size_t(group.column))
+            columns.resize(group.column + 1);
+        columns[group.column].push_back(Group(group.title, lines));
     }
-    groups.push_back(gap());
-    return Stack(groups);
+    Elements across;
+    for (Elements& column : columns) {
+        column.push_back(gap());
+        across.push_back(Stack(column));
+    }
+    return across.size() == 1 ? across.front() : Element(Across(across));
 }
 
 Element ParameterScreen::fieldOf(const ParameterRow& row)
@@ -52,7 +63,14 @@ Element ParameterScreen::fieldOf(const ParameterRow& row)
     std::optional<Input> input;
     switch (row.kind) {
     case ParameterRow::OptionGroup:
-        input = field(slot.number, row.caption).options(row.choices, 0);
+        // A long list of options would not fit beside its caption; it is chosen from a closed list.
+        input = field(slot.number, row.caption);
+        if (row.choices.size() > longestOptionGroup)
+            input->oneOf(row.choices);
+        else
+            input->options(row.choices, 0);
+        if (row.stacked)
+            input->stacked();
         break;
     case ParameterRow::Spinner:
         input = field(slot.number, row.caption).between(row.lowest, row.highest).width(1);
@@ -114,12 +132,22 @@ void ParameterScreen::refreshed()
 
 void ParameterScreen::confirm()
 {
+    if (!m_sheet.logCommand.isEmpty())
+        log({}, m_sheet.logCommand + "-START");
     if (m_sheet.beforeSave)
-        m_sheet.beforeSave(m_draft);
+        m_sheet.beforeSave(m_draft, installation());
     installation().settings.saveChange(m_draft.written(), m_draft.change());
+    if (!m_sheet.logCommand.isEmpty())
+        log({}, m_sheet.logCommand + "-END");
     if (!m_sheet.closingMessage.isEmpty())
         msgbox(m_sheet.closingMessage);
     accept();
+}
+
+void ParameterScreen::dismiss()
+{
+    commit();
+    Dialog::dismiss();
 }
 
 void addParameterScreen(Registry& registry, const ParameterSheet& sheet)

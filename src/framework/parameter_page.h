@@ -16,6 +16,8 @@ public:
 
 protected:
     void confirm() override;
+    /// Quitting leaves the field being typed as well: a counter typed there is written all the same.
+    void dismiss() override;
     void refreshed() override;
 
 private:

@@ -29,7 +29,8 @@ std::vector<TextOption> secretPositionsOf(Sysmark which)
     return positions;
 }
 
-constexpr QString Settings::*secretTexts[] = {&Settings::smtpPassword, &Settings::_xPwdhash};
+constexpr QString Settings::*secretTexts[] = {&Settings::smtpPassword, &Settings::smsPassword,
+                                              &Settings::_xPwdhash};
 
 QString masked(const QString& password)
 {

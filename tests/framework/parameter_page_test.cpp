@@ -104,6 +104,11 @@ TEST_F(ParameterPages, QuittingWritesNothingButTheCounterLeft)
     person.press("取消");
     EXPECT_EQ(saved(placeOf(option::quantityDecimals)), "0");
     EXPECT_THAT(stored(st::stseqno.ppseqno), testing::ElementsAre("P00100"));
+
+    person.open("trialmark");
+    reach("目前編號").type("目前編號", "P00200").key(Qt::Key_Escape);
+    EXPECT_THAT(stored(st::stseqno.ppseqno), testing::ElementsAre("P00200"))
+        << "quitting leaves the field too";
 }
 
 TEST_F(ParameterPages, CancellingTheColourDialogGoesBackToTheColourInForce)

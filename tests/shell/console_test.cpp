@@ -95,20 +95,21 @@ TEST_F(ServiceConsole, ChangesSettingsByNameAndTheScratchFolder)
 
 TEST_F(ServiceConsole, ShowsNoPasswordAndKeepsOneThatIsLeftAlone)
 {
-    settings.set(option::smsPassword, "topsecret");
+    settings.smsPassword = "topsecret";
     settings.smtpPassword = "mailsecret";
     const Settings before = settings;
     startConsole().keys("7\n73\n");
     EXPECT_EQ(person.text("character"), "*");
     person.keys("\n");
-    for (const QString name : {"_xSysmark7", "_xSysmark2", "smtpPassword"}) {
+    for (const QString name : {"_xSysmark7", "_xSysmark2", "smtpPassword", "smsPassword"}) {
         EXPECT_FALSE(person.keys("B\n" + name + "\n").text("value").contains("secret"));
         person.keys("\n");
     }
-    EXPECT_EQ(prompter.takeMessages().size(), 4);
+    EXPECT_EQ(prompter.takeMessages().size(), 5);
     for (const Sysmark which : everySysmark)
         EXPECT_EQ(saved().string(which), before.string(which));
     EXPECT_EQ(saved().smtpPassword, "mailsecret");
+    EXPECT_EQ(saved().smsPassword, "topsecret");
 }
 
 TEST_F(ServiceConsole, RunsACommandAgainUntilTheLineIsEmptied)

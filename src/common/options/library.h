@@ -11,7 +11,8 @@ inline constexpr NumberOption serverCommitAttempts{Sysmark::Main, 81, 3};
 inline constexpr NumberOption serverLookupAttempts{Sysmark::Main, 101, 3};
 
 inline constexpr Flag showChangeReport{Sysmark::Main, 107, '!'};
-/// A secret: whatever shows positions as they stand masks these.
+/// Where an older version kept the SMS gateway's password. A start moves it to the secrets file and blanks
+/// these; whatever shows positions as they stand still masks them.
 inline constexpr TextOption smsPassword{Sysmark::Seven, 73, 20};
 
 } // namespace workshop::option

@@ -14,6 +14,7 @@
 
 namespace workshop {
 
+class Installation;
 class ParameterDraft;
 
 /// Where a run of positions is a single place: the run of any declared option.
@@ -48,6 +49,8 @@ struct ParameterRow {
     int lowest = 0, highest = 9;
     /// Shown behind the field.
     QString hint;
+    /// The options of a group stand one below the other.
+    bool stacked = false;
     /// Shown while this holds of what the draft holds now; hidden, it is still written.
     std::function<bool(const ParameterDraft&)> shownWhen;
 
@@ -55,6 +58,12 @@ struct ParameterRow {
     {
         ParameterRow row = *this;
         row.hint = text;
+        return row;
+    }
+    ParameterRow stackedOptions() const
+    {
+        ParameterRow row = *this;
+        row.stacked = true;
         return row;
     }
     ParameterRow shownOnlyWhen(std::function<bool(const ParameterDraft&)> test) const
@@ -121,6 +130,8 @@ struct ParameterGroup {
     QString note;
     /// Hidden while the installation shows its own branding; its rows are still read and written.
     bool hiddenByBranding = false;
+    /// Groups of one column stand one below the other, and the columns side by side.
+    int column = 0;
 };
 
 struct ParameterPage {
@@ -151,8 +162,12 @@ struct ParameterSheet {
     QString scriptName;
     std::vector<ParameterPage> pages;
     std::vector<FixedValue> fixedValues;
-    /// Runs the save writes from the draft although no row shows them, such as a copy of another row.
-    std::function<void(ParameterDraft&)> beforeSave;
+    /// After the rows are read, for what a row shows in place of what is stored.
+    std::function<void(ParameterDraft&)> afterOpen;
+    /// Before the save: defaults, copies into runs that no row shows, and checks, which throw Refusal.
+    std::function<void(ParameterDraft&, const Installation&)> beforeSave;
+    /// The change log gets a row with this and "-START" before the save, and with "-END" after it.
+    QString logCommand;
     /// Shown after the save.
     QString closingMessage;
 
