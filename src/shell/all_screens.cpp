@@ -1,6 +1,7 @@
 #include "shell/all_screens.h"
 
 #include "accounts/screens/screens.h"
+#include "admin/screens/screens.h"
 #include "framework/phrases.h"
 #include "masters/screens/screens.h"
 #include "parts/screens/screens.h"
@@ -20,6 +21,7 @@ Registry allScreens()
     addPartScreens(registry);
     addRepairScreens(registry);
     addAccountScreens(registry);
+    addAdminScreens(registry);
     return registry;
 }
 

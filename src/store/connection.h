@@ -25,6 +25,11 @@ public:
     /// False also after SQLite has rolled back on its own, as it does when the disk is full.
     bool inTransaction() const;
     [[noreturn]] void throwFileError(const QString& cause) const;
+    /// For SQLite's calls on the whole file.
+    sqlite3* handle() const { return m_database.get(); }
+    /// Pauses before the next attempt while another workstation holds the file.
+    void wait(int attempt);
+    [[noreturn]] void fail(int code) const;
 
     std::function<void()> keepAlive;
     std::function<void()> pulse;
@@ -41,8 +46,6 @@ private:
 
     /// A statement is out of the cache while it runs, so a query can be run again from inside itself.
     Cache::node_type take(const std::string& text);
-    void wait(int attempt);
-    [[noreturn]] void fail(int code) const;
 
     QString m_path;
     std::unique_ptr<sqlite3, Release> m_database;
