@@ -56,6 +56,16 @@ int authorizeTyped(void*, int action, const char* first, const char*, const char
     }
 }
 
+qint64 lastIdIn(Connection& connection, const Table& table)
+{
+    const Sql counters("SELECT 1 FROM sqlite_schema WHERE name='sqlite_sequence'");
+    if (!Statement(connection, counters).next())
+        return 0;
+    Sql sql("SELECT seq FROM sqlite_sequence WHERE name=");
+    Statement statement(connection, sql.bind(QByteArray(table.tableName())));
+    return statement.next() ? statement.integer(0) : 0;
+}
+
 } // namespace
 
 int Store::runTyped(const QString& statement)
@@ -160,6 +170,15 @@ int appendFrom(Transaction& target, const Reader& source, const Table& table)
             insert.bind(toStored(*column, value));
         }
         to.execute(insert << ")");
+    }
+    // The ids go on from where the source's went, so that a row read before never stands for a newer one.
+    if (const qint64 last = lastIdIn(from, table); last > 0) {
+        const QByteArray name(table.tableName());
+        Sql raise("UPDATE sqlite_sequence SET seq=max(seq,");
+        if (to.execute((raise.bind(last) << ") WHERE name=").bind(name)) == 0) {
+            Sql add("INSERT INTO sqlite_sequence(name,seq) VALUES(");
+            to.execute((add.bind(name) << ",").bind(last) << ")");
+        }
     }
     return copied;
 }

@@ -43,6 +43,15 @@ QString asideOf(const QString& file)
     return file + ".new-" + QUuid::createUuid().toString(QUuid::Id128);
 }
 
+/// What a run that was cut off left beside the file.
+void removeAsides(const QString& file)
+{
+    const QFileInfo info(file);
+    QDir folder = info.dir();
+    for (const QString& name : folder.entryList({info.fileName() + ".new-*"}, QDir::Files))
+        folder.remove(name);
+}
+
 void renameOver(const QString& from, const QString& to)
 {
     std::error_code fault;
@@ -178,6 +187,7 @@ DataCare::Rebuilt DataCare::rebuild(const std::optional<QString>& source, const 
         checkDataFile(*source);
     const SoleUse alone = SoleUse::take(m_installation);
     Store& store = m_installation.store;
+    removeAsides(store.path());
     const QString fresh = asideOf(store.path());
     const auto tidy = qScopeGuard([&] {
         QFile::remove(fresh);

@@ -12,8 +12,8 @@ constexpr char makerName[] = "汽修系統開發小組 ";
 
 QString captionOf(const Opening& opening)
 {
-    return opening.workspace.installation.hasOwnBranding() ? QString("關於ERP系統")
-                                                           : QString("關於") + productTitle;
+    return QFile::exists(opening.workspace.installation.path("ROZ.INI")) ? QString("關於ERP系統")
+                                                                         : QString("關於") + productTitle;
 }
 
 class versview : public Screen {

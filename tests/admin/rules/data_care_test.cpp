@@ -168,6 +168,7 @@ TEST_F(DataCareTest, TheStructureUpdateRefillsEveryTableByFieldName)
         customer.set(oldCustomer.discrate, "7.25");
         customer.set(oldCustomer.faxno2, "02-1");
         tx.insert(customer);
+        tx.removeWhere(oldCustomer, hasId(oldCustomer, tx.insert(Row(oldCustomer))));
         for (const char* text : {"先", "後"}) {
             Row phrase(st::phrase);
             phrase.set(st::phrase.phrasename, text);
@@ -190,6 +191,7 @@ TEST_F(DataCareTest, TheStructureUpdateRefillsEveryTableByFieldName)
     EXPECT_EQ(fieldsOf(store.rows(from(st::phmst)), {st::phmst.phmstno, st::phmst.imaxno}), "共用片語 2");
     EXPECT_THAT(stored(rv::qrseqno.seqno), ElementsAre("1130500007"));
     EXPECT_EQ(store.format(), dataFormat);
+    EXPECT_EQ(add(st::ctm, {{st::ctm.ctmno, "A2"}}).id(), 3) << "the id of a deleted row is not given again";
     EXPECT_TRUE(store.outdated(allTables()).empty());
 
     // "NEW" leaves every table empty but the common phrase group.
