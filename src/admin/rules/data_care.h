@@ -35,9 +35,9 @@ public:
 
     /// The data into `folder`, as `workshop.db`; the settings file with it when `withSettings`.
     void backUp(const QString& folder, bool withSettings);
-    /// The data of `folder` in place of the installation's. `intoData` false: the copy goes to `target`,
-    /// which is another folder, and the installation keeps its data. The saved settings file, where the
-    /// folder has one, replaces the program folder's.
+    /// The data of `folder` in place of the installation's when `target` is the data folder; into `target`
+    /// otherwise, and the installation keeps its data. The copy is checked first. The saved settings file,
+    /// where the folder has one, then replaces the program folder's.
     void restore(const QString& folder, const QString& target);
 
     struct Rebuilt {
