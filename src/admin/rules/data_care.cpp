@@ -213,10 +213,6 @@ DataCare::Rebuilt DataCare::rebuild(const std::optional<QString>& source, const 
                     advance(++done, int(order.size()));
             }
             tx.commit();
-        } else {
-            Transaction tx(built);
-            groupLoosePhrases(tx);
-            tx.commit();
         }
         built.setFormat(dataFormat);
     }

@@ -194,10 +194,10 @@ TEST_F(DataCareTest, TheStructureUpdateRefillsEveryTableByFieldName)
     EXPECT_EQ(add(st::ctm, {{st::ctm.ctmno, "A2"}}).id(), 3) << "the id of a deleted row is not given again";
     EXPECT_TRUE(store.outdated(allTables()).empty());
 
-    // "NEW" leaves every table empty but the common phrase group.
+    // "NEW" leaves every table empty.
     updateStructure(installation, "NEW");
-    EXPECT_TRUE(store.rows(from(st::ctm)).isEmpty());
-    EXPECT_EQ(store.count(from(st::phmst)), 1);
+    for (const Table* table : allTables())
+        EXPECT_FALSE(store.exists(from(*table))) << table->tableName();
 }
 
 TEST_F(DataCareTest, TheDefaultUpdateTakesAFreshCopyIntoBakFirst)
