@@ -1,8 +1,12 @@
+#include "admin/screens/data_care_screens.h"
 #include "common/files.h"
 #include "common/options/general.h"
+#include "common/sole_use.h"
 #include "schema/repair/counters.h"
 #include "schema/trade/customers.h"
+#include "shell/program_test.h"
 #include "support/screens/screen_test.h"
+#include "support/second_process.h"
 
 namespace workshop {
 namespace {
@@ -84,6 +88,24 @@ TEST_F(DataCareScreens, TheCounterWindowShowsAPeriodAndWritesOnlyTheTickedCounte
     EXPECT_THAT(stored(rv::rseqno.seqno), ElementsAre("13050100"));
 }
 
+TEST_F(DataCareScreens, NoScreenOpensWhileAnotherRunHoldsSoleUse)
+{
+    SecondProcess other([&](SecondProcess& line) {
+        const Workstation second = anotherWorkstation();
+        const SoleUse alone = SoleUse::take(second.installation);
+        line.tell();
+        line.await();
+    });
+    ASSERT_TRUE(other.await());
+    person.act([&] { workspace.guard([&] { workspace.open("versview"); }); });
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("檔案使用中,系統資料維護中,請稍後再試"));
+    EXPECT_THAT(workspace.screens(), IsEmpty());
+    other.tell();
+    EXPECT_TRUE(other.succeeds());
+    person.open("versview");
+    EXPECT_EQ(person.top(), "versview");
+}
+
 TEST_F(DataCareScreens, TheAboutBoxShowsTheVersionAndTheMakersAddressesFromTheSettings)
 {
     settings.makerAddress = "https://example.invalid/";
@@ -99,6 +121,20 @@ TEST_F(DataCareScreens, TheAboutBoxShowsTheVersionAndTheMakersAddressesFromTheSe
     person.open("versview");
     EXPECT_EQ(person.text("軟體名稱"), "汽車修護管理系統");
     EXPECT_FALSE(person.isShown("web"));
+}
+
+using WeekdayBackup = ProgramTest;
+
+TEST_F(WeekdayBackup, TheDesktopsButtonBacksUpAndEndsTheProgram)
+{
+    addBackupWindows(registry);
+    settings._xBkdir = folder.filePath("night");
+    start();
+    ASSERT_EQ(started, true);
+    prompter.answer("備份目錄不存", Answer::Yes);
+    person.press("備份");
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_TRUE(QFile::exists(folder.filePath("night/VX_DAR70/3/data/workshop.db")));
 }
 
 } // namespace
