@@ -17,6 +17,15 @@ QString argumentText(QString text)
     return text;
 }
 
+QString integrityReport(const Installation& installation)
+{
+    const QStringList faults = installation.store.integrityFaults();
+    if (faults.isEmpty())
+        return "S資料檔 " + QDir::toNativeSeparators(installation.store.path()) + " 檢查完成,沒有發現錯誤";
+    return "W資料檔 " + QDir::toNativeSeparators(installation.store.path()) + " 檢查發現 " +
+           QString::number(faults.size()) + " 個錯誤,請由備份還原:\n" + faults.mid(0, 20).join('\n');
+}
+
 } // namespace
 
 MaintenanceText maintenanceTextOf(const QString& text)
@@ -48,6 +57,10 @@ QString runConsole(Installation& installation, const QString& command)
         const QString file = argumentText(arguments.value(0));
         // Only files of this installation, and only table and memo files.
         const QString path = file.isEmpty() ? QString() : installation.path(QString(file).replace('\\', '/'));
+        // The data file is no table file: it gets SQLite's check of the whole file instead.
+        if (!file.isEmpty() && (QFileInfo(path) == QFileInfo(installation.store.path()) ||
+                                QFileInfo(file).fileName().compare(dataFileName, Qt::CaseInsensitive) == 0))
+            return integrityReport(installation);
         if (!file.isEmpty() &&
             (!QFileInfo(path).absoluteFilePath().startsWith(installation.path(".") + "/") ||
              !QStringList{"dbf", "fpt"}.contains(QFileInfo(path).suffix().toLower())))
@@ -61,6 +74,8 @@ QString runConsole(Installation& installation, const QString& command)
             answer = FixTable(installation, path, argumentText(arguments.value(1)) == "1",
                               argumentText(arguments.value(2)) == "1");
         result = " = " + QString::number(answer);
+    } else if (typed.simplified().compare("PRAGMA integrity_check", Qt::CaseInsensitive) == 0) {
+        return integrityReport(installation);
     } else {
         try {
             result = QString(" (%1)").arg(installation.store.runTyped(typed));

@@ -22,7 +22,8 @@ struct MaintenanceText {
 MaintenanceText maintenanceTextOf(const QString& text);
 
 /// Runs a typed command: "QUIT"; a header repair, UFIXDBF(file), UFIXFPT(file) or FixTable(file, backup,
-/// display), on a file below the program folder; or one statement on the data file. The message to show.
+/// display), on a file below the program folder, which for the data file itself is SQLite's check of the
+/// whole file, as "PRAGMA integrity_check" is; or one statement on the data file. The message to show.
 QString runConsole(Installation& installation, const QString& command);
 
 /// The pass of the text: the command of a "#" text runs once, when its table comes.

@@ -138,6 +138,11 @@ TEST_F(Maintenance, TheConsoleWorksOnThisDataFileAlone)
               "S完成UFIXDBF('phone\\fstatus.dbf') = 48指令,請繼續<@QUIT結束>");
     EXPECT_EQ(countIn(folder.filePath("phone/fstatus.dbf")), 1u);
 
+    for (const char* check :
+         {"UFIXDBF('data/workshop.db')", "FixTable(data\\workshop.db)", "pragma integrity_check"})
+        EXPECT_THAT(runConsole(installation, check).toStdString(), HasSubstr("檢查完成,沒有發現錯誤"))
+            << check;
+
     // The "#" form runs its command when its table comes, the name as it is listed.
     runPass(installation, maintenanceTextOf("#ctm@DELETE FROM ctm"));
     EXPECT_EQ(store.count(from(st::ctm)), 2);
