@@ -106,6 +106,7 @@ public:
     QString _xPwdhash;           ///< hash of the single password; empty: it is blank
     QString makerTelephone;      ///< shown on the desktop
     QString makerAddress;        ///< the maker's web page
+    QString makerMail;           ///< the maker's sales mail address, for the about box
     QString vehicleOfficeAddress = "https://www.mvdis.gov.tw/"; ///< the portal behind "監理站"
     QString serverDriver = "SQL SERVER"; ///< the name of the database server's ODBC driver
     QString smtpServer;                  ///< for mail that the program sends itself: "host" or "host:port"

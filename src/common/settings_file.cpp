@@ -38,6 +38,7 @@ constexpr std::pair<const char*, QString Settings::*> textSettings[] = {
     {"_xPwdhash", &Settings::_xPwdhash},
     {"makerTelephone", &Settings::makerTelephone},
     {"makerAddress", &Settings::makerAddress},
+    {"makerMail", &Settings::makerMail},
     {"vehicleOfficeAddress", &Settings::vehicleOfficeAddress},
     {"serverDriver", &Settings::serverDriver},
     {"smtpServer", &Settings::smtpServer},

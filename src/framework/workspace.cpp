@@ -2,6 +2,7 @@
 
 #include "common/desktop_services.h"
 #include "common/options/screens.h"
+#include "common/sole_use.h"
 #include "framework/busy_sign.h"
 #include "framework/edit_menu.h"
 #include "framework/screen.h"
@@ -67,6 +68,8 @@ std::optional<QString> Workspace::open(const QString& name, const QString& value
         installation.msgbox("S 使用權限不足,不可使用此功能");
         return std::nullopt;
     }
+    // No new work starts while another run backs up, restores or rebuilds the data.
+    refuseInSoleUse(installation);
     const bool overModal = QApplication::activeModalWidget();
     for (Screen* open : m_screens) {
         if (open->name() == registered->name && open->isModeless() && !overModal) {

@@ -29,6 +29,8 @@ public:
     bool _xTelstatus = false;
     /// Set by the desktop: shows an incoming call on its banner, or with an empty number hides the banner.
     std::function<void(const QString& number, const QString& name)> showCall;
+    /// Set by the start-up: ends the run as the menu's exit does. Unset in tests.
+    std::function<void()> endRun;
     /// Each adds functions to every script that runs.
     std::vector<std::function<void(Script&)>> scriptLibraries;
 

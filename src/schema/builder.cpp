@@ -5,6 +5,8 @@
 #include "schema/trade/counters.h"
 #include "store/store.h"
 
+#include <QDir>
+
 namespace workshop {
 
 namespace {
@@ -116,8 +118,16 @@ void ensureDatabases(Store& store)
     // Every start asks, so the usual answer comes from the file's header alone.
     const std::vector<const Table*> tables = allTables();
     const quint32 fingerprint = fingerprintOf(tables);
+    const qint32 format = store.format();
+    if (format > dataFormat)
+        throw Error(
+            QString(
+                "資料檔 %1 是較新版本的程式所建立(格式 %2),本程式只能使用格式 %3 以下的資料檔,請先更新程式")
+                .arg(QDir::toNativeSeparators(store.path()))
+                .arg(format)
+                .arg(dataFormat));
     const Store::Stamp before = store.stamp();
-    if (before.kept == markOf(fingerprint, before.structure))
+    if (before.kept == markOf(fingerprint, before.structure) && format == dataFormat)
         return;
     // Compared once the file is ours, since another workstation may have been starting too; the mark is
     // written either way.
@@ -131,6 +141,8 @@ void ensureDatabases(Store& store)
     addCounterRows(tx, tables);
     tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
+    if (store.format() < dataFormat)
+        store.setFormat(dataFormat);
 }
 
 } // namespace workshop

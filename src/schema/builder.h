@@ -25,8 +25,13 @@ void _indexcr(Store& store, const DisplayStatus& status = {});
 /// ST, GA and SG in turn: all three or none.
 void _index(Store& store, const DisplayStatus& status = {});
 
+/// The number of the data file's format, which the file keeps in its header. A program refuses a file of a
+/// higher number, which a newer version made; raise it when older versions can no longer use the file.
+inline constexpr qint32 dataFormat = 1;
+
 /// For every start: creates the tables that are not there, and gives those of an older version the fields
-/// and tags that they lack. No row is lost or changed.
+/// and tags that they lack. No row is lost or changed. A file of a newer format throws Error and is left
+/// alone.
 void ensureDatabases(Store& store);
 
 } // namespace workshop

@@ -1,5 +1,6 @@
 #include "shell/maintenance.h"
 
+#include "admin/rules/maintenance_pass.h"
 #include "common/options/general.h"
 #include "common/table_use.h"
 #include "framework/workspace.h"
@@ -71,7 +72,9 @@ bool checkVersion(Workspace& workspace)
         installation.msgbox("S請重新確認後再執行本系統!");
         return false;
     }
-    workspace.open(maintenance.screen, {}, maintenance.key);
+    // The version counts as updated only once the window has done a pass or a structure update.
+    if (!workspace.open(maintenance.screen, startUpOpening, maintenance.key))
+        return true;
     settings._xOldVerno = _xVerno;
     settings.save();
     installation.msgbox(QString("S版本已更新為") + _xVerno);

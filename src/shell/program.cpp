@@ -5,6 +5,7 @@
 #include "common/options/desktop.h"
 #include "common/options/general.h"
 #include "common/options/screens.h"
+#include "common/sole_use.h"
 #include "reports/adjust/caption_scripts.h"
 #include "shell/console.h"
 #include "shell/desktop.h"
@@ -29,6 +30,8 @@ bool Program::start()
     if (serveInstead())
         return false;
     prepare();
+    awaitSoleUse(m_installation);
+    m_workspace.endRun = [this] { end(); };
 
     // The maintenance window can change the data, so where there is a login it stands behind it.
     const bool withLogin = m_installation.settings[option::rightsOn];

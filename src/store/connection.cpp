@@ -88,7 +88,7 @@ Connection::Connection(const QString& path, int openFlags) : m_path(path)
     m_database.reset(database);
     if (code != SQLITE_OK)
         fail(code);
-    if (sqlite3_db_readonly(database, "main"))
+    if ((openFlags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(database, "main"))
         throwFileError(readOnly);
     sqlite3_create_collation(database, "big5", SQLITE_UTF8, nullptr, collateBig5);
     sqlite3_create_function(database, "within", 3, SQLITE_UTF8, nullptr, within, nullptr, nullptr);

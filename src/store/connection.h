@@ -28,6 +28,11 @@ public:
     /// Refuses to write once any statement has found the file damaged: each further save would add to the
     /// damage, or be lost with it when the file is put back from a backup. Reading goes on.
     void refuseIfDamaged() const;
+    /// For SQLite's calls on the whole file.
+    sqlite3* handle() const { return m_database.get(); }
+    /// Pauses before the next attempt while another workstation holds the file.
+    void wait(int attempt);
+    [[noreturn]] void fail(int code);
 
     std::function<void()> keepAlive;
     std::function<void()> pulse;
@@ -44,8 +49,6 @@ private:
 
     /// A statement is out of the cache while it runs, so a query can be run again from inside itself.
     Cache::node_type take(const std::string& text);
-    void wait(int attempt);
-    [[noreturn]] void fail(int code);
 
     QString m_path;
     std::unique_ptr<sqlite3, Release> m_database;

@@ -8,6 +8,7 @@
 namespace workshop {
 
 class Connection;
+class Transaction;
 
 class StoreError : public Error {
 public:
@@ -55,6 +56,8 @@ public:
 protected:
     explicit Reader(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
     std::shared_ptr<Connection> m_connection;
+
+    friend int appendFrom(Transaction& target, const Reader& source, const Table& table);
 };
 
 /// One workstation's connection to the file. Once any statement finds the file damaged, every transaction
@@ -65,6 +68,9 @@ public:
     /// is one) throws StoreError and is left as it is.
     explicit Store(const QString& path);
     Store(const Store&) = delete;
+    /// Another data file, such as a backup, opened to be read only. Throws StoreError when there is none or
+    /// it cannot be used.
+    static std::unique_ptr<Store> openToRead(const QString& path);
 
     QString path() const;
     /// Called again and again while another workstation holds the file, so that the window stays painted.
@@ -89,6 +95,22 @@ public:
     /// What SQLite's check of the whole file finds; nothing when it is sound.
     QStringList integrityFaults() const;
 
+    // Work on the whole file. None of these may run inside a transaction.
+    /// Writes a consistent copy of the file as it is now to `path`, which must not exist yet. Saves of other
+    /// workstations wait meanwhile, or are not in the copy.
+    void copyTo(const QString& path) const;
+    /// Puts the content of another data file in place of this one's, in one step that other workstations see
+    /// whole; a crash in the middle leaves the file as it was.
+    void replaceWith(const QString& path);
+    /// Rebuilds the file without the room of deleted rows, and every index.
+    void compact();
+    /// Runs one statement that a person typed, on this file alone: it can neither reach another file nor
+    /// change how this one is kept. The number of rows it changed. A statement that fails throws StoreError.
+    int runTyped(const QString& statement);
+    /// The number of the file's format that the program keeps in its header; 0 in a file that has none.
+    qint32 format() const;
+    void setFormat(qint32 number);
+
     /// Another workstation's save empties the cache, and a larger one makes a long read slower.
     static constexpr int usualCacheMegabytes = 16;
     /// For one long transaction that fills a new file, which would otherwise spill to it again and again.
@@ -96,6 +118,7 @@ public:
 
 private:
     friend class Transaction;
+    explicit Store(std::shared_ptr<Connection> connection);
 };
 
 enum class Write {
@@ -145,6 +168,8 @@ public:
     /// Keeps a number in the file's header, as Store::stamp() reads it.
     void keep(qint32 number);
 
+    friend int appendFrom(Transaction& target, const Reader& source, const Table& table);
+
 private:
     /// The connection, once it is certain that a write would still be part of this transaction.
     Connection& writer() const;
@@ -152,5 +177,10 @@ private:
     int m_level; ///< 1 for the outermost
     bool m_open = true;
 };
+
+/// Copies every row of the table in another file, with its row id, field by field by name: a field that the
+/// source lacks stays blank, one that the table lacks is dropped, and each value is converted to its field's
+/// type and cut to its width. A number too wide for its field throws StoreError. The number of rows.
+int appendFrom(Transaction& target, const Reader& source, const Table& table);
 
 } // namespace workshop

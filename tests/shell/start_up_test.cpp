@@ -102,10 +102,26 @@ TEST_F(StartUp, ANewVersionIsRecordedOnlyAfterTheMaintenanceWindow)
     EXPECT_EQ(started, false);
     EXPECT_EQ(prompter.takeMessages().last(), "請重新確認後再執行本系統!");
 
+    // Left without a pass or an update, the window leaves the check due.
     prompter.answer("請確認已先作備份", Answer::Yes);
     EXPECT_EQ(start().top(), "autondx");
-    EXPECT_EQ(savedVersion(), "06.00.0001");
     person.key(Qt::Key_Escape);
+    EXPECT_EQ(started, true);
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("請確認已先作備份及所有使用者已離線,是否繼續"));
+    EXPECT_EQ(savedVersion(), "06.00.0001");
+    person.closeAll();
+
+    struct Updating : Screen {
+        explicit Updating(const Opening& opening) : Screen(opening, "autondx")
+        {
+            setForm(note(opening.value));
+            setFooter({button("結構更新", [this] { finish("done"); })}, {});
+        }
+    };
+    registry = {};
+    registry.add<Updating>("autondx");
+    prompter.answer("請確認已先作備份", Answer::Yes);
+    start().press("結構更新");
     EXPECT_EQ(started, true);
     EXPECT_EQ(prompter.takeMessages().last(), "版本已更新為07.00.0134");
     EXPECT_EQ(savedVersion(), _xVerno);

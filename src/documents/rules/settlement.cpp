@@ -52,6 +52,11 @@ void restateBalance(Transaction& tx, const BilledHeader& documents, const QStrin
     restate(tx, documents, tradeno, Mark::WhenPresent);
 }
 
+void restateSettlement(Transaction& tx, const BilledHeader& documents, const QString& tradeno)
+{
+    restate(tx, documents, tradeno, Mark::Always);
+}
+
 void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
             const RowSet& allocations, Direction direction)
 {

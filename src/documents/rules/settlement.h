@@ -21,6 +21,10 @@ Decimal openAmount(const Reader& reader, const BilledHeader& documents, const QS
 /// After a stored document's total changed: brings `unpay` up to date, and `clsmark` once it has a value.
 void restateBalance(Transaction& tx, const BilledHeader& documents, const QString& tradeno);
 
+/// After the paid amount or the discount of a stored document was counted again: `unpay` and `clsmark` as a
+/// receipt or payment leaves them.
+void restateSettlement(Transaction& tx, const BilledHeader& documents, const QString& tradeno);
+
 /// Each allocation pays `tpay` less `tdis` on its document and allows `tdis`. The document is settled only
 /// when exactly nothing is left open. One that is not on file is skipped.
 void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
