@@ -97,6 +97,8 @@ void RowList::learn(std::optional<int> wanted)
         const Reader::Stretch stretch = m_reader->idsAfter(m_walks[m_walk], *m_place, more);
         m_ids.insert(m_ids.end(), stretch.ids.begin(), stretch.ids.end());
         more -= static_cast<int>(stretch.ids.size());
+        if (stretch.isLast && m_walk == 0)
+            m_endOfFirstWalk = size();
         if (stretch.isLast && ++m_walk < m_walks.size())
             *m_place = {};
         m_complete = m_walk == m_walks.size() || (m_query.rowLimit && size() >= *m_query.rowLimit);
@@ -139,19 +141,22 @@ void RowList::fetchPageOf(int index) const
 
 int RowList::indexFrom(const Condition& condition)
 {
+    // Only the first walk is in the order; the rows without a partner follow it.
+    const auto ordered = [&] { return m_walk > 0 ? m_endOfFirstWalk : size(); };
     const auto isBefore = [&](int place) {
         if (!m_reader)
             return !condition.holdsFor(at(place));
         // The next few rows are asked too, in case the one at that place has been deleted.
         constexpr int few = 8;
-        const std::vector<RowId> ids(m_ids.begin() + place, m_ids.begin() + std::min(place + few, size()));
+        const std::vector<RowId> ids(m_ids.begin() + place, m_ids.begin() + std::min(place + few, ordered()));
         Query probe = m_query;
         probe.condition = hasId(*probe.table, ids) && !condition;
         return m_reader->exists(probe);
     };
     const auto search = [&] {
-        const auto places = std::views::iota(0, size());
-        return static_cast<int>(std::ranges::partition_point(places, isBefore) - places.begin());
+        const auto places = std::views::iota(0, ordered());
+        const int found = static_cast<int>(std::ranges::partition_point(places, isBefore) - places.begin());
+        return found == ordered() ? size() : found;
     };
     int found = search();
     if (found == size() && !m_complete) {

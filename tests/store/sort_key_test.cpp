@@ -164,6 +164,8 @@ TEST_F(SortKeys, AListInTheOrderOfALookedUpNameWalksThePartnersAndEndsWithTheRow
     for (int place = 0; place < list.size(); ++place)
         found << list.at(place)[visits.no] + list.at(place)[people.name];
     EXPECT_THAT(found, ElementsAre("V5", "V3乙", "V1三", "V4三", "V2"));
+    EXPECT_EQ(list.indexFrom(people.name >= "丁"), 2);
+    EXPECT_EQ(list.indexFrom(people.name >= "龜"), -1);
     EXPECT_THAT(list.plan().toStdString(), AllOf(Not(HasSubstr("B-TREE")), HasSubstr("INDEX people_name")));
 }
 

@@ -17,19 +17,22 @@ QStringList sortsOf(const Screen& screen)
     return {};
 }
 
-/// Opens the list and shows it in that order: the first is the order that it opens in.
+/// Opens the list and shows it in that order: the first is the order that it opens in. Another is stepped to
+/// with the arrow keys, which sort nothing while they go on, and only the Enter that confirms it is timed.
 double showSorted(Workstation& station, const QString& name, const QString& sort)
 {
     Driver person(station.workspace);
     person.open(name);
-    if (sortsOf(person.screen()).indexOf(sort) == 0) {
+    const qsizetype place = sortsOf(person.screen()).indexOf(sort);
+    if (place == 0) {
         person.closeAll();
         return station.time([&] { person.open(name); });
     }
-    person.click("排序欄位");
-    const double taken = station.time([&] { person.enter("排序欄位", sort); });
-    require(person.text("排序欄位") == sort, "the list would be sorted by " + sort);
-    return taken;
+    person.key(Qt::Key_F5);
+    for (qsizetype step = 0; step < place; ++step)
+        person.key(Qt::Key_Down);
+    require(person.text("排序欄位") == sort, "the arrow keys would reach " + sort);
+    return station.time([&] { person.key(Qt::Key_Return); });
 }
 
 } // namespace
@@ -73,9 +76,8 @@ Figure pagingToTheEnd(Workstation& station)
     const auto bare = [&](int) {
         return millisecondsOf([&] {
             const qsizetype found =
-                sql.run("SELECT outrv._id FROM ctmr JOIN outrv ON outrv.carno=ctmr.carno AND "
-                        "ctmr._id=(SELECT min(_id) FROM ctmr AS first WHERE first.carno=outrv.carno) "
-                        "ORDER BY ctmr._ctmname,ctmr._id,outrv._id")
+                sql.run("SELECT outrv._id FROM ctmr JOIN outrv ON outrv.carno=ctmr.carno"
+                        " ORDER BY ctmr._ctmname,ctmr._id,outrv._id")
                     .size() +
                 sql.run("SELECT _id FROM outrv WHERE carno NOT IN (SELECT carno FROM ctmr) ORDER BY _id")
                     .size();
