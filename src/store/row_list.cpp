@@ -93,6 +93,7 @@ void RowList::learn(std::optional<int> wanted)
     int more = std::max(wanted.value_or(all), 1);
     if (m_query.rowLimit)
         more = std::min(more, *m_query.rowLimit - size());
+    m_complete = m_complete || (m_query.rowLimit && size() >= *m_query.rowLimit);
     while (!m_complete && more > 0) {
         const Reader::Stretch stretch = m_reader->idsAfter(m_walks[m_walk], *m_place, more);
         m_ids.insert(m_ids.end(), stretch.ids.begin(), stretch.ids.end());

@@ -183,6 +183,7 @@ TEST_F(SampleStore, AVeryLongListIsLearntInStepsAndKeepsItsLimit)
     limited.grow();
     EXPECT_TRUE(limited.isComplete());
     EXPECT_EQ(limited.size(), 300);
+    EXPECT_TRUE(RowList(store, from(part).limit(0)).isComplete());
 }
 
 TEST_F(SampleStore, ASortedListIsSearchedByHalvesWhateverWasDeletedSince)

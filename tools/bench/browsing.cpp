@@ -3,6 +3,8 @@
 #include "bench/benchmarks.h"
 #include "framework/pick_list.h"
 #include "schema/repair/orders.h"
+#include "schema/trade/suppliers.h"
+#include "schema/trade/transfers.h"
 
 namespace workshop::bench {
 namespace {
@@ -35,10 +37,24 @@ double showSorted(Workstation& station, const QString& name, const QString& sort
     return station.time([&] { person.key(Qt::Key_Return); });
 }
 
+/// The small sample has fewer suppliers and transfers than a list reads at first, so that it would paint
+/// less than a full window. Copies of its rows, under numbers of their own, make up the difference.
+void fillFirstPage(Workstation& station, const Code& number)
+{
+    constexpr int firstPage = 200;
+    const RowSet rows = station.store.rows(from(number.table()));
+    Transaction tx(station.store);
+    for (int copy = rows.size(); copy < firstPage && !rows.isEmpty(); ++copy)
+        tx.insert(rows[copy % rows.size()].asNew().set(number, QString("Z%1").arg(copy, 5, 10, QChar('0'))));
+    tx.commit();
+}
+
 } // namespace
 
 Figures browsingEveryOrder(Workstation& large, Workstation& small)
 {
+    for (const Code* number : {&st::sup.supno, &st::tran.tradeno})
+        fillFirstPage(small, *number);
     Figures figures;
     for (const QString& name : large.registry.names()) {
         QStringList sorts;
@@ -52,7 +68,7 @@ Figures browsingEveryOrder(Workstation& large, Workstation& small)
             const auto on = [&](Workstation& station) {
                 return [&station, &name, &sort](int) { return showSorted(station, name, sort); };
             };
-            figures.push_back(compare("browse-" + name + "-" + sort, 1.5, 11, on(large), on(small)));
+            figures.push_back(compare("browse-" + name + "-" + sort, 1.5, 21, on(large), on(small)));
         }
     }
     return figures;
