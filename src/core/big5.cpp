@@ -170,6 +170,36 @@ int compareUtf8(std::string_view left, std::string_view right)
     return compareRanks(left.substr(shared), right.substr(shared));
 }
 
+template <class View>
+QByteArray sortKeyOf(View text)
+{
+    QByteArray key;
+    key.reserve(text.size() * 2);
+    for (qsizetype at = 0; at < std::ssize(text);) {
+        const char32_t character = next(text, at);
+        const char32_t code = rank(character);
+        if (code < 0x80) {
+            key.append(static_cast<char>(code));
+        } else if (code < planeSize) {
+            key.append(static_cast<char>(code >> 8)).append(static_cast<char>(code & 0xFF));
+        } else {
+            key.append('\xFE').append(static_cast<char>(character >> 16 & 0xFF));
+            key.append(static_cast<char>(character >> 8 & 0xFF)).append(static_cast<char>(character & 0xFF));
+        }
+    }
+    return key;
+}
+
+QByteArray sortKey(QStringView text)
+{
+    return sortKeyOf(text);
+}
+
+QByteArray sortKeyOfUtf8(std::string_view text)
+{
+    return sortKeyOf(text);
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray bytes;

@@ -24,6 +24,11 @@ QString padLeft(QStringView text, int width);
 /// Negative, zero or positive, by Big5 code. Characters outside Big5 come last.
 int compare(QStringView left, QStringView right);
 int compareUtf8(std::string_view left, std::string_view right);
+/// Bytes whose plain order is the order of compare(): a Big5 character is its two bytes, one outside Big5
+/// is FE and its code point in three. No character begins with FF, so a key followed by FF is above every
+/// key that begins with it.
+QByteArray sortKey(QStringView text);
+QByteArray sortKeyOfUtf8(std::string_view text);
 
 /// Code page 950, for the files of other programs. What it cannot hold becomes "?".
 QByteArray encode(QStringView text);

@@ -1,7 +1,12 @@
 #include "framework/browse_list.h"
 
+#include <QTimer>
+
 namespace workshop {
 namespace {
+
+/// Stepping through the choices of order with the arrow keys sorts only once the keys rest this long.
+constexpr int sortPauseMilliseconds = 300;
 
 class BrowseWindow : public ListWindow {
 public:
@@ -12,9 +17,16 @@ public:
         for (const auto& sort : declared.sorts)
             captions << sort.caption;
         setPreferredSize(640, 600);
+        m_pause.setSingleShot(true);
+        m_pause.setInterval(sortPauseMilliseconds);
+        QObject::connect(&m_pause, &QTimer::timeout, &list.view(), [this] { guard([this] { sort(); }); });
         setDialog(Stack{
             Across{
-                field(m_sort, "排序欄位").oneOf(captions).focusKey(Qt::Key_F5).onChange([this] { sort(); }),
+                field(m_sort, "排序欄位")
+                    .oneOf(captions)
+                    .focusKey(Qt::Key_F5)
+                    .onChange([this] { m_pause.start(); })
+                    .onLeave([this] { sortIfChosen(); }),
                 field(m_quick, "速查").width(40).chars(24).focusKey(Qt::Key_F7).onLeave([this] { seek(); }),
                 gap()},
             list});
@@ -28,8 +40,16 @@ private:
 
     void started() override { focus(list); }
 
+    /// A choice that is still waiting for the keys to rest takes effect now.
+    void sortIfChosen()
+    {
+        if (m_pause.isActive())
+            sort();
+    }
+
     void sort()
     {
+        m_pause.stop();
         const char* shownIn = m_declared.sorts.at(m_sort).shownIn;
         list.show(m_declared.source({}).orderBy({sortColumn()}));
         list.markSorted(std::max(shownIn ? list.columnOf(shownIn) : list.columnOf(sortColumn()), 0));
@@ -41,6 +61,7 @@ private:
     /// Only a new text moves the list, so that the focus can pass through the box.
     void seek()
     {
+        sortIfChosen();
         const QString wanted = m_quick.trimmed();
         if (wanted == m_sought)
             return;
@@ -54,6 +75,7 @@ private:
     int m_sort = 0;
     QString m_quick;
     QString m_sought;
+    QTimer m_pause;
 };
 
 } // namespace

@@ -19,6 +19,8 @@ public:
     /// In a sorted list: to the first row whose `sorted` field is not below `value`, or else to the last.
     void goToFirstFrom(const Column& sorted, const Value& value);
     void markSorted(int column);
+    /// How the store reads the list: for tests that an index serves its order.
+    QString plan() const { return m_rows ? m_rows->plan() : QString(); }
 
     /// Enter, or a double-click in a column that has no action of its own.
     std::function<void()> onChoose;

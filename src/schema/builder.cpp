@@ -96,8 +96,11 @@ quint32 fingerprintOf(const std::vector<const Table*>& tables)
         add(step);
     for (const Table* table : tables) {
         add(table->tableName());
-        for (const Column& column : table->columns())
+        for (const Column& column : table->columns()) {
             add(column.name());
+            if (column.hasSortKey())
+                add(QByteArray::fromStdString(column.sortKeyName()));
+        }
         for (const Tag* tag : table->tags())
             add(tag->name);
     }

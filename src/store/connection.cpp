@@ -31,6 +31,16 @@ int collateBig5(void*, int leftSize, const void* left, int rightSize, const void
                              {static_cast<const char*>(right), static_cast<size_t>(rightSize)});
 }
 
+/// big5key(text) is what the hidden column of a text that has a sort key holds; it fills such a column
+/// that an older file lacks.
+void big5Key(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArray key =
+        big5::sortKeyOfUtf8({text ? text : "", static_cast<size_t>(sqlite3_value_bytes(arguments[0]))});
+    sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 /// within(number, least, greatest) is the number, or fails the statement with SQLITE_RANGE.
 void within(sqlite3_context* context, int, sqlite3_value** arguments)
 {
@@ -92,6 +102,8 @@ Connection::Connection(const QString& path, int openFlags) : m_path(path)
         throwFileError(readOnly);
     sqlite3_create_collation(database, "big5", SQLITE_UTF8, nullptr, collateBig5);
     sqlite3_create_function(database, "within", 3, SQLITE_UTF8, nullptr, within, nullptr, nullptr);
+    sqlite3_create_function(database, "big5key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, big5Key,
+                            nullptr, nullptr);
     sqlite3_progress_handler(database, stepsBetweenPulses, callPulse, &pulse);
     for (const char* setting : {"journal_mode=DELETE", "synchronous=EXTRA", "temp_store=MEMORY"})
         execute(Sql("PRAGMA ") << setting);
@@ -202,6 +214,8 @@ Statement::Statement(Connection& connection, const Sql& sql)
     for (const Stored& value : sql.values()) {
         if (const auto* text = std::get_if<QByteArray>(&value))
             sqlite3_bind_text(m_statement, ++place, text->constData(), text->size(), SQLITE_STATIC);
+        else if (const auto* key = std::get_if<SortKey>(&value))
+            sqlite3_bind_blob(m_statement, ++place, key->bytes.constData(), key->bytes.size(), SQLITE_STATIC);
         else
             sqlite3_bind_int64(m_statement, ++place, std::get<qint64>(value));
     }
@@ -238,6 +252,18 @@ QString Statement::text(int place) const
     if (size == 0)
         return {};
     return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(m_statement, place)), size);
+}
+
+Stored Statement::stored(int place) const
+{
+    const int type = sqlite3_column_type(m_statement, place);
+    if (type == SQLITE_INTEGER || type == SQLITE_NULL)
+        return integer(place);
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, place));
+    QByteArray copy(bytes, sqlite3_column_bytes(m_statement, place));
+    if (type == SQLITE_BLOB)
+        return SortKey{std::move(copy)};
+    return copy;
 }
 
 Value Statement::value(int place, const Column& column) const

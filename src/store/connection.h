@@ -76,6 +76,8 @@ public:
     qint64 integer(int place) const;
     QString text(int place) const;
     Value value(int place, const Column& column) const;
+    /// The value as the file holds it.
+    Stored stored(int place) const;
 
 private:
     Connection& m_connection;

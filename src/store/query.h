@@ -79,6 +79,9 @@ public:
         ColumnRef partnerKey;
         ColumnRef ownKey;
         bool required;
+        /// A look-up narrowed to the rows that have a partner, so that the partner's tag can lead the way
+        /// through a list in the order of its columns; it still takes the first of several.
+        bool walked = false;
     };
 
     explicit Query(const Table& table) : table(&table) {}

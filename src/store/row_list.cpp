@@ -1,6 +1,6 @@
 #include "store/row_list.h"
 
-#include <unordered_set>
+#include "store/sql.h"
 
 namespace workshop {
 namespace {
@@ -19,6 +19,26 @@ Row blankRow(const Query& query)
     return {*query.table, columns, 0, std::move(blanks)};
 }
 
+/// A list in the order of a looked-up table's field is read by walking that table in the order of its tag,
+/// and then come the rows that have no partner, in their stored order.
+std::vector<Query> walksOf(Query query)
+{
+    query.rowLimit.reset();
+    if (query.order.empty() || &query.order.front().column->table() == query.table)
+        return {query};
+    const Table& sorted = query.order.front().column->table();
+    const auto partner = std::ranges::find_if(
+        query.joins, [&](const Query::Join& join) { return &join.partnerKey->table() == &sorted; });
+    if (partner == query.joins.end() || partner->required)
+        return {query};
+    const Condition alone = !isAmong(partner->ownKey, from(sorted).select({partner->partnerKey}));
+    Query partnered = query;
+    auto& walked = partnered.joins[partner - query.joins.begin()];
+    walked.required = true;
+    walked.walked = true;
+    return {partnered, query.where(alone).orderBy({})};
+}
+
 } // namespace
 
 RowList::RowList(const Reader& reader, Query query) : m_query(std::move(query))
@@ -28,10 +48,10 @@ RowList::RowList(const Reader& reader, Query query) : m_query(std::move(query))
         return;
     }
     m_reader = reader;
-    m_ids = reader.ids(m_query.limit(std::min(m_query.rowLimit.value_or(firstRows + 1), firstRows + 1)));
-    m_complete = size() <= firstRows;
-    if (!m_complete)
-        m_ids.pop_back();
+    m_walks = walksOf(m_query);
+    m_place = std::make_shared<Bookmark>();
+    m_complete = false;
+    learn(firstRows);
 }
 
 RowList::RowList(RowSet rows) : m_query(rows.table())
@@ -59,25 +79,39 @@ bool RowList::isComplete() const
 
 void RowList::grow()
 {
-    learn(m_query.limit(std::min(m_query.rowLimit.value_or(size() * growth), size() * growth)));
+    learn(size() * (growth - 1));
 }
 
 void RowList::complete()
 {
-    learn(m_query);
+    learn(std::nullopt);
 }
 
-void RowList::learn(const Query& beginning)
+void RowList::learn(std::optional<int> wanted)
 {
-    if (m_complete)
-        return;
-    // The rows on the screen keep their places, whatever was added or deleted among them since.
-    const std::vector<RowId> all = m_reader->ids(beginning);
-    const std::unordered_set<RowId> known(m_ids.begin(), m_ids.end());
-    const auto lastKnown = std::ranges::find(all, m_ids.back());
-    std::copy_if(lastKnown == all.end() ? all.begin() : lastKnown, all.end(), std::back_inserter(m_ids),
-                 [&](RowId id) { return !known.contains(id); });
-    m_complete = beginning.rowLimit == m_query.rowLimit || std::ssize(all) < beginning.rowLimit;
+    constexpr int all = std::numeric_limits<int>::max() - 1;
+    int more = std::max(wanted.value_or(all), 1);
+    if (m_query.rowLimit)
+        more = std::min(more, *m_query.rowLimit - size());
+    m_complete = m_complete || (m_query.rowLimit && size() >= *m_query.rowLimit);
+    while (!m_complete && more > 0) {
+        const Reader::Stretch stretch = m_reader->idsAfter(m_walks[m_walk], *m_place, more);
+        m_ids.insert(m_ids.end(), stretch.ids.begin(), stretch.ids.end());
+        more -= static_cast<int>(stretch.ids.size());
+        if (stretch.isLast && m_walk == 0)
+            m_endOfFirstWalk = size();
+        if (stretch.isLast && ++m_walk < m_walks.size())
+            *m_place = {};
+        m_complete = m_walk == m_walks.size() || (m_query.rowLimit && size() >= *m_query.rowLimit);
+    }
+}
+
+QString RowList::plan() const
+{
+    if (!m_reader)
+        return {};
+    const Query opening = m_walks.front().limit(firstRows + 1);
+    return m_reader->planOfStretch(opening, false) + '\n' + m_reader->planOfStretch(opening, true);
 }
 
 Row RowList::at(int index) const
@@ -108,19 +142,22 @@ void RowList::fetchPageOf(int index) const
 
 int RowList::indexFrom(const Condition& condition)
 {
+    // Only the first walk is in the order; the rows without a partner follow it.
+    const auto ordered = [&] { return m_walk > 0 ? m_endOfFirstWalk : size(); };
     const auto isBefore = [&](int place) {
         if (!m_reader)
             return !condition.holdsFor(at(place));
         // The next few rows are asked too, in case the one at that place has been deleted.
         constexpr int few = 8;
-        const std::vector<RowId> ids(m_ids.begin() + place, m_ids.begin() + std::min(place + few, size()));
+        const std::vector<RowId> ids(m_ids.begin() + place, m_ids.begin() + std::min(place + few, ordered()));
         Query probe = m_query;
         probe.condition = hasId(*probe.table, ids) && !condition;
         return m_reader->exists(probe);
     };
     const auto search = [&] {
-        const auto places = std::views::iota(0, size());
-        return static_cast<int>(std::ranges::partition_point(places, isBefore) - places.begin());
+        const auto places = std::views::iota(0, ordered());
+        const int found = static_cast<int>(std::ranges::partition_point(places, isBefore) - places.begin());
+        return found == ordered() ? size() : found;
     };
     int found = search();
     if (found == size() && !m_complete) {

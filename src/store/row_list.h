@@ -17,9 +17,13 @@ public:
     /// The rows known so far.
     int size() const;
     bool isComplete() const;
-    /// These two learn which rows come next, without reading them: a good many more, or all the rest.
+    /// These two learn which rows come next, without reading them: a good many more, or all the rest. Each
+    /// reads on from the last row known, so rows added or deleted before it leave the known ones in place.
     void grow();
     void complete();
+    /// How SQLite would read the beginning of the list and a stretch after a row, for tests. A list in the
+    /// order of a looked-up field shows the walk through the partners, not the rows without one at its end.
+    QString plan() const;
     /// A row that was deleted in the meantime is blank.
     Row at(int index) const;
     /// The place of the first row that passes; -1 when none does. Every later row must pass too, as with
@@ -28,11 +32,17 @@ public:
 
 private:
     void hold(const RowSet& rows);
-    void learn(const Query& beginning);
+    /// Up to `wanted` more ids; all the rest for none.
+    void learn(std::optional<int> wanted);
     void fetchPageOf(int index) const;
 
     std::optional<Reader> m_reader; ///< none: every row is in `m_rows`
     Query m_query;
+    /// The queries that the list is read through, one after the other.
+    std::vector<Query> m_walks;
+    size_t m_walk = 0;
+    int m_endOfFirstWalk = 0;
+    std::shared_ptr<Bookmark> m_place;
     std::vector<RowId> m_ids;
     bool m_complete = true;
     mutable std::map<int, Row> m_rows;

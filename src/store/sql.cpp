@@ -3,6 +3,8 @@
 #include "store/condition_node.h"
 #include "store/store.h"
 
+#include "core/big5.h"
+
 namespace workshop {
 namespace {
 
@@ -23,6 +25,13 @@ std::string_view signOf(Test test)
 {
     static constexpr std::string_view signs[] = {"=", "<>", "<", "<=", ">", ">="};
     return signs[static_cast<int>(test)];
+}
+
+bool mayBeMissing(const Table& table, const Query& query)
+{
+    return std::ranges::any_of(query.joins, [&](const Query::Join& partner) {
+        return !partner.required && &partner.partnerKey->table() == &table;
+    });
 }
 
 bool isUnique(const Column& column)
@@ -65,13 +74,27 @@ public:
         if (column.isNumeric())
             return compareNumber(column, node.test, std::get<Decimal>(node.value));
         const Stored value = toStored(column, node.value);
+        const bool byKey = column.hasSortKey() && node.test != Test::Contains;
+        const Stored compared = byKey ? workshop::sortKeyOf(node.value) : value;
+        const auto side = [&]() -> Sql& {
+            return byKey ? m_sql.sortKeyOf(column, m_query) : m_sql.valueOf(column, m_query);
+        };
         if (node.test == Test::Contains) {
             (m_sql << "instr(").valueOf(column, m_query) << ",";
             m_sql.bind(value) << ")>0";
         } else if (node.test == Test::BeginsWith) {
-            // No UTF-8 text has the byte FF, so this range holds exactly the texts with that beginning.
-            ((m_sql << "(").valueOf(column, m_query) << ">=").bind(value) << " AND ";
-            (m_sql.valueOf(column, m_query) << "<").bind(std::get<QByteArray>(value) + '\xFF') << ")";
+            // Neither UTF-8 nor a sort key has a character that begins with the byte FF, so this range
+            // holds exactly the texts with that beginning.
+            const auto above = [](const Stored& beginning) -> Stored {
+                if (const auto* key = std::get_if<SortKey>(&beginning))
+                    return SortKey{key->bytes + '\xFF'};
+                return std::get<QByteArray>(beginning) + '\xFF';
+            };
+            m_sql << "(";
+            (side() << ">=").bind(compared) << " AND ";
+            (side() << "<").bind(above(compared)) << ")";
+        } else if (byKey) {
+            (side() << signOf(node.test)).bind(compared);
         } else {
             leftSide(column, node.test);
             (m_sql << signOf(node.test)).bind(value);
@@ -85,8 +108,15 @@ public:
             m_sql.valueOf(*node.other, m_query) << (node.test == Test::Contains ? ")>0" : ")=1");
             return;
         }
+        if (node.column->hasSortKey() && node.other->hasSortKey()) {
+            (m_sql.sortKeyOf(*node.column, m_query) << signOf(node.test)).sortKeyOf(*node.other, m_query);
+            return;
+        }
         const int finer = node.other->decimals() - node.column->decimals();
-        leftSide(*node.column, node.test);
+        if (isEquality(node.test))
+            m_sql.valueOf(*node.column, m_query);
+        else
+            m_sql.collatedOf(*node.column, m_query);
         scaleUp(finer);
         (m_sql << signOf(node.test)).valueOf(*node.other, m_query);
         scaleUp(-finer);
@@ -94,11 +124,15 @@ public:
 
     void operator()(const Node::Among& node)
     {
-        m_sql.valueOf(*node.column, m_query) << " IN (";
+        const Column& wanted = node.query.columns[0];
+        const bool byKey = !node.query.rowLimit && node.column->hasSortKey() && wanted.hasSortKey();
+        (byKey ? m_sql.sortKeyOf(*node.column, m_query) : m_sql.valueOf(*node.column, m_query)) << " IN (";
         if (node.query.rowLimit)
             m_sql.select(node.query, node.query.columns, false);
+        else if (byKey)
+            (m_sql << "SELECT ").sortKeyOf(wanted, node.query).source(node.query);
         else
-            (m_sql << "SELECT ").valueOf(node.query.columns[0], node.query).source(node.query);
+            (m_sql << "SELECT ").valueOf(wanted, node.query).source(node.query);
         m_sql << ")";
     }
 
@@ -187,6 +221,11 @@ void throwTooWide(const Column& column, const Decimal& number)
                      QString("數值 %1 超出欄位 %2 的位數").arg(number.toString(), column.fullName()));
 }
 
+SortKey sortKeyOf(const Value& text)
+{
+    return {big5::sortKey(std::get<QString>(text))};
+}
+
 Stored toStored(const Column& column, const Value& value)
 {
     if (const auto* text = std::get_if<QString>(&value))
@@ -232,10 +271,7 @@ Sql& Sql::idOf(const Table& table)
 
 Sql& Sql::valueOf(const Column& column, const Query& query)
 {
-    const bool mayBeMissing = std::ranges::any_of(query.joins, [&](const Query::Join& partner) {
-        return !partner.required && &partner.partnerKey->table() == &column.table();
-    });
-    if (!mayBeMissing)
+    if (!mayBeMissing(column.table(), query))
         return *this << column.table() << "." << column;
     const bool isStoredAsText = column.isText() || column.type() == ColumnType::Date;
     return *this << "ifnull(" << column.table() << "." << column << (isStoredAsText ? ",'')" : ",0)");
@@ -243,7 +279,79 @@ Sql& Sql::valueOf(const Column& column, const Query& query)
 
 Sql& Sql::orderOf(const Column& column, const Query& query)
 {
+    return column.hasSortKey() ? sortKeyOf(column, query) : collatedOf(column, query);
+}
+
+Sql& Sql::collatedOf(const Column& column, const Query& query)
+{
     return valueOf(column, query) << (isInBig5Order(column) ? " COLLATE big5" : "");
+}
+
+Sql& Sql::sortKeyOf(const Column& column, const Query& query)
+{
+    const std::string name = column.sortKeyName();
+    if (!mayBeMissing(column.table(), query))
+        return *this << column.table() << ".[" << name << "]";
+    return *this << "ifnull(" << column.table() << ".[" << name << "],X'')";
+}
+
+Sql& Sql::sortKeyName(const Column& column)
+{
+    return *this << "[" << column.sortKeyName() << "]";
+}
+
+std::vector<Sql::Term> Sql::termsOf(const Query& query)
+{
+    std::vector<Term> terms;
+    for (const Order& order : query.order)
+        terms.push_back({order.column.get(), nullptr, order.descending});
+    const bool lastDescends = !query.order.empty() && query.order.back().descending;
+    // Rows of a joined table that tie on its columns are told apart by it, so that an index of it can
+    // deliver them in order.
+    for (const Order& order : query.order) {
+        const Table* table = &order.column->table();
+        if (table != query.table &&
+            std::ranges::none_of(terms, [&](const Term& t) { return t.idOf == table; }))
+            terms.push_back({nullptr, table, lastDescends});
+    }
+    terms.push_back({nullptr, query.table, lastDescends});
+    return terms;
+}
+
+Sql& Sql::term(const Term& term, const Query& query)
+{
+    if (term.column)
+        return orderOf(*term.column, query);
+    if (!mayBeMissing(*term.idOf, query))
+        return idOf(*term.idOf);
+    return (*this << "ifnull(").idOf(*term.idOf) << ",0)";
+}
+
+Sql& Sql::after(const Query& query, const std::vector<Stored>& values)
+{
+    const std::vector<Term> terms = termsOf(query);
+    const bool descends = terms.front().descending;
+    const bool oneWay = std::ranges::all_of(terms, [&](const Term& t) { return t.descending == descends; });
+    const std::string_view beyond = descends ? "<" : ">";
+    // The first term alone lets an index begin where the list stopped.
+    *this << (query.condition.node() ? " AND " : " WHERE ");
+    if (terms.size() > 1) {
+        (term(terms.front(), query) << (descends ? "<=" : ">=")).bind(values.front()) << " AND ";
+    }
+    if (oneWay) {
+        *this << "(";
+        list(terms, [&](const Term& t) { term(t, query); }) << ")" << beyond << "(";
+        list(values, [&](const Stored& value) { bind(value); }) << ")";
+        return *this;
+    }
+    *this << "(";
+    for (size_t place = 0; place < terms.size(); ++place) {
+        *this << (place > 0 ? " OR (" : "(");
+        for (size_t same = 0; same < place; ++same)
+            (term(terms[same], query) << "=").bind(values[same]) << " AND ";
+        (term(terms[place], query) << (terms[place].descending ? "<" : ">")).bind(values[place]) << ")";
+    }
+    return *this << ")";
 }
 
 Sql& Sql::select(const Query& query, const Columns& columns, bool withId)
@@ -253,6 +361,23 @@ Sql& Sql::select(const Query& query, const Columns& columns, bool withId)
         idOf(*query.table) << (columns.empty() ? "" : ",");
     list(columns, [&](const Column& column) { valueOf(column, query); });
     source(query);
+    orderBy(query);
+    if (query.rowLimit)
+        (*this << " LIMIT ").bind(qint64(*query.rowLimit));
+    return *this;
+}
+
+Sql& Sql::page(const Query& query, const std::vector<Stored>& values)
+{
+    (*this << "SELECT ").idOf(*query.table);
+    for (const Term& t : termsOf(query))
+        (*this << ",").term(t, query);
+    *this << " FROM " << *query.table;
+    for (const Query::Join& partner : query.joins)
+        join(partner, query);
+    where(query);
+    if (!values.empty())
+        after(query, values);
     orderBy(query);
     if (query.rowLimit)
         (*this << " LIMIT ").bind(qint64(*query.rowLimit));
@@ -277,27 +402,41 @@ Sql& Sql::where(const Query& query)
 void Sql::join(const Query::Join& partner, const Query& query)
 {
     const Table& table = partner.partnerKey->table();
-    const bool takesFirstOfSeveral = !partner.required && !isUnique(partner.partnerKey);
+    const bool takesFirstOfSeveral = (!partner.required || partner.walked) && !isUnique(partner.partnerKey);
+    const auto sameKey = [&] {
+        if (partner.partnerKey->hasSortKey() && partner.ownKey->hasSortKey())
+            ((*this << table << ".").sortKeyName(partner.partnerKey) << "=").sortKeyOf(partner.ownKey, query);
+        else
+            (*this << table << "." << *partner.partnerKey.get() << "=").valueOf(partner.ownKey, query);
+    };
     *this << (partner.required ? " JOIN " : " LEFT JOIN ") << table << " ON ";
+    if (partner.walked) {
+        sameKey();
+        if (!takesFirstOfSeveral)
+            return;
+        *this << " AND ";
+    }
     if (takesFirstOfSeveral)
         idOf(table) << "=(SELECT min(" << id << ") FROM " << table << " WHERE ";
-    (*this << table << "." << *partner.partnerKey.get() << "=").valueOf(partner.ownKey, query);
+    sameKey();
     *this << (takesFirstOfSeveral ? ")" : "");
 }
 
 void Sql::orderBy(const Query& query)
 {
     *this << " ORDER BY ";
-    for (const Order& order : query.order)
-        orderOf(order.column, query) << (order.descending ? " DESC," : ",");
     if (query.isDistinct) {
+        for (const Order& order : query.order)
+            orderOf(order.column, query) << (order.descending ? " DESC," : ",");
         list(query.resultColumns(), [&](const Column& column) { orderOf(column, query); });
         return;
     }
     // To save sorting a few rows, SQLite would read the whole table in stored order. The "+" forbids that.
-    if (query.order.empty() && hasIndexedRange(query.condition))
-        *this << "+";
-    idOf(*query.table) << (!query.order.empty() && query.order.back().descending ? " DESC" : "");
+    if (query.order.empty() && hasIndexedRange(query.condition)) {
+        (*this << "+").idOf(*query.table);
+        return;
+    }
+    list(termsOf(query), [&](const Term& t) { term(t, query) << (t.descending ? " DESC" : ""); });
 }
 
 } // namespace workshop

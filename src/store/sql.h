@@ -7,12 +7,24 @@
 
 namespace workshop {
 
-/// A value as the file holds it: a number counted in its last decimal, or UTF-8.
-using Stored = std::variant<qint64, QByteArray>;
+/// The bytes of a text's order, which the file keeps as a blob.
+struct SortKey {
+    QByteArray bytes;
+};
+
+/// A value as the file holds it: a number counted in its last decimal, UTF-8, or a text's order.
+using Stored = std::variant<qint64, QByteArray, SortKey>;
 
 /// Throws StoreError for a number that is too wide.
 Stored toStored(const Column& column, const Value& value);
+/// What the hidden column of a text that has a sort key holds for that text.
+SortKey sortKeyOf(const Value& text);
 [[noreturn]] void throwTooWide(const Column& column, const Decimal& number);
+
+/// Where a long list stopped: the values that order its last row.
+struct Bookmark {
+    std::vector<Stored> values;
+};
 
 class Sql {
 public:
@@ -31,8 +43,26 @@ public:
     Sql& idOf(const Table& table);
     /// The column with its table; a blank where `query` looks it up and finds no row.
     Sql& valueOf(const Column& column, const Query& query);
-    /// The same, under the collation that orders it.
+    /// What orders the column: its sort key, or else its value under the collation that orders it.
     Sql& orderOf(const Column& column, const Query& query);
+    /// The value under its collation, even where the column has a sort key.
+    Sql& collatedOf(const Column& column, const Query& query);
+    /// The hidden column of a text that has a sort key, with its table.
+    Sql& sortKeyOf(const Column& column, const Query& query);
+    /// The name of that column, as the left of an assignment needs it.
+    Sql& sortKeyName(const Column& column);
+
+    /// What orders the rows, in turn: the query's own order, the ids of joined tables that it sorts by
+    /// and at last the row's own id.
+    struct Term {
+        const Column* column; ///< null for an id
+        const Table* idOf;
+        bool descending;
+    };
+    static std::vector<Term> termsOf(const Query& query);
+    Sql& term(const Term& term, const Query& query);
+    /// The rows after the one whose terms had these values.
+    Sql& after(const Query& query, const std::vector<Stored>& values);
 
     /// Calls `write` for each item, with commas between them.
     template <class Items>
@@ -48,6 +78,8 @@ public:
 
     /// The whole query. Unless it is distinct, `withId` puts the row id before the columns.
     Sql& select(const Query& query, const Columns& columns, bool withId);
+    /// The ids and the terms of the rows after those values (none: from the first), in order.
+    Sql& page(const Query& query, const std::vector<Stored>& after);
     /// FROM, the joins and WHERE.
     Sql& source(const Query& query);
     Sql& where(const Query& query);
@@ -57,6 +89,7 @@ public:
 
 private:
     void join(const Query::Join& partner, const Query& query);
+    Sql& hidden(const Column& column, const Query& query, const std::string& name);
     void orderBy(const Query& query);
 
     std::string m_text;

@@ -19,7 +19,11 @@ Value extreme(Connection& connection, std::string_view function, const Column& c
 {
     const Query query = from(column.table()).where(condition);
     Sql sql("SELECT ");
-    ((sql << function << "(").orderOf(column, query) << ")").source(query);
+    if (column.hasSortKey()) // the text itself, of the row that its key puts first or last
+        (sql.valueOf(column, query).source(query) << " ORDER BY ").sortKeyOf(column, query)
+            << (function == "max" ? " DESC" : "") << " LIMIT 1";
+    else
+        ((sql << function << "(").orderOf(column, query) << ")").source(query);
     Statement statement(connection, sql);
     return statement.next() ? statement.value(0, column) : column.blank();
 }
@@ -169,6 +173,40 @@ QString Reader::plan(const Query& query) const
     return steps.join(u'\n');
 }
 
+Reader::Stretch Reader::idsAfter(const Query& query, Bookmark& place, int wanted) const
+{
+    Stretch stretch;
+    Sql sql;
+    Statement statement(*m_connection, sql.page(query.limit(wanted + 1), place.values));
+    const size_t terms = Sql::termsOf(query).size();
+    while (statement.next()) {
+        if (std::ssize(stretch.ids) == wanted)
+            return stretch;
+        stretch.ids.push_back(statement.integer(0));
+        place.values.clear();
+        for (size_t term = 0; term < terms; ++term)
+            place.values.push_back(statement.stored(1 + static_cast<int>(term)));
+    }
+    stretch.isLast = true;
+    return stretch;
+}
+
+QString Reader::planOfStretch(const Query& query, bool afterARow) const
+{
+    // A bookmark of blanks: the plan is the same for any.
+    Bookmark place;
+    for (const Sql::Term& term : Sql::termsOf(query))
+        if (afterARow)
+            place.values.push_back(term.column && term.column->hasSortKey() ? Stored(SortKey{})
+                                                                            : Stored(qint64(0)));
+    Sql sql("EXPLAIN QUERY PLAN ");
+    Statement statement(*m_connection, sql.page(query, place.values));
+    QStringList steps;
+    while (statement.next())
+        steps << statement.text(3);
+    return steps.join(u'\n');
+}
+
 Store::Store(const QString& path) : Reader(Connection::open(path))
 {
     isEmpty(); // reads the list of tables, so that a damaged one is reported now
@@ -210,10 +248,14 @@ std::vector<const Table*> Store::outdated(const std::vector<const Table*>& table
         namesFrom(*m_connection, Sql("SELECT name FROM sqlite_schema WHERE type='index'"));
     const auto isCurrent = [&](const Table* table) {
         const QString prefix = QString(table->tableName()).toLower() + '.';
-        return std::ranges::all_of(table->columns(),
-                                   [&](const Column& column) {
-                                       return columns.contains(prefix + QString(column.name()).toLower());
-                                   }) &&
+        return std::ranges::all_of(
+                   table->columns(),
+                   [&](const Column& column) {
+                       const auto has = [&](const std::string& name) {
+                           return columns.contains(prefix + QString::fromStdString(name).toLower());
+                       };
+                       return has(column.name()) && (!column.hasSortKey() || has(column.sortKeyName()));
+                   }) &&
                std::ranges::all_of(table->tags(),
                                    [&](const Tag* tag) { return tags.contains(tagName(*table, *tag)); });
     };

@@ -9,6 +9,7 @@ namespace workshop {
 
 class Connection;
 class Transaction;
+struct Bookmark;
 
 class StoreError : public Error {
 public:
@@ -52,6 +53,16 @@ public:
 
     /// How SQLite would run the query, a step to a line: for tests that an index serves it.
     QString plan(const Query& query) const;
+
+    /// The next `wanted` rows of a long list, after the row at `place` (from the first when it is empty),
+    /// which then moves on to the last of them. The query is not run again from its beginning.
+    struct Stretch {
+        std::vector<RowId> ids;
+        bool isLast = false; ///< no row follows
+    };
+    Stretch idsAfter(const Query& query, Bookmark& place, int wanted) const;
+    /// How SQLite would read such a stretch: the first one, or one after a row.
+    QString planOfStretch(const Query& query, bool afterARow) const;
 
 protected:
     explicit Reader(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}

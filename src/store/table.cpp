@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace workshop {
@@ -76,6 +77,14 @@ std::pair<qint64, qint64> Column::range() const
         return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
     const int digits = m_width - (m_decimals > 0);
     return {digits > m_decimals ? -allNines(digits - 1) : 0, allNines(digits)};
+}
+
+bool Column::hasSortKey() const
+{
+    return m_type == ColumnType::Text && std::ranges::any_of(m_table->tags(), [this](const Tag* tag) {
+               return std::ranges::any_of(tag->columns,
+                                          [this](const ColumnRef& column) { return column.get() == this; });
+           });
 }
 
 QString Column::fullName() const

@@ -28,6 +28,11 @@ public:
     int index() const { return m_index; }
 
     bool isText() const { return m_type <= ColumnType::Memo; }
+    /// A text in Big5 order that a tag covers. The file keeps it a second time, hidden, as the bytes of its
+    /// order, so that an ordinary index serves a list in that order and no collation is needed to check it.
+    bool hasSortKey() const;
+    /// The name of that hidden column: "_ctmname".
+    std::string sortKeyName() const { return std::string("_") + m_name; }
     bool isNumeric() const { return m_type == ColumnType::Number || m_type == ColumnType::Int; }
     Value blank() const;
     /// A blank of any type becomes this field's blank; any other value of the wrong type throws Error.

@@ -31,12 +31,47 @@ Sql& columnDefinition(Sql& sql, const Column& column)
     return sql << column << (isStoredAsText ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
 }
 
+Sql& sortKeyDefinition(Sql& sql, const Column& column)
+{
+    return sql.sortKeyName(column) << " BLOB NOT NULL DEFAULT X''";
+}
+
+/// The names of the columns that the tag's index holds, in small letters.
+QStringList indexedNames(const Tag& tag)
+{
+    QStringList names;
+    for (const Column& column : tag.columns)
+        names << QString::fromStdString(column.hasSortKey() ? column.sortKeyName() : column.name()).toLower();
+    return names;
+}
+
+QStringList storedIndexNames(Connection& connection, const Table& table, const Tag& tag)
+{
+    Sql sql("SELECT lower(name) FROM pragma_index_info(");
+    sql.bind(tagName(table, tag).toUtf8()) << ") ORDER BY seqno";
+    QStringList names;
+    for (Statement statement(connection, sql); statement.next();)
+        names << statement.text(0);
+    return names;
+}
+
+/// Sets a text's sort key along with the text.
+void assignWithKey(Sql& sql, const Column& column, const Value& value)
+{
+    (sql << column << "=").bind(toStored(column, value));
+    if (column.hasSortKey())
+        ((sql << ",").sortKeyName(column) << "=").bind(sortKeyOf(value));
+}
+
 Sql tableDefinition(const Table& table)
 {
     Sql sql("CREATE TABLE ");
     sql << table << "(" << Sql::id << " INTEGER PRIMARY KEY AUTOINCREMENT";
     for (const Column& column : table.columns())
         columnDefinition(sql << ",", column);
+    for (const Column& column : table.columns())
+        if (column.hasSortKey())
+            sortKeyDefinition(sql << ",", column);
     return sql << ")";
 }
 
@@ -44,7 +79,9 @@ Sql tagDefinition(const Table& table, const Tag& tag)
 {
     Sql sql(tag.kind == Tag::Unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ");
     sql << "[" << table.tableName() << "_" << tag.name << "] ON " << table << "(";
-    return sql.list(tag.columns, [&](const Column& column) { sql << column; }) << ")";
+    return sql.list(tag.columns, [&](const Column& column) {
+        column.hasSortKey() ? sql.sortKeyName(column) : sql << column;
+    }) << ")";
 }
 
 /// The highest row id that the table has ever given out.
@@ -110,10 +147,18 @@ void Transaction::commit()
 RowId Transaction::insert(const Row& row)
 {
     const Columns columns = ownColumns(row);
+    Columns keyed = columns;
+    std::erase_if(keyed, [](const Column& column) { return !column.hasSortKey(); });
     Sql sql("INSERT INTO ");
     sql << row.table() << "(";
-    sql.list(columns, [&](const Column& column) { sql << column; }) << ")VALUES(";
-    sql.list(columns, [&](const Column& column) { sql.bind(toStored(column, row.value(column))); }) << ")";
+    sql.list(columns, [&](const Column& column) { sql << column; });
+    for (const Column& column : keyed)
+        (sql << ",").sortKeyName(column);
+    sql << ")VALUES(";
+    sql.list(columns, [&](const Column& column) { sql.bind(toStored(column, row.value(column))); });
+    for (const Column& column : keyed)
+        (sql << ",").bind(sortKeyOf(row.value(column)));
+    sql << ")";
     writer().execute(sql);
     return m_connection->lastId();
 }
@@ -133,7 +178,7 @@ RowId Transaction::write(const Row& row, Write how)
     if (!changed.empty()) {
         Sql sql("UPDATE ");
         (sql << row.table() << " SET ").list(changed, [&](const Column& column) {
-            (sql << column << "=").bind(toStored(column, row.value(column)));
+            assignWithKey(sql, column, row.value(column));
         });
         if (writer().execute(sql.where(target)) > 0)
             return row.id();
@@ -179,7 +224,7 @@ int Transaction::update(const std::vector<Assignment>& values, const Condition& 
         const Column& column = assignment.column;
         if (&column.table() != &table)
             throw Error(QString("欄位 %1 不屬於 %2").arg(column.fullName(), table.tableName()));
-        (sql << column << "=").bind(toStored(column, column.normalised(assignment.value)));
+        assignWithKey(sql, column, column.normalised(assignment.value));
     });
     return writer().execute(sql.where(from(table).where(condition)));
 }
@@ -233,10 +278,26 @@ void Transaction::complete(const Table& table)
             connection.execute(columnDefinition(sql << table << " ADD COLUMN ", column));
         }
     }
+    for (const Column& column : table.columns()) {
+        if (column.hasSortKey() &&
+            !columns.contains(QString::fromStdString(column.sortKeyName()).toLower())) {
+            Sql sql("ALTER TABLE ");
+            connection.execute(sortKeyDefinition(sql << table << " ADD COLUMN ", column));
+            Sql fill("UPDATE ");
+            (fill << table << " SET ").sortKeyName(column) << "=big5key(" << column << ")";
+            connection.execute(fill);
+        }
+    }
+    // A tag that orders by a text is made anew on its sort key.
     const std::set<QString> tags = storedTagsOf(connection, table);
-    for (const Tag* tag : table.tags())
-        if (!tags.contains(tagName(table, *tag)))
-            connection.execute(tagDefinition(table, *tag));
+    for (const Tag* tag : table.tags()) {
+        const bool isStored = tags.contains(tagName(table, *tag));
+        if (isStored && storedIndexNames(connection, table, *tag) == indexedNames(*tag))
+            continue;
+        if (isStored)
+            connection.execute(Sql("DROP INDEX [") << tagName(table, *tag).toStdString() << "]");
+        connection.execute(tagDefinition(table, *tag));
+    }
 }
 
 } // namespace workshop

@@ -171,6 +171,13 @@ int appendFrom(Transaction& target, const Reader& source, const Table& table)
         }
         to.execute(insert << ")");
     }
+    // A text that lists are ordered by carries its sort key, which the rows above were given blank.
+    for (const Column* column : shared)
+        if (column->hasSortKey() && copied > 0) {
+            Sql fill("UPDATE ");
+            (fill << table << " SET ").sortKeyName(*column) << "=big5key(" << *column << ")";
+            to.execute(fill);
+        }
     // The ids go on from where the source's went, so that a row read before never stands for a newer one.
     if (const qint64 last = lastIdIn(from, table); last > 0) {
         const QByteArray name(table.tableName());

@@ -26,6 +26,10 @@ TEST(Big5, OrderIsByCodeWithOtherCharactersLast)
             const int expected = (i > j) - (i < j);
             EXPECT_EQ(big5::compare(ascending[i], ascending[j]), expected) << i << ' ' << j;
             EXPECT_EQ(big5::compareUtf8(ascending[i].toStdString(), ascending[j].toStdString()), expected);
+            const QByteArray left = big5::sortKey(ascending[i]);
+            const QByteArray right = big5::sortKey(ascending[j]);
+            EXPECT_EQ((left > right) - (left < right), expected) << i << ' ' << j;
+            EXPECT_EQ(big5::sortKeyOfUtf8(ascending[i].toStdString()), left);
         }
 }
 

@@ -136,6 +136,23 @@ TEST_F(MasterForm, SearchAndBrowseListMoveToTheChoice)
     EXPECT_EQ(shown(), "A");
 }
 
+TEST_F(MasterForm, TheBrowseListSortsOnceTheChoiceIsConfirmedOrTheArrowKeysRest)
+{
+    addInsurers({"A", "B", "C"});
+    change({{insurer.rsupname, "丙"}, {insurer.addresss, "1"}}, insurer.rsupno == "C");
+    change({{insurer.addresss, "2"}}, insurer.rsupno == "B");
+    change({{insurer.addresss, "3"}}, insurer.rsupno == "A");
+    person.open("risksup").press("瀏灠").key(Qt::Key_F5).key(Qt::Key_Down).key(Qt::Key_Down);
+    EXPECT_EQ(person.text("排序欄位"), "公司地址");
+    EXPECT_THAT(person.column("公司代號"), ElementsAre("A", "B", "C"));
+    person.waitUntil([&] { return person.column("公司代號") == QStringList{"C", "B", "A"}; });
+
+    person.key(Qt::Key_Up);
+    EXPECT_THAT(person.column("公司代號"), ElementsAre("C", "B", "A"));
+    person.keys("\n");
+    EXPECT_THAT(person.column("公司代號"), ElementsAre("C", "A", "B"));
+}
+
 TEST_F(MasterForm, ADeniedRightHidesItsButtonAndDeadensItsKey)
 {
     addInsurers({"A"});

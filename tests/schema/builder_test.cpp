@@ -134,11 +134,12 @@ TEST_F(Builder, EverySerialCounterHasItsRowFromTheFirstStartAndAnOlderFileGetsIt
     EXPECT_THAT(rowsOf(), testing::Each(1));
 }
 
-/// The customers as an older version kept them: fewer fields, and no tags.
+/// The customers as an older version kept them: fewer fields, and one tag, on the name itself.
 struct OldCustomers : Table {
     using Table::Table;
     Code ctmno{this, "ctmno", 10};
     Text ctmname{this, "ctmname", 50};
+    Tag ctmm{this, "ctmm", {ctmname}};
 };
 
 TEST_F(Builder, AStartGivesAnOlderTableWhatItLacksAndKeepsItsRows)
@@ -158,6 +159,11 @@ TEST_F(Builder, AStartGivesAnOlderTableWhatItLacksAndKeepsItsRows)
     EXPECT_EQ(customer[st::ctm.credit], 0);
     EXPECT_THAT(store.plan(from(st::ctm).where(st::ctm.ctmno == "C1")).toStdString(),
                 testing::HasSubstr("ctm_ctmn"));
+    // The name's sort key is filled, and its tag is made anew on it.
+    const Query byName = from(st::ctm).where(st::ctm.ctmname >= "王").orderBy({st::ctm.ctmname});
+    EXPECT_EQ(store.count(byName), 1);
+    EXPECT_THAT(store.plan(byName).toStdString(), testing::AllOf(testing::HasSubstr("ctm_ctmm (_ctmname>?)"),
+                                                                 testing::Not(testing::HasSubstr("B-TREE"))));
 }
 
 TEST_F(Builder, AStartDoesNotWaitForAWriterWhenAllIsThere)

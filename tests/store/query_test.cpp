@@ -4,6 +4,7 @@
 namespace workshop {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -145,6 +146,26 @@ TEST_F(SampleStore, AListGrowsWithoutMovingTheRowsThatItShows)
     EXPECT_EQ(RowList(RowSet(part, rows)).indexFrom(part.no > "1010"), 11);
 }
 
+TEST_F(SampleStore, AListReadsOnFromItsLastRowEvenWhenThatRowIsGone)
+{
+    std::vector<Row> rows;
+    for (int number = 1000; number < 1500; ++number)
+        rows.push_back(partRow(QString::number(number)));
+    save(rows);
+    RowList list(store, from(part).select({part.no}).orderBy({part.no}));
+    ASSERT_EQ(list.size(), 200);
+    Transaction tx(store);
+    tx.removeWhere(part, part.no == "1199"); // the last row that the list knows
+    tx.insert(partRow("0"));                 // a row before all that it knows
+    tx.commit();
+    list.grow();
+    EXPECT_EQ(list.size(), 500);
+    EXPECT_EQ(list.at(199)[part.no], "");
+    EXPECT_EQ(list.at(200)[part.no], "1200");
+    EXPECT_EQ(list.at(499)[part.no], "1499");
+    EXPECT_THAT(list.plan().toStdString(), AllOf(HasSubstr("(no>?)"), Not(HasSubstr("B-TREE"))));
+}
+
 TEST_F(SampleStore, AVeryLongListIsLearntInStepsAndKeepsItsLimit)
 {
     std::vector<Row> rows;
@@ -162,6 +183,7 @@ TEST_F(SampleStore, AVeryLongListIsLearntInStepsAndKeepsItsLimit)
     limited.grow();
     EXPECT_TRUE(limited.isComplete());
     EXPECT_EQ(limited.size(), 300);
+    EXPECT_TRUE(RowList(store, from(part).limit(0)).isComplete());
 }
 
 TEST_F(SampleStore, ASortedListIsSearchedByHalvesWhateverWasDeletedSince)

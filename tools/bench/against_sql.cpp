@@ -1,4 +1,4 @@
-// Saving and browsing, against what SQLite alone takes for them.
+// Saving, against what SQLite alone takes for it.
 #include "bench/bare_sql.h"
 #include "bench/benchmarks.h"
 #include "repair/rules/order.h"
@@ -92,30 +92,6 @@ Figure savingTenLines(Workstation& station)
     for (const QString& number : made)
         station.discard(number);
     return figure;
-}
-
-Figure browsingByOwner(Workstation& station)
-{
-    BareSql sql(station.store.path());
-    // As many rows as the list knows before it is scrolled.
-    const auto bareQuery = [&] {
-        return sql.run("SELECT outrv._id FROM outrv LEFT JOIN ctmr USING(carno)"
-                       " ORDER BY ctmr.ctmname COLLATE big5,outrv._id LIMIT 200");
-    };
-    const RowId firstId = bareQuery().first().toLongLong();
-    const QString first =
-        station.store.first(from(outrv).where(hasId(outrv, firstId))).value()[outrv.tradeno];
-
-    const auto onScreen = [&](int) {
-        Driver person(station.workspace);
-        person.open("outrv");
-        const double opening = station.time([&] { person.press("browbtn"); });
-        pointAtSortByOwner(person);
-        const double sorting = station.time([&] { person.key(Qt::Key_Return); });
-        require(person.cell(0, "進廠單號") == first, "the list would be sorted by owner");
-        return opening + sorting;
-    };
-    return compare("browse-by-owner", 2, 9, onScreen, [&](int) { return millisecondsOf(bareQuery); });
 }
 
 } // namespace workshop::bench

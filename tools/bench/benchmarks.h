@@ -10,8 +10,10 @@ namespace workshop::bench {
 Figures dailyWork(Workstation& large, Workstation& small);
 /// Against the same writes and commits in hand-written SQL.
 Figure savingTenLines(Workstation& station);
-/// Opening the order browse list and sorting it by owner, against the bare query.
-Figure browsingByOwner(Workstation& station);
+/// Each browse list in each of its orders, against the same on the small workshop.
+Figures browsingEveryOrder(Workstation& large, Workstation& small);
+/// The order browse list, sorted by owner, read to its end, against the same walks in bare SQL.
+Figure pagingToTheEnd(Workstation& station);
 /// A list of 10,000 customers, against a bare QPainter loop.
 Figure listToPdf(Workstation& station);
 

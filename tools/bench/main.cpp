@@ -54,7 +54,9 @@ bool measureAll(const QDir& parent)
     bool allWithin = true;
     for (const Figure& figure : dailyWork(large, small))
         allWithin &= report(figure);
-    for (const auto measure : {savingTenLines, browsingByOwner, listToPdf})
+    for (const Figure& figure : browsingEveryOrder(large, small))
+        allWithin &= report(figure);
+    for (const auto measure : {savingTenLines, pagingToTheEnd, listToPdf})
         allWithin &= report(measure(large));
     for (const auto measure : {startingUp, peakMemory})
         allWithin &= report(measure(folder));

@@ -62,7 +62,7 @@ int openBrowseList(int argc, char** argv, const QString& folder)
     Program program(station.workspace);
     Driver person(station.workspace);
     person.act([&] { program.start(); }).closeAll().open("outrv").press("browbtn");
-    // At its most: every order is known, in the order that no index serves.
+    // At its most: every order is known, in the order of a joined table.
     pointAtSortByOwner(person);
     person.key(Qt::Key_Return).clickCell(0, "進廠單號").key(Qt::Key_End);
     require(person.grid("進廠單號").rowCount() == station.store.count(from(rv::outrv)),

@@ -79,6 +79,7 @@ struct Insurer : Table {
 
     Tag risksupn{this, "risksupn", {rsupno}};
     Tag risksupm{this, "risksupm", {rsupname}};
+    Tag byAddress{this, "byAddress", {addresss}};
 };
 extern const Insurer risksup;
 

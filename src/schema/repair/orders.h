@@ -20,6 +20,7 @@ struct RepairOrder : RepairHeader {
     Tag byCustomer{this, "byCustomer", {ctmno, tradedate}};
     Tag byDateAndNumber{this, "byDateAndNumber", {tradedate, tradeno}};
     Tag byDeparture{this, "byDeparture", {foutdate}};
+    Tag byPlateAlone{this, "byPlateAlone", {carno}}; ///< orders of one plate in stored order
 };
 extern const RepairOrder outrv;
 
@@ -53,7 +54,9 @@ struct Estimate : RepairHeader {
     Tag byDate{this, "byDate", {tradedate}};
     Tag byPlate{this, "byPlate", {carno, tradedate}};
     Tag byCustomer{this, "byCustomer", {ctmno, tradedate}};
+    Tag byPlateAlone{this, "byPlateAlone", {carno}}; ///< estimates of one plate in stored order
 };
+
 extern const Estimate quotrv;
 
 /// A line of an estimate.

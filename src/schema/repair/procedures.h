@@ -35,6 +35,10 @@ struct Procedure : Table {
     Text sopname{this, "sopname", 100};  ///< name
 
     Tag rvsopn{this, "rvsopn", {sopno}, Tag::Unique};
+    Tag byBrand{this, "byBrand", {carbrand}};
+    Tag byYear{this, "byYear", {yearno}};
+    Tag byModel{this, "byModel", {carsize}};
+    Tag byKindOfWork{this, "byKindOfWork", {rvkindno}};
 };
 extern const Procedure rvsop;
 

@@ -35,6 +35,17 @@ struct Vehicle : CustomerDetails {
     Tag ctmrn{this, "ctmrn", {carno}, Tag::Unique};
     Tag byOwner{this, "byOwner", {ctmno, carno}};
     Tag byOwnerName{this, "byOwnerName", {ctmname}};
+    // The orders of the browse list.
+    Tag byId{this, "byId", {pidno}};
+    Tag byTelephone{this, "byTelephone", {tel1}};
+    Tag byMobile{this, "byMobile", {mobtel}};
+    Tag byLicensed{this, "byLicensed", {startdate}};
+    Tag byKind{this, "byKind", {ckdname}};
+    Tag byBrand{this, "byBrand", {carbrand}};
+    Tag byModel{this, "byModel", {carsize}};
+    Tag byDisplacement{this, "byDisplacement", {carcap}};
+    Tag byColour{this, "byColour", {colorname}};
+    Tag byYear{this, "byYear", {yearno}};
 };
 extern const Vehicle ctmr;
 
@@ -48,6 +59,9 @@ struct CarMake : Table {
     Int imaxno{this, "imaxno"};            ///< last pkno given
 
     Tag carmodeln{this, "carmodeln", {mtradeno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byName{this, "byName", {carbrand}};
+    Tag byEnglishName{this, "byEnglishName", {ecarbrand}};
 };
 extern const CarMake carmodel;
 

@@ -48,6 +48,7 @@ struct Customer : CustomerDetails {
     Tag ctmid{this, "ctmid", {idno}};
     Tag ctmad{this, "ctmad", {addressc}};
     Tag ctmn{this, "ctmn", {ctmno}};
+    Tag byFax{this, "byFax", {fax1}};
 };
 extern const Customer ctm;
 

@@ -97,6 +97,9 @@ struct Part : Table {
     Tag goodn{this, "goodn", {goodno}};
     Tag goodna{this, "goodna", {goodname}};
     Tag goodbc{this, "goodbc", {gbarcode}};
+    Tag bySpecification{this, "bySpecification", {spec}};
+    Tag bySupplier{this, "bySupplier", {supno}};
+    Tag byMakersNumber{this, "byMakersNumber", {sgoodno}};
 };
 extern const Part goods;
 

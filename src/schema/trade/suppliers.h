@@ -35,6 +35,10 @@ struct Supplier : PartnerTable {
 
     Tag supn{this, "supn", {supno}};
     Tag supid{this, "supid", {idno}};
+    Tag byName{this, "byName", {supname}};
+    Tag byTelephone{this, "byTelephone", {tel1}};
+    Tag byFax{this, "byFax", {fax1}};
+    Tag byAddress{this, "byAddress", {addressc}};
 };
 extern const Supplier sup;
 

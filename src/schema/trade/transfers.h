@@ -29,6 +29,7 @@ struct Transfer : TradeHeader {
 
     Tag trann{this, "trann", {tradeno}, Tag::Unique};
     Tag byDate{this, "byDate", {tradedate}};
+    Tag byWarehouse{this, "byWarehouse", {stno}};
 };
 extern const Transfer tran;
 

@@ -204,6 +204,26 @@ TEST_F(DataCareTest, TheStructureUpdateRefillsEveryTableByFieldName)
     }
 }
 
+TEST_F(DataCareTest, TheStructureUpdateGivesEveryCopiedNameItsPlaceInTheOrderOfNames)
+{
+    const QString old = makeFolder("old");
+    {
+        Store source(old + "/workshop.db");
+        Transaction tx(source);
+        tx.create(oldCustomer);
+        for (const auto& [number, name] : {std::pair{"A1", "長"}, std::pair{"A2", "乙"}}) {
+            Row customer(oldCustomer);
+            customer.set(oldCustomer.ctmno, number);
+            customer.set(oldCustomer.ctmname, name);
+            tx.insert(customer);
+        }
+        tx.commit();
+    }
+    updateStructure(installation, "old\\");
+    // 乙 comes before 長 in Big5; a name copied without its sort key would keep the order of the rows.
+    EXPECT_EQ(fieldsOf(store.rows(from(st::ctm).orderBy({st::ctm.ctmname})), {st::ctm.ctmno}), "A2 | A1");
+}
+
 TEST_F(DataCareTest, TheDefaultUpdateTakesAFreshCopyIntoBakFirst)
 {
     changeData();
