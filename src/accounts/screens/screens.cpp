@@ -5,6 +5,8 @@ namespace workshop {
 void addAccountScreens(Registry& registry)
 {
     addRepairReceiptScreens(registry);
+    addPaymentScreens(registry);
+    addPayableReports(registry);
 }
 
 } // namespace workshop

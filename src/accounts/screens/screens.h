@@ -9,5 +9,7 @@ void addAccountScreens(Registry& registry);
 
 // One for each file of the folder.
 void addRepairReceiptScreens(Registry& registry);
+void addPaymentScreens(Registry& registry);
+void addPayableReports(Registry& registry);
 
 } // namespace workshop

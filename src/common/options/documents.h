@@ -37,7 +37,11 @@ inline constexpr Choice<NumberingMode> receiptNumbering{Sysmark::Main, 243};
 inline constexpr Choice<NumberingMode> transferNumbering{Sysmark::Seven, 120};
 inline constexpr TextOption transferLetter{Sysmark::Seven, 119};
 inline constexpr TextOption purchaseLetter{Sysmark::Main, 287};
+/// Payments to suppliers: Serial, or else typed.
+inline constexpr Choice<NumberingMode> paymentNumbering{Sysmark::Main, 244};
 inline constexpr TextOption paymentLetter{Sysmark::Main, 289};
+/// "0": statements are of open documents only; otherwise the layouts may show settled ones too.
+inline constexpr TextOption statementSetting{Sysmark::Main, 273};
 
 } // namespace option
 } // namespace workshop

@@ -106,8 +106,9 @@ private:
     void checkBalances()
     {
         for (const DocumentEffects* effects : m_catalogue)
-            if (const PaidAmount& channel = effects->paid; channel.allocations)
-                checkBalances(*channel.documents, *channel.allocations);
+            for (const PaidAmount& channel : effects->paid)
+                if (channel.allocations)
+                    checkBalances(*channel.documents, *channel.allocations);
     }
 
     void checkBalances(const BilledHeader& documents, const AllocationLine& allocations)

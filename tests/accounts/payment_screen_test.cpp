@@ -1,0 +1,55 @@
+#include "accounts/rules/payment_settlement.h"
+#include "common/options/masters.h"
+#include "schema/trade/codes.h"
+#include "support/payables_test.h"
+#include "support/screens/screen_test.h"
+
+namespace workshop {
+namespace {
+
+using st::cashout;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PaymentScreen : ScreenTest, PayablesTest {
+    PaymentScreen()
+    {
+        purchase({"I00001", "S1", 1000});
+        purchase({"I00002", "S1", 500});
+        purchaseReturn({"B00001", "S1", 200});
+    }
+    Driver& alt(Qt::Key key) { return person.key(key, Qt::AltModifier); }
+};
+
+TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDeleted)
+{
+    person.open("cashout");
+    alt(Qt::Key_A).keys("\nS1\n");
+    EXPECT_EQ(person.text("沖帳序號") + person.text("廠商名稱"), "P00001大發零件行");
+    alt(Qt::Key_Q).keys("300\n1000\n\n\n200");
+    EXPECT_EQ(person.text("沖帳總計"), "1,500");
+    alt(Qt::Key_W);
+    EXPECT_THAT(person.column("沖帳總額(含折讓)"), ElementsAre("1,000", "500"));
+    person.clickCell(0, "是否沖帳");
+    prompter.answer("存檔完成", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(purchases(), "1000 0 0 Y | 500 0 0 Y");
+    EXPECT_EQ(returns(), "200 200 0 2 Y");
+    EXPECT_THAT(person.column("目前未付額"), ElementsAre("0", "0"));
+
+    // 100 less in cash, and less on the second purchase: it is open by that much again.
+    alt(Qt::Key_E).keys("\n\n\n200");
+    person.clickCell(1, "沖帳總額(含折讓)").keys("400\n").key(Qt::Key_F3);
+    EXPECT_EQ(purchases(), "1000 0 0 Y | 400 0 100 N");
+    EXPECT_EQ(returns(), "200 200 0 2 Y");
+    EXPECT_THAT(stored(cashout.totpay), ElementsAre(1400));
+
+    prompter.answer("確定刪除本筆資料", Answer::Yes);
+    alt(Qt::Key_D);
+    EXPECT_EQ(purchases(), "0 0 1000 N | 0 0 500 N");
+    EXPECT_EQ(returns(), "0 0 200 1 N");
+    EXPECT_THAT(stored(cashout.cashino), IsEmpty());
+}
+
+} // namespace
+} // namespace workshop
