@@ -19,10 +19,20 @@ struct PaymentScreen : ScreenTest, PayablesTest {
         purchaseReturn({"B00001", "S1", 200});
     }
     Driver& alt(Qt::Key key) { return person.key(key, Qt::AltModifier); }
+    /// What S1's statement of May says it owes in all; nothing when it has no statement.
+    QString owed()
+    {
+        person.open("psupde3").enter("對帳月份", "1305");
+        const QString text = QString::fromStdString(printed());
+        person.press("結束離開");
+        const qsizetype total = text.indexOf("本期應付總計 ");
+        return total < 0 ? QString() : text.mid(total + 7).section('\n', 0, 0);
+    }
 };
 
 TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDeleted)
 {
+    EXPECT_EQ(owed(), "1,300");
     person.open("cashout");
     alt(Qt::Key_A).keys("\nS1\n");
     EXPECT_EQ(person.text("沖帳序號") + person.text("廠商名稱"), "P00001大發零件行");
@@ -36,6 +46,7 @@ TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDele
     EXPECT_EQ(purchases(), "1000 0 0 Y | 500 0 0 Y");
     EXPECT_EQ(returns(), "200 200 0 2 Y");
     EXPECT_THAT(person.column("目前未付額"), ElementsAre("0", "0"));
+    EXPECT_EQ(owed(), "");
 
     // 100 less in cash, and less on the second purchase: it is open by that much again.
     alt(Qt::Key_E).keys("\n\n\n200");
@@ -43,12 +54,34 @@ TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDele
     EXPECT_EQ(purchases(), "1000 0 0 Y | 400 0 100 N");
     EXPECT_EQ(returns(), "200 200 0 2 Y");
     EXPECT_THAT(stored(cashout.totpay), ElementsAre(1400));
+    EXPECT_EQ(owed(), "100");
 
     prompter.answer("確定刪除本筆資料", Answer::Yes);
     alt(Qt::Key_D);
     EXPECT_EQ(purchases(), "0 0 1000 N | 0 0 500 N");
     EXPECT_EQ(returns(), "0 0 200 1 N");
     EXPECT_THAT(stored(cashout.cashino), IsEmpty());
+    EXPECT_EQ(owed(), "1,300");
+}
+
+TEST_F(PaymentScreen, PaysWhatIsStoredWhileAnotherWorkstationEditsThePurchase)
+{
+    person.open("cashout");
+    alt(Qt::Key_A).keys("\nS1\n");
+    alt(Qt::Key_Q).keys("1500");
+    alt(Qt::Key_W);
+    {
+        Workstation other = anotherWorkstation();
+        Transaction tx(other.installation.store);
+        tx.update({{st::inp.amount, 1100}, {st::inp.tamount, 1100}, {st::inp.unpay, 1100}},
+                  st::inp.tradeno == "I00001");
+        tx.commit();
+    }
+    prompter.answer("存檔完成", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(purchases(), "1000 0 100 N | 500 0 0 Y");
+    EXPECT_THAT(person.column("目前未付額"), ElementsAre("100", "0"));
+    EXPECT_EQ(owed(), "-100");
 }
 
 } // namespace

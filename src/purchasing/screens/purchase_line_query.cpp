@@ -64,20 +64,19 @@ private:
                          [](Input& box) {
                              box.like(st::goods.goodno).lookup("seekgood", st::goods.goodno).bare().chars(14);
                          })},
-            Across{
-                field(m_query.supno, "廠商代號")
-                    .named("supplier")
-                    .like(sup.supno)
-                    .lookup("seeksup")
-                    .onChange([this] { reportUnknownSupplier(); })
-                    .onLeave([this] { nameTheSupplier(); })
-                    .then(button("...", searchSupplier).icon("search").key('V').tip("按右鍵可查詢廠商資料")),
-                field(m_query.supname, "廠商名稱").width(60).chars(24).chinese().enabledWhen(withoutCode),
-                button("查詢", [this] { search(); })
-                    .icon("search")
-                    .key('R')
-                    .functionKey(Qt::Key_F3)
-                    .primary()},
+            Across{field(m_query.supno, "廠商代號")
+                       .named("supplier")
+                       .like(sup.supno)
+                       .lookup("seeksup")
+                       .onChange([this] { reportUnknownSupplier(); })
+                       .onLeave([this] { nameTheSupplier(); })
+                       .then(button("", searchSupplier).icon("truck").key('V').tip("按右鍵可查詢廠商資料")),
+                   field(m_query.supname, "廠商名稱").width(60).chars(24).chinese().enabledWhen(withoutCode),
+                   button("查詢", [this] { search(); })
+                       .icon("search")
+                       .key('R')
+                       .functionKey(Qt::Key_F3)
+                       .primary()},
         };
     }
 
