@@ -36,7 +36,9 @@ TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDele
     person.open("cashout");
     alt(Qt::Key_A).keys("\nS1\n");
     EXPECT_EQ(person.text("沖帳序號") + person.text("廠商名稱"), "P00001大發零件行");
-    alt(Qt::Key_Q).keys("300\n1000\n\n\n200");
+    alt(Qt::Key_Q).keys("300\n\n\n\n200");
+    // The cheque's face amount, typed in its own window, counts in the total as that closes.
+    person.press("票據明細").keys("CK1\n113.06.30\n1000\n").key(Qt::Key_F3);
     EXPECT_EQ(person.text("沖帳總計"), "1,500");
     alt(Qt::Key_W);
     EXPECT_THAT(person.column("沖帳總額(含折讓)"), ElementsAre("1,000", "500"));
@@ -46,6 +48,8 @@ TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDele
     EXPECT_EQ(purchases(), "1000 0 0 Y | 500 0 0 Y");
     EXPECT_EQ(returns(), "200 200 0 2 Y");
     EXPECT_THAT(person.column("目前未付額"), ElementsAre("0", "0"));
+    EXPECT_EQ(fieldsOf(store.rows(from(cashout)), {cashout.checkno, cashout.checkpay, cashout.totpay}),
+              "CK1 1000 1500");
     EXPECT_EQ(owed(), "");
 
     // 100 less in cash, and less on the second purchase: it is open by that much again.
@@ -62,6 +66,20 @@ TEST_F(PaymentScreen, AChequeSettlesThePurchasesAndTakesAReturnIsEditedAndIsDele
     EXPECT_EQ(returns(), "0 0 200 1 N");
     EXPECT_THAT(stored(cashout.cashino), IsEmpty());
     EXPECT_EQ(owed(), "1,300");
+}
+
+TEST_F(PaymentScreen, AnotherCurrencyBringsItsRateUnlessARateWasTyped)
+{
+    settings.set(option::foreignCurrencies, true);
+    add(st::currency, {{st::currency.curtype, "USD"}, {st::currency.exrate, 31.5_d}});
+    add(st::currency, {{st::currency.curtype, "JPY"}, {st::currency.exrate, 0.21_d}});
+    purchase({"I00003", "S1", 100, "1305", Date(2024, 5, 2), 31.5_d, "USD"});
+    person.open("cashout").press("新增").enter("廠商代號", "S1").enter("幣別", "USD");
+    EXPECT_EQ(person.text("匯率NT$"), "31.5000");
+    person.press("代入帳款");
+    EXPECT_THAT(person.column("進貨單號"), ElementsAre("I00003"));
+    person.enter("匯率NT$", "32").enter("幣別", "JPY");
+    EXPECT_EQ(person.text("匯率NT$"), "32.0000");
 }
 
 TEST_F(PaymentScreen, PaysWhatIsStoredWhileAnotherWorkstationEditsThePurchase)
