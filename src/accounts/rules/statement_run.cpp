@@ -37,9 +37,9 @@ const StatementKind supplierStatement{
 namespace {
 
 /// In the home currency, rounded as an amount before it is added to anything.
-Decimal home(const Settings& settings, const Decimal& amount, const Decimal& rate)
+Decimal home(int decimals, const Decimal& amount, const Decimal& rate)
 {
-    return roundedAmount(settings, amount * (rate.isZero() ? Decimal(1) : rate));
+    return (amount * (rate.isZero() ? Decimal(1) : rate)).rounded(decimals);
 }
 
 struct Side {
@@ -49,9 +49,8 @@ struct Side {
 
 class Run {
 public:
-    Run(const Reader& reader, const Settings& settings, const StatementKind& kind,
-        const StatementCriteria& criteria)
-        : m_reader(reader), m_settings(settings), m_kind(kind), m_month(criteria.month.trimmed())
+    Run(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria)
+        : m_reader(reader), m_decimals(criteria.decimals), m_kind(kind), m_month(criteria.month.trimmed())
     {
     }
 
@@ -68,10 +67,10 @@ public:
             const Decimal rate = document[documents.exrate];
             const int when = compareMonth(document[documents.monthsec], m_month);
             if (when < 0 && !open.isZero())
-                before += home(m_settings, open, rate);
+                before += home(m_decimals, open, rate);
             if (when != 0)
                 continue;
-            month += home(m_settings, open, rate);
+            month += home(m_decimals, open, rate);
             addToMonthTotals(documents, document, +1, amount, tax, paid);
             if (!open.isZero())
                 list(rows, m_kind.documents, document, {});
@@ -79,7 +78,7 @@ public:
         const RowSet sentBack =
             m_reader.rows(from(returns).where(m_kind.returns.party == party && m_kind.returnMark == 1));
         for (const Row& document : sentBack) {
-            const Decimal total = home(m_settings, document[returns.tamount], document[returns.exrate]);
+            const Decimal total = home(m_decimals, document[returns.tamount], document[returns.exrate]);
             const int when = compareMonth(document[returns.monthsec], m_month);
             if (when < 0)
                 beforeReturns -= total;
@@ -158,9 +157,9 @@ private:
             itsTax = total - net;
         }
         const Decimal rate = document[fields.exrate];
-        amount += home(m_settings, net * sign, rate);
-        tax += home(m_settings, itsTax * sign, rate);
-        paid += home(m_settings, document[fields.moneypay] + document[fields.discount], rate);
+        amount += home(m_decimals, net * sign, rate);
+        tax += home(m_decimals, itsTax * sign, rate);
+        paid += home(m_decimals, document[fields.moneypay] + document[fields.discount], rate);
     }
 
     void addParty(std::map<QString, Value>& variables, const QString& party) const
@@ -174,7 +173,7 @@ private:
     }
 
     const Reader& m_reader;
-    const Settings& m_settings;
+    const int m_decimals;
     const StatementKind& m_kind;
     const QString m_month;
 };
@@ -213,20 +212,39 @@ int compareMonth(const QString& documentMonth, const QString& month)
     return own < month ? -1 : own == month ? 0 : 1;
 }
 
-void runStatements(const Reader& reader, const Settings& settings, const StatementKind& kind,
-                   const StatementCriteria& criteria, const std::function<void(Listed)>& emit)
+void runStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
+                   const std::function<void(Listed)>& emit)
 {
     if (criteria.month.trimmed().isEmpty())
         throw Refusal("W帳款月份未輸入");
     const QStringList parties = partiesToVisit(reader, kind, criteria.parties);
     if (parties.isEmpty())
         throw Refusal("S無此查詢資料");
-    Run run(reader, settings, kind, criteria);
+    Run run(reader, kind, criteria);
     for (const QString& party : parties) {
         Listed statement = run.statementOf(party);
         if (!statement.rows.isEmpty())
             emit(std::move(statement));
     }
+}
+
+} // namespace workshop
+
+namespace workshop {
+
+void supplierLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit)
+{
+    runStatements(reader, supplierLineStatement, criteria, emit);
+}
+
+void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit)
+{
+    runStatements(reader, supplierStatement, criteria, [&](Listed statement) {
+        statement.variables["cPmark"] = criteria.setting;
+        emit(std::move(statement));
+    });
 }
 
 } // namespace workshop

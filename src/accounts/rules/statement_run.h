@@ -4,7 +4,6 @@
 #pragma once
 
 #include "common/criteria.h"
-#include "common/settings.h"
 #include "schema/shapes/headers.h"
 #include "schema/shapes/lines.h"
 #include "schema/shapes/partner.h"
@@ -59,6 +58,9 @@ extern const StatementKind supplierStatement;
 struct StatementCriteria {
     QString month;
     Range<QString> parties;
+    /// From the settings: the decimals of amounts, and the statement setting that a layout may read.
+    int decimals = 0;
+    QString setting;
 
     static NamedVariables<StatementCriteria> variables();
 };
@@ -71,7 +73,14 @@ int compareMonth(const QString& documentMonth, const QString& month);
 /// each to `emit`: its rows and its variables. A party with nothing open in the month and no balance
 /// before gets none. Refuses a blank month ("W帳款月份未輸入") and a range without anybody to visit
 /// ("S無此查詢資料").
-void runStatements(const Reader& reader, const Settings& settings, const StatementKind& kind,
-                   const StatementCriteria& criteria, const std::function<void(Listed)>& emit);
+void runStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
+                   const std::function<void(Listed)>& emit);
+
+/// `psupde`: the statements of open purchase lines.
+void supplierLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit);
+/// `psupde3`: the statements of open purchases, with the month's totals and the setting as `cPmark`.
+void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit);
 
 } // namespace workshop

@@ -14,82 +14,41 @@
 namespace workshop {
 namespace {
 
-/// A statement screen: a statement for each party, each a report of its own, which F4 stops.
-struct StatementReport {
-    const char* name;
-    const char* caption;
-    std::optional<RightsKey> rightsKey;
-    const StatementKind& kind;
-    const char* layout;
-    const char* partyCaption;
-    const char* partyLookup;
-    /// Hands the layout the statement setting as `cPmark`.
-    bool tellsSetting = false;
-    std::vector<Report::Relation> relations = {};
-
-    std::unique_ptr<Screen> make(const Opening& opening) const;
-};
-
-class StatementScreen : public ReportScreen {
-public:
-    StatementScreen(const Opening& opening, const StatementReport& declared)
-        : ReportScreen(opening, declared.caption), m_declared(declared)
-    {
-        const Code& code = declared.kind.parties.partner();
-        m_criteria = {.month = getdebtm(settings(), 0, installation().today),
-                      .parties = Range<QString>::of(store(), code)};
-        setReports(Group{"列印條件", field(m_criteria.month, "對帳月份").width(10).chars(10),
-                         range(m_criteria.parties, declared.partyCaption, declared.partyLookup, code),
-                         note("(F4中斷查詢)")},
-                   [this](const Emit& emit) { run(emit); });
-    }
-
-private:
-    void run(const Emit& emit) const
-    {
-        runStatements(store(), settings(), m_declared.kind, m_criteria, [&](Listed statement) {
-            Variables variables = std::move(statement.variables);
-            variables.merge(variablesOf(StatementCriteria::variables(), m_criteria));
-            variables["lcPtype"] = QString(m_declared.layout);
-            if (m_declared.tellsSetting)
-                variables["cPmark"] = settings()[option::statementSetting];
-            emit({.layout = m_declared.layout,
-                  .rows = std::move(statement.rows),
-                  .variables = std::move(variables),
-                  .relations = m_declared.relations});
-        });
-    }
-
-    const StatementReport& m_declared;
-    StatementCriteria m_criteria;
-};
-
-std::unique_ptr<Screen> StatementReport::make(const Opening& opening) const
+/// What the suppliers' statements share: the month as it is now, every supplier, and a statement of each.
+RangeReport<StatementCriteria> statementReport(RangeReport<StatementCriteria> report)
 {
-    return std::make_unique<StatementScreen>(opening, *this);
+    report.start = [](const Installation& installation) {
+        return StatementCriteria{.month = getdebtm(installation.settings, 0, installation.today),
+                                 .parties = Range<QString>::of(installation.store, st::sup.supno)};
+    };
+    report.fromSettings = [](StatementCriteria& criteria, const Settings& settings) {
+        criteria.decimals = settings[option::amountDecimals].toInt();
+        criteria.setting = settings[option::statementSetting];
+    };
+    report.boxes = [](StatementCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", field(criteria.month, "對帳月份").width(10).chars(10),
+                     range(criteria.parties, "廠商代號 從", "seeksup", st::sup.supno), note("(F4中斷查詢)")};
+    };
+    report.layoutVariable = "lcPtype";
+    return report;
 }
 
-const StatementReport psupde{
+const RangeReport<StatementCriteria> psupde = statementReport({
     .name = "psupde",
     .caption = "廠商應付對帳明細單",
     .rightsKey = RightsKey{6, 1},
-    .kind = supplierLineStatement,
-    .layout = "rpsupde",
-    .partyCaption = "廠商代號 從",
-    .partyLookup = "seeksup",
+    .runs = supplierLineStatements,
+    .layouts = {"rpsupde"},
     .relations = {{st::goods.goodno, supplierStatementLine.goodno}},
-};
+});
 
-const StatementReport psupde3{
+const RangeReport<StatementCriteria> psupde3 = statementReport({
     .name = "psupde3",
     .caption = "廠商對帳單查詢列印",
     .rightsKey = RightsKey{6, 2},
-    .kind = supplierStatement,
-    .layout = "rpsupde3",
-    .partyCaption = "廠商代號 從",
-    .partyLookup = "seeksup",
-    .tellsSetting = true,
-};
+    .runs = supplierStatements,
+    .layouts = {"rpsupde3"},
+});
 
 const RangeReport<PayablesCriteria> ptsupde{
     .name = "ptsupde",

@@ -35,7 +35,7 @@ struct Statements : PayablesTest {
     std::vector<Listed> run(const StatementKind& kind, const QString& month, const QString& to = "S9") const
     {
         std::vector<Listed> statements;
-        runStatements(store, settings, kind, {.month = month, .parties = {"S1", to}},
+        runStatements(store, kind, {.month = month, .parties = {"S1", to}},
                       [&](Listed statement) { statements.push_back(std::move(statement)); });
         return statements;
     }
@@ -82,7 +82,7 @@ TEST_F(Statements, AMonthWithNothingOpenAndNothingBeforeGivesNoStatement)
     // A blank month is refused, and so is a range of nobody.
     EXPECT_EQ(refusalOf([&] { run(supplierStatement, " "); }), "W帳款月份未輸入");
     EXPECT_EQ(refusalOf([&] {
-                  runStatements(store, settings, supplierLineStatement, {"1305", {"X", "Y"}}, {});
+                  runStatements(store, supplierLineStatement, {"1305", {"X", "Y"}}, {});
               }),
               "S無此查詢資料");
 }
