@@ -63,6 +63,7 @@ const SettlementSearch cashoutsfmt{
     .party = supplier,
     .numberLookup = "seekcashout",
     .list = lookcashout,
+    .periodStartsToday = true,
 };
 
 const ChequeWindow cashckot{

@@ -1,3 +1,4 @@
+#include "accounts/rules/payment_reports.h"
 #include "accounts/rules/payment_settlement.h"
 
 #include "common/options/masters.h"
@@ -157,6 +158,25 @@ TEST_F(Payment, TheStoredStateDecidesWhatIsRefusedAndWhatMoves)
     EXPECT_EQ(refusalOf([&] { savePayment(installation, stale); }),
               "W本單據已被其他工作站修改,故不可存檔,請還原後重新修改");
     EXPECT_EQ(purchases(), "1200 0 0 Y | 0 0 500 | 0 0 300");
+}
+
+TEST_F(Payment, ThePaymentsOfAPeriodComeByDateAndBySupplierWhereTheKindGroupsThem)
+{
+    for (const auto& [supno, day] : {std::pair{"S2", 3}, {"S1", 3}, {"S1", 2}, {"S2", 9}}) {
+        Record payment = paymentOf(10, 0, supno);
+        payment.header.set(cashout.datadate, Date(2024, 5, day));
+        savePayment(installation, payment);
+    }
+    const auto listed = [&](PaymentReportKind kind, const Date& last) {
+        const PaymentReportCriteria criteria{
+            .period = {Date(2024, 5, 1), last}, .suppliers = {"S1", "S2"}, .kind = kind};
+        return fieldsOf(paymentsOfPeriod(store, criteria).rows, {cashout.cashino, st::sup.supname});
+    };
+    EXPECT_EQ(listed(PaymentReportKind::ByDay, Date(2024, 5, 5)),
+              "P00003 大發零件行 | P00001 永豐汽材 | P00002 大發零件行");
+    EXPECT_EQ(listed(PaymentReportKind::BySupplier, Date(2024, 5, 31)),
+              "P00003 大發零件行 | P00002 大發零件行 | P00001 永豐汽材 | P00004 永豐汽材");
+    EXPECT_EQ(listed(PaymentReportKind::Cheques, Date(2024, 4, 30)), "");
 }
 
 } // namespace
