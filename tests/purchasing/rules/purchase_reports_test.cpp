@@ -12,7 +12,8 @@ struct PurchaseReports : PayablesTest {
     PurchaseReports()
     {
         for (const char* goodno : {"OIL", "PAD", "AIR"})
-            add(st::goods, {{st::goods.goodno, goodno}, {st::goods.goodname, goodno}, {st::goods.unit, "個"}});
+            add(st::goods,
+                {{st::goods.goodno, goodno}, {st::goods.goodname, goodno}, {st::goods.unit, "個"}});
         purchase({"I00001", "S1", 100, "1305", Date(2024, 5, 3)}, "OIL");
         line("I00001", "S1", Date(2024, 5, 3), "PAD", 2, 50);
         line("I00001", "S1", Date(2024, 5, 3), "OIL", 1, 10);
@@ -23,8 +24,8 @@ struct PurchaseReports : PayablesTest {
         purchaseReturn({"B00001", "S1", 30, "1305", Date(2024, 5, 5)}, "AIR");
         purchaseReturn({"B00002", "S1", 20, "1305", Date(2024, 5, 6)}, "OIL");
     }
-    void line(const QString& tradeno, const QString& supno, const Date& date, const QString& goodno, int quantity,
-              int price)
+    void line(const QString& tradeno, const QString& supno, const Date& date, const QString& goodno,
+              int quantity, int price)
     {
         const int number = static_cast<int>(stored(ipitem.line_no, ipitem.tradeno == tradeno).size()) + 1;
         add(ipitem, {{ipitem.tradeno, tradeno},
@@ -38,9 +39,8 @@ struct PurchaseReports : PayablesTest {
     }
     PurchaseReportCriteria all() const
     {
-        return {.period = {Date(2024, 5, 1), Date(2024, 5, 31)},
-                .suppliers = {"S1", "S9"},
-                .parts = {"A", "Z"}};
+        return {
+            .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .suppliers = {"S1", "S9"}, .parts = {"A", "Z"}};
     }
 };
 
@@ -52,7 +52,8 @@ TEST_F(PurchaseReports, ASlipsTaxStandsOnItsLastLineOrOnEveryLineByPart)
               "I00001 OIL 11 大發零件行 | I00003 OIL 4 大發零件行");
     PurchaseReportCriteria oil = all();
     oil.parts = {"OIL", "OIL"};
-    EXPECT_EQ(fieldsOf(purchasesByPart(store, oil).rows, {row.tradeno, row.tax}), "I00001 11 | I00001 11 | I00003 4");
+    EXPECT_EQ(fieldsOf(purchasesByPart(store, oil).rows, {row.tradeno, row.tax}),
+              "I00001 11 | I00001 11 | I00003 4");
     EXPECT_EQ(fieldsOf(returnsBySlip(store, all()).rows, {row.tradeno, row.goodno, row.goodname}),
               "B00001 AIR AIR | B00002 OIL OIL");
     PurchaseReportCriteria backwards = all();
@@ -64,8 +65,9 @@ TEST_F(PurchaseReports, TotalsByPartAreInTheHomeCurrencyLessReturnsWhereTheyCoun
 {
     const auto& row = purchaseReportLine;
     PurchaseReportCriteria criteria = all();
-    EXPECT_EQ(fieldsOf(purchaseTotals(store, criteria).rows, {row.goodno, row.tradeqty, row.saleprice, row.unit}),
-              "OIL 3 180 個 | PAD 3 415 個");
+    EXPECT_EQ(
+        fieldsOf(purchaseTotals(store, criteria).rows, {row.goodno, row.tradeqty, row.saleprice, row.unit}),
+        "OIL 3 180 個 | PAD 3 415 個");
     criteria.withReturns = true;
     EXPECT_EQ(fieldsOf(purchaseTotals(store, criteria).rows, {row.goodno, row.tradeqty, row.saleprice}),
               "AIR -1 -30 | OIL 2 160 | PAD 3 415");
