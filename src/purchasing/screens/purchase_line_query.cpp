@@ -1,6 +1,5 @@
 // `lookinputall`: the lines of every purchase, by date, part and supplier. It only shows.
 #include "purchasing/rules/purchase_line_query.h"
-#include "documents/rules/totals.h"
 #include "framework/list_grid.h"
 #include "framework/range.h"
 #include "framework/screen.h"
