@@ -6,17 +6,17 @@
 
 namespace workshop {
 
-Query purchaseLinesOf(const PurchaseLineQuery& query)
+Query purchaseLinesOf(const LineSupplier& supplier, const Condition& within)
 {
     using st::inp;
     using st::ipitem;
     Columns wanted = ipitem.columns();
     wanted.insert(wanted.end(), {st::goods.goodname, inp.remark, inp.recpno});
-    Condition passing = query.dates.covers(ipitem.tradedate) && query.parts.covers(ipitem.goodno);
-    if (!isBlank(query.supno))
-        passing = passing && ipitem.supno == query.supno.trimmed();
-    else if (!isBlank(query.supname))
-        passing = passing && st::sup.supname == query.supname;
+    Condition passing = within;
+    if (!isBlank(supplier.supno))
+        passing = passing && ipitem.supno == supplier.supno.trimmed();
+    else if (!isBlank(supplier.supname))
+        passing = passing && st::sup.supname == supplier.supname;
     return from(ipitem)
         .lookUp(inp.tradeno, ipitem.tradeno)
         .lookUp(st::goods.goodno, ipitem.goodno)

@@ -1,20 +1,18 @@
 // `lookinputall`: the lines of every purchase within a period and a range of parts, of one supplier or all.
 #pragma once
 
-#include "common/criteria.h"
+#include "store/query.h"
 
 namespace workshop {
 
-struct PurchaseLineQuery {
-    Range<Date> dates;
-    Range<QString> parts;
-    /// A supplier by code; without one, by its whole name; without either, every supplier.
+/// A supplier by code; without one, by its whole name; without either, every supplier.
+struct LineSupplier {
     QString supno;
     QString supname;
 };
 
-/// Newest first, the higher number first within a day, with `goods.goodname` and the purchase's `remark`
-/// and `recpno`.
-Query purchaseLinesOf(const PurchaseLineQuery& query);
+/// The purchase lines of the supplier that pass `within`, newest first, the higher number first within a day,
+/// with `goods.goodname` and the purchase's `remark` and `recpno`.
+Query purchaseLinesOf(const LineSupplier& supplier, const Condition& within);
 
 } // namespace workshop

@@ -75,10 +75,11 @@ TEST_F(PurchaseReports, TotalsByPartAreInTheHomeCurrencyLessReturnsWhereTheyCoun
 
 TEST_F(PurchaseReports, TheLineQueryFindsBySupplierCodeOrWholeName)
 {
-    const auto numbers = [&](const PurchaseLineQuery& query) {
-        return fieldsOf(store.rows(purchaseLinesOf(query)), {ipitem.tradeno, ipitem.goodno});
+    const Condition may = between(ipitem.tradedate, Date(2024, 5, 1), Date(2024, 5, 31));
+    const auto numbers = [&](const LineSupplier& query) {
+        return fieldsOf(store.rows(purchaseLinesOf(query, may)), {ipitem.tradeno, ipitem.goodno});
     };
-    PurchaseLineQuery query{.dates = {Date(2024, 5, 1), Date(2024, 5, 31)}, .parts = {"A", "Z"}};
+    LineSupplier query;
     EXPECT_EQ(numbers(query), "I00003 OIL | I00001 OIL | I00001 PAD | I00001 OIL | I00002 PAD");
     query.supno = "S2";
     query.supname = "大發零件行";
