@@ -19,8 +19,10 @@ Row blankRow(const Query& query)
     return {*query.table, columns, 0, std::move(blanks)};
 }
 
-/// A list in the order of a looked-up table's field is read by walking that table in the order of its tag,
-/// and then come the rows that have no partner, in their stored order.
+/// A list in the order of a looked-up table's field is read in three walks: first the rows whose key is blank
+/// (an empty field comes before every other), in their stored order; then the looked-up table in the order of
+/// its tag; last the rows whose key names no partner, in their stored order. Only the third is out of order,
+/// and it is read only when the list is read to its end.
 std::vector<Query> walksOf(Query query)
 {
     query.rowLimit.reset();
@@ -31,12 +33,14 @@ std::vector<Query> walksOf(Query query)
         query.joins, [&](const Query::Join& join) { return &join.partnerKey->table() == &sorted; });
     if (partner == query.joins.end() || partner->required)
         return {query};
-    const Condition alone = !isAmong(partner->ownKey, from(sorted).select({partner->partnerKey}));
+    const Column& key = partner->ownKey;
+    const Condition alone = !isAmong(key, from(sorted).select({partner->partnerKey}));
+    const Condition blank = equals(key, key.blank());
     Query partnered = query;
     auto& walked = partnered.joins[partner - query.joins.begin()];
     walked.required = true;
     walked.walked = true;
-    return {partnered, query.where(alone).orderBy({})};
+    return {query.where(blank && alone).orderBy({}), partnered, query.where(!blank && alone).orderBy({})};
 }
 
 } // namespace
@@ -98,8 +102,8 @@ void RowList::learn(std::optional<int> wanted)
         const Reader::Stretch stretch = m_reader->idsAfter(m_walks[m_walk], *m_place, more);
         m_ids.insert(m_ids.end(), stretch.ids.begin(), stretch.ids.end());
         more -= static_cast<int>(stretch.ids.size());
-        if (stretch.isLast && m_walk == 0)
-            m_endOfFirstWalk = size();
+        if (stretch.isLast && m_walk + 2 == m_walks.size())
+            m_endOfOrdered = size();
         if (stretch.isLast && ++m_walk < m_walks.size())
             *m_place = {};
         m_complete = m_walk == m_walks.size() || (m_query.rowLimit && size() >= *m_query.rowLimit);
@@ -110,8 +114,14 @@ QString RowList::plan() const
 {
     if (!m_reader)
         return {};
-    const Query opening = m_walks.front().limit(firstRows + 1);
-    return m_reader->planOfStretch(opening, false) + '\n' + m_reader->planOfStretch(opening, true);
+    // The last of several walks is read only at the end of the list.
+    QString plans;
+    for (size_t walk = 0; walk < std::max<size_t>(m_walks.size() - 1, 1); ++walk) {
+        const Query opening = m_walks[walk].limit(firstRows + 1);
+        plans +=
+            m_reader->planOfStretch(opening, false) + '\n' + m_reader->planOfStretch(opening, true) + '\n';
+    }
+    return plans.chopped(1);
 }
 
 Row RowList::at(int index) const
@@ -142,8 +152,10 @@ void RowList::fetchPageOf(int index) const
 
 int RowList::indexFrom(const Condition& condition)
 {
-    // Only the first walk is in the order; the rows without a partner follow it.
-    const auto ordered = [&] { return m_walk > 0 ? m_endOfFirstWalk : size(); };
+    // Only the last of several walks is out of the order: the rows whose key names no partner.
+    const auto ordered = [&] {
+        return m_walks.size() > 1 && m_walk + 1 >= m_walks.size() ? m_endOfOrdered : size();
+    };
     const auto isBefore = [&](int place) {
         if (!m_reader)
             return !condition.holdsFor(at(place));

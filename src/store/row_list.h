@@ -41,7 +41,8 @@ private:
     /// The queries that the list is read through, one after the other.
     std::vector<Query> m_walks;
     size_t m_walk = 0;
-    int m_endOfFirstWalk = 0;
+    /// Where the rows in the order end, once the walks have reached the last.
+    int m_endOfOrdered = 0;
     std::shared_ptr<Bookmark> m_place;
     std::vector<RowId> m_ids;
     bool m_complete = true;

@@ -378,10 +378,29 @@ Sql& Sql::page(const Query& query, const std::vector<Stored>& values)
     where(query);
     if (!values.empty())
         after(query, values);
+    else if (std::ranges::any_of(query.joins, &Query::Join::walked))
+        from(query);
     orderBy(query);
     if (query.rowLimit)
         (*this << " LIMIT ").bind(qint64(*query.rowLimit));
     return *this;
+}
+
+Sql& Sql::from(const Query& query)
+{
+    // Without a bound on the looked-up table's column, SQLite may read the list's own table first and sort
+    // what it found. A bound that every value passes (the least of the column's kind of stored value) lets
+    // the looked-up table's tag lead from the first row on.
+    const Term first = termsOf(query).front();
+    if (!first.column || first.descending)
+        return *this;
+    const Value blank = first.column->blank();
+    const Stored least = first.column->hasSortKey() ? Stored(SortKey{})
+                         : std::holds_alternative<Decimal>(blank) || std::holds_alternative<bool>(blank)
+                             ? Stored(std::numeric_limits<qint64>::min())
+                             : Stored(QByteArray(""));
+    *this << (query.condition.node() ? " AND " : " WHERE ");
+    return (term(first, query) << ">=").bind(least);
 }
 
 Sql& Sql::source(const Query& query)

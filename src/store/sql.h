@@ -63,6 +63,8 @@ public:
     Sql& term(const Term& term, const Query& query);
     /// The rows after the one whose terms had these values.
     Sql& after(const Query& query, const std::vector<Stored>& values);
+    /// The first rows of a walk through a looked-up table: a bound that every row passes.
+    Sql& from(const Query& query);
 
     /// Calls `write` for each item, with commas between them.
     template <class Items>

@@ -1,5 +1,6 @@
 #include "soak/clerk.h"
 
+#include "accounts/rules/payment_settlement.h"
 #include "accounts/rules/repair_receipt.h"
 #include "common/options/general.h"
 #include "console/dice.h"
@@ -9,6 +10,9 @@
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/purchases.h"
+#include "schema/trade/settlements.h"
+#include "schema/trade/suppliers.h"
 
 #include <iostream>
 
@@ -22,6 +26,10 @@ using namespace st;
 constexpr const char* partCodes[] = {"P1", "P10", "P2", "P3", "P4"};
 constexpr const char* customerCodes[] = {"C1", "C10", "C2"};
 constexpr const char* warehouseCodes[] = {"W1", "W10", "W2"};
+constexpr const char* supplierCodes[] = {"S1", "S2"};
+/// Stored once, as a purchase's save leaves them, for the payments to settle and offset.
+constexpr const char* purchaseNumbers[] = {"I1", "I10", "I2", "I3"};
+constexpr const char* returnNumbers[] = {"B1", "B10", "B2"};
 
 const Subject& orders()
 {
@@ -36,6 +44,11 @@ const Subject& receipts()
 const Subject& transfers()
 {
     return subjects()[2];
+}
+
+const Subject& supplierPayments()
+{
+    return subjects()[3];
 }
 
 /// One write, so that a kill never leaves half a line.
@@ -54,20 +67,24 @@ public:
     void doSomething()
     {
         const int choice = m_dice.below(100);
-        if (choice < 45)
+        if (choice < 40)
             enter(orders(), &Clerk::changeOrder, saveOrder);
-        else if (choice < 58)
+        else if (choice < 51)
             enter(receipts(), &Clerk::changeReceipt, saveRepairReceipt);
-        else if (choice < 70)
+        else if (choice < 61)
             enter(transfers(), &Clerk::changeTransfer, saveTransfer);
-        else if (choice < 79)
+        else if (choice < 69)
+            enter(supplierPayments(), &Clerk::changePayment, savePayment);
+        else if (choice < 77)
             pay();
-        else if (choice < 83)
+        else if (choice < 81)
             letLeave();
-        else if (choice < 91)
+        else if (choice < 88)
             remove(orders(), deleteOrder);
-        else if (choice < 97)
+        else if (choice < 93)
             remove(receipts(), deleteRepairReceipt);
+        else if (choice < 97)
+            remove(supplierPayments(), deletePayment);
         else
             remove(transfers(), deleteTransfer);
     }
@@ -133,6 +150,26 @@ private:
         });
         if (m_dice.percent(50))
             allocateReceipt(m_installation.store, receipt);
+    }
+
+    /// Another payment may hold a return that this one ticks: then the save is refused.
+    void changePayment(Record& payment)
+    {
+        payment.header.set(cashout.supno, m_dice.pick(supplierCodes))
+            .set(cashout.cashpay, money() * 10)
+            .set(cashout.dispay, m_dice.below(100));
+        changeLines(payment.lines(), [&](Row& line) {
+            line.set(cashotra.tradeno, m_dice.pick(purchaseNumbers))
+                .set(cashotra.tpay, money())
+                .set(cashotra.tdis, m_dice.below(20));
+        });
+        if (m_dice.percent(50))
+            allocatePayment(m_installation.store, payment);
+        if (m_dice.percent(25))
+            changeLines(payment.items[1], [&](Row& line) {
+                line.set(cashotrb.tradeno, m_dice.pick(returnNumbers))
+                    .set(cashotrb.cashmark, m_dice.percent(50));
+            });
     }
 
     void changeTransfer(Record& transfer)
@@ -203,7 +240,8 @@ const std::vector<Subject>& subjects()
 {
     static const std::vector<Subject> all{{"order", repairOrders.document, outrv.rvsug},
                                           {"receipt", repairReceipts, cashinrv.remark},
-                                          {"transfer", stockTransfers, tran.rem}};
+                                          {"transfer", stockTransfers, tran.rem},
+                                          {"payment", workshop::payments, cashout.remark}};
     return all;
 }
 
@@ -217,6 +255,22 @@ void prepareWorkshop(Installation& installation)
         tx.insert(Row(goods).set(goods.goodno, goodno));
     for (const char* ctmno : customerCodes)
         tx.insert(Row(ctm).set(ctm.ctmno, ctmno));
+    for (const char* supno : supplierCodes)
+        tx.insert(Row(sup).set(sup.supno, supno));
+    int total = 0;
+    const auto billed = [&](const SupplierHeader& header, const char* tradeno) {
+        total += 1000;
+        return Row(header)
+            .set(header.tradeno, tradeno)
+            .set(header.supno, supplierCodes[total / 1000 % 2])
+            .set(header.amount, total)
+            .set(header.tamount, total)
+            .set(header.unpay, total);
+    };
+    for (const char* tradeno : purchaseNumbers)
+        tx.insert(billed(inp, tradeno));
+    for (const char* tradeno : returnNumbers)
+        tx.insert(billed(inpback, tradeno).set(inpback.paymark, 1));
     tx.commit();
 }
 

@@ -27,19 +27,8 @@ void loadOpenOrders(const Reader& reader, Record& receipt)
 void allocateReceipt(const Reader& reader, Record& receipt)
 {
     totalReceipt(receipt.header);
-    Decimal totalLeft = receipt.header[cashinrv.totpay];
-    Decimal discountLeft = receipt.header[cashinrv.dispay];
-    receipt.lines().removeIf([](const Row& line) { return isBlank(line[cashvtra.tradeno]); });
-    for (Row& line : receipt.lines()) {
-        const Decimal open = openAmount(reader, outrv, line[cashvtra.tradeno]);
-        const Decimal discount = std::min(discountLeft, open);
-        const Decimal settled = discountLeft >= open ? open : std::min(totalLeft, open);
-        line.set(cashvtra.tdis, discount).set(cashvtra.tpay, settled);
-        discountLeft -= discount;
-        totalLeft -= settled;
-        if (totalLeft <= 0)
-            break;
-    }
+    shareOut(reader, outrv, cashvtra, receipt.lines(), receipt.header[cashinrv.totpay],
+             receipt.header[cashinrv.dispay]);
 }
 
 bool isFullyAllocated(const Settings& settings, Record receipt)

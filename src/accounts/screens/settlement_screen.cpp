@@ -17,7 +17,6 @@ SettlementScreen::SettlementScreen(const Opening& opening, SettlementForm form)
 Element SettlementScreen::heading()
 {
     const SettlementHeader& fields = m_form.header;
-    const auto takeRate = [this](Row& header) { fillExchangeRate(store(), m_form.header, header); };
     Elements rows{
         Across{numberBox("沖帳序號", m_form.numberLookup),
                dateBox("沖帳日期").onLeave([this] { leaveDate(); })},
@@ -25,10 +24,11 @@ Element SettlementScreen::heading()
         m_form.party.nameBox(fields),
     };
     if (settings()[option::foreignCurrencies])
-        rows.push_back(Across{field(fields.curtype, "幣        別")
-                                  .choices(st::currency.curtype, st::currency.exrate)
-                                  .onLeave(takeRate),
-                              field(fields.exrate, "匯率NT$").digits(10, 4)});
+        rows.push_back(
+            Across{field(fields.curtype, "幣        別")
+                       .choices(st::currency.curtype, st::currency.exrate)
+                       .onLeave([this] { leaveCurrency(); }),
+                   field(fields.exrate, "匯率NT$").digits(10, 4).onType([this] { m_rateTyped = true; })});
     rows.push_back(button(m_form.loadCaption, [this] { loadOpen(); })
                        .icon("import")
                        .key('Q')
@@ -72,6 +72,11 @@ LineGrid& SettlementScreen::allocations(const Input& number, const Inputs& detai
     return *(m_grid = &make<LineGrid>(lines(), columns));
 }
 
+LineGrid& SettlementScreen::offsets(const Inputs& columns)
+{
+    return *(m_offsets = &make<LineGrid>(lines(1), columns));
+}
+
 Input SettlementScreen::ofSettled(const Column& column, const QString& caption) const
 {
     return nameOf(m_form.line.tradeno, m_form.settled.tradeno, column, caption);
@@ -80,8 +85,26 @@ Input SettlementScreen::ofSettled(const Column& column, const QString& caption) 
 void SettlementScreen::fillNew()
 {
     startSettlement(settings(), m_form.header, header());
+    m_rateTyped = false;
+    m_currency = header()[m_form.header.curtype];
     if (auto* pages = findChild<QTabWidget*>())
         pages->setCurrentIndex(0);
+}
+
+void SettlementScreen::startEdit()
+{
+    DocumentScreen::startEdit();
+    m_rateTyped = false;
+    m_currency = header()[m_form.header.curtype];
+}
+
+void SettlementScreen::leaveCurrency()
+{
+    const QString currency = header()[m_form.header.curtype];
+    if (m_form.currencyBringsRate && !m_rateTyped && currency != m_currency)
+        takeCurrencyRate(store(), m_form.header, header());
+    m_currency = currency;
+    fillExchangeRate(store(), m_form.header, header());
 }
 
 bool SettlementScreen::confirmsSave()
@@ -109,8 +132,10 @@ void SettlementScreen::loadOpen()
     const bool loads = !hasLines || installation().confirms("Y此沖帳單已有資料,是否刪除重新抓入");
     focus(m_form.header.cashpay);
     if (loads) {
-        m_form.loadOpen(store(), record());
+        m_form.loadOpen(installation(), record());
         m_grid->rewind();
+        if (m_offsets)
+            m_offsets->rewind();
     }
 }
 

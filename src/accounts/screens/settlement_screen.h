@@ -17,10 +17,12 @@ struct SettlementForm {
     const ChequeWindow& cheque;
     const char* numberLookup;
     const char* loadCaption = "代入未沖";
+    /// A changed currency brings its rate, unless the rate was typed. Otherwise only a rate of 0 is filled.
+    bool currencyBringsRate = false;
 
     // The kind's own rules; accounts/rules/repair_receipt.h says what each does.
     void (*total)(Row& header);
-    void (*loadOpen)(const Reader&, Record&);
+    void (*loadOpen)(const Installation&, Record&);
     void (*allocate)(const Reader&, Record&);
     bool (*isFullyAllocated)(const Settings&, Record);
 };
@@ -37,20 +39,28 @@ protected:
     Element money(const QString& title, Inputs means);
     /// `number` is the column of the settled document; `details` follow it.
     LineGrid& allocations(const Input& number, const Inputs& details, const QString& openCaption);
+    /// The grid of the record's second set of lines, which the load of open documents fills too.
+    LineGrid& offsets(const Inputs& columns);
     /// A read-only column of the line's document.
     Input ofSettled(const Column& column, const QString& caption) const;
 
     void fillNew() override;
+    void startEdit() override;
     bool confirmsSave() override;
 
 private:
     void leaveDate();
+    void leaveCurrency();
     void loadOpen();
     void allocate();
     void editCheque();
 
     SettlementForm m_form;
     LineGrid* m_grid = nullptr;
+    LineGrid* m_offsets = nullptr;
+    bool m_rateTyped = false;
+    /// The currency when the rate last followed it.
+    QString m_currency;
 };
 
 } // namespace workshop

@@ -10,7 +10,8 @@ class Search : public Dialog {
 public:
     Search(const Opening& opening, const SettlementSearch& declared)
         : Dialog(opening, declared.caption), m_declared(declared), m_header(declared.header),
-          m_typed(declared.header), m_period{{}, installation().today}
+          m_typed(declared.header), m_period{declared.periodStartsToday ? installation().today : Date(),
+                                             installation().today}
     {
         const auto withoutNumber = [this] { return isBlank(m_typed[m_header.cashino]); };
         const auto followsTyping = [] {};

@@ -31,6 +31,8 @@ struct SettlementSearch {
     const Counterparty& party;
     const char* numberLookup;
     const PickList& list;
+    /// The period starts on the working date too, not open.
+    bool periodStartsToday = false;
 
     std::unique_ptr<Screen> make(const Opening& opening) const;
 };

@@ -1,4 +1,5 @@
 #include "documents/rules/catalogue.h"
+#include "common/options/trade.h"
 
 #include "common/options/repair.h"
 #include "schema/repair/counters.h"
@@ -9,6 +10,7 @@
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
 #include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
 
 namespace workshop::catalogue {
@@ -78,10 +80,27 @@ const DocumentKind repairReceipt{
     .effects =
         {
             .credit = {.customer = &cashinrv.ctmno, .amount = &cashinrv.totpay, .sign = -1},
-            .paid = {.documents = &outrv,
-                     .allocations = &cashvtra,
-                     .missingRefusal = "W維修單 %1 不在檔內,故不可存檔"},
+            .paid = {{.documents = &outrv,
+                      .allocations = &cashvtra,
+                      .missingRefusal = "W維修單 %1 不在檔內,故不可存檔"}},
         },
+    .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
+};
+
+const DocumentKind payment{
+    .numbering = {option::paymentNumbering, option::paymentLetter, st::cashout.cashino,
+                  st::stseqno.icashseqno},
+    .date = st::cashout.datadate,
+    .items = {&st::cashotra_v, &st::cashotrb_v},
+    .writtenElsewhere = {st::cashout.accno},
+    .effects = {.paid = {{.documents = &st::inp,
+                          .allocations = &st::cashotra,
+                          .missingRefusal = "W進貨單 %1 不在檔內,故不可存檔"},
+                         {.documents = &st::inpback,
+                          .offsets = &st::cashotrb,
+                          .mark = &st::inpback.paymark,
+                          .missingRefusal = "W進貨退出單 %1 不在檔內,故不可存檔",
+                          .heldRefusal = "W進貨退出單 %1 已由其他付款沖帳,故不可存檔"}}},
     .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
 };
 
@@ -127,6 +146,7 @@ const Catalogue& documentCatalogue()
     static const Catalogue kinds{&repairOrder.effects,
                                  &repairEstimate.effects,
                                  &repairReceipt.effects,
+                                 &payment.effects,
                                  &stockTransfer.effects,
                                  &purchase,
                                  &purchaseReturn,

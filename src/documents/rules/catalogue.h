@@ -20,6 +20,9 @@ extern const DocumentKind repairEstimate;
 /// A receipt (`cashinrv`) lowers its customer's credit in use by its total, and each of its allocations
 /// (`cashvtra`) settles an order. A new allocation to an order that is not on file is refused.
 extern const DocumentKind repairReceipt;
+/// A payment (`cashout`) to a supplier: each allocation (`cashotra`) settles a purchase, and each offset
+/// (`cashotrb`) takes a purchase return whole against what is owed. A return is held by one offset at a time.
+extern const DocumentKind payment;
 /// A stock transfer moves each line's quantity from the header's warehouse to the line's own. The parts'
 /// totals do not change.
 extern const DocumentKind stockTransfer;

@@ -3,6 +3,7 @@
 #include "documents/rules/settlement.h"
 #include "schema/trade/parts.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace workshop {
@@ -57,15 +58,42 @@ void moveStock(Transaction& tx, const StockEffect& stock, const Day& date, const
 
 /// An allocated document can be deleted while the allocation is being entered. Allocations that were stored
 /// before are let pass.
-void requireDocuments(const Reader& reader, const PaidAmount& paid, const RowSet& allocations)
+void requireDocuments(const Reader& reader, const PaidAmount& paid, const RowSet& lines)
 {
-    const Code& tradeno = paid.allocations->tradeno;
-    for (const Row& line : allocations)
+    const Code& tradeno = paid.lines().tradeno;
+    for (const Row& line : lines)
         if ((line.isNew() || line.isChanged(tradeno)) && !reader.has(paid.documents->tradeno, line[tradeno]))
             throw RolledBack(QString(paid.missingRefusal).arg(line[tradeno]));
 }
 
+/// A document taken whole is held by one line of one settlement at a time. Run after the lines are written.
+void requireUnheld(const Reader& reader, const PaidAmount& paid, const RowSet& lines)
+{
+    const SettlementLine& fields = paid.lines();
+    QSet<QString> seen;
+    for (const Row& line : lines) {
+        const QString tradeno = line[fields.tradeno];
+        const Condition elsewhere = fields.tradeno == tradeno && fields.cashino != line[fields.cashino];
+        if (seen.contains(tradeno) || reader.first(from(fields).select({fields.cashino}).where(elsewhere)))
+            throw RolledBack(QString(paid.heldRefusal).arg(tradeno));
+        seen.insert(tradeno);
+    }
+}
+
+void pay(Transaction& tx, const PaidAmount& paid, const RowSet& lines, Direction direction)
+{
+    if (paid.allocations)
+        settle(tx, *paid.documents, *paid.allocations, lines, direction);
+    else
+        offset(tx, *paid.documents, *paid.mark, *paid.offsets, lines, direction);
+}
+
 } // namespace
+
+const SettlementLine& PaidAmount::lines() const
+{
+    return allocations ? static_cast<const SettlementLine&>(*allocations) : *offsets;
+}
 
 const TradeHeader* StockEffect::headerOf(const StockMove& move) const
 {
@@ -86,16 +114,22 @@ void applyEffects(Transaction& tx, const DocumentEffects& effects, const Day& da
     if (open.settledBy && direction == Direction::Remove &&
         tx.has(open.settledBy->tradeno, header[open.documents->tradeno]))
         throw RolledBack(open.heldRefusal);
-    const PaidAmount& paid = effects.paid;
-    const RowSet* allocations = paid.allocations ? linesOf(document, *paid.allocations) : nullptr;
-    if (allocations && paid.missingRefusal)
-        requireDocuments(tx, paid, *allocations);
+    std::vector<std::pair<const PaidAmount*, const RowSet*>> channels;
+    for (const PaidAmount& paid : effects.paid)
+        if (const RowSet* lines = linesOf(document, paid.lines()))
+            channels.emplace_back(&paid, lines);
+    for (const auto& [paid, lines] : channels) {
+        if (paid->missingRefusal)
+            requireDocuments(tx, *paid, *lines);
+        if (paid->heldRefusal && direction == Direction::Apply)
+            requireUnheld(tx, *paid, *lines);
+    }
 
     if (const CreditInUse& credit = effects.credit; credit.customer)
         useCredit(tx, header[*credit.customer], header[*credit.amount] * credit.sign, direction);
     moveStock(tx, effects.stock, date, document, direction);
-    if (allocations)
-        settle(tx, *paid.documents, *paid.allocations, *allocations, direction);
+    for (const auto& [paid, lines] : channels)
+        pay(tx, *paid, *lines, direction);
     if (open.documents && direction == Direction::Apply)
         restateBalance(tx, *open.documents, header[open.documents->tradeno]);
     if (effects.own)

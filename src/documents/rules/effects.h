@@ -70,12 +70,21 @@ struct OpenAmount {
     const char* heldRefusal = nullptr;
 };
 
-/// The document's lines pay amounts on other documents.
+/// The document's lines pay on other documents: amounts on each, or a return taken whole.
 struct PaidAmount {
     const BilledHeader* documents = nullptr;
+    /// Each line pays `tpay` less `tdis` and allows `tdis`.
     const AllocationLine* allocations = nullptr;
-    /// Refuses a new or changed allocation of a document that is not on file; %1 is its number.
+    /// In place of allocations: each line takes its document whole, against what is owed, and sets `mark`
+    /// from 1 (open) to 2 (offset). Taking it back opens the document again with nothing paid.
+    const OffsetLine* offsets = nullptr;
+    const Number* mark = nullptr;
+    /// Refuses a new or changed line of a document that is not on file; %1 is its number.
     const char* missingRefusal = nullptr;
+    /// Refuses an offset of a document that another line or another stored document holds; %1 is its number.
+    const char* heldRefusal = nullptr;
+
+    const SettlementLine& lines() const;
 };
 
 /// What posting reads of the document: the fields that name its source, and its amounts. Empty until posting.
@@ -89,7 +98,8 @@ struct DocumentEffects {
     StockEffect stock;
     CreditInUse credit;
     OpenAmount open;
-    PaidAmount paid;
+    /// Each channel pays on documents of its own.
+    std::vector<PaidAmount> paid;
     PostingRole posting;
     /// What is the kind's alone and cannot be said as data. It is stored when this runs. May throw Refusal.
     std::function<void(Transaction&, const Record&, Direction)> own;

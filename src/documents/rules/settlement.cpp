@@ -70,6 +70,28 @@ void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine
     }
 }
 
+void offset(Transaction& tx, const BilledHeader& documents, const Number& mark, const OffsetLine& fields,
+            const RowSet& offsets, Direction direction)
+{
+    for (const Row& line : offsets) {
+        const Condition document = documents.tradeno == line[fields.tradeno];
+        if (direction == Direction::Apply) {
+            const Decimal total = tx.lookUp(documents.tamount, documents.tradeno, line[fields.tradeno]);
+            tx.update({{mark, 2}, {documents.tdis, 0}, {documents.discount, 0}}, document);
+            tx.increase(documents.tpay, total, document);
+            tx.increase(documents.moneypay, total, document);
+        } else {
+            tx.update({{mark, 1},
+                       {documents.tpay, 0},
+                       {documents.tdis, 0},
+                       {documents.moneypay, 0},
+                       {documents.discount, 0}},
+                      document);
+        }
+        restate(tx, documents, line[fields.tradeno], Mark::Always);
+    }
+}
+
 void startSettlement(const Settings& settings, const SettlementHeader& fields, Row& header)
 {
     header.set(fields.curtype, settings.homeCurrency()).set(fields.exrate, 1);
@@ -82,9 +104,31 @@ void fillExchangeRate(const Reader& reader, const SettlementHeader& fields, Row&
                    reader.lookUp(st::currency.exrate, st::currency.curtype, header[fields.curtype]));
 }
 
+void takeCurrencyRate(const Reader& reader, const SettlementHeader& fields, Row& header)
+{
+    if (const auto currency = reader.find(st::currency.curtype, header[fields.curtype]))
+        header.set(fields.exrate, (*currency)[st::currency.exrate]);
+}
+
 void estimateClearing(const SettlementHeader& fields, Row& header)
 {
     header.set(fields.pcashdate, header[fields.cashdate].addDays(header[fields.cashday].toInt()));
+}
+
+void shareOut(const Reader& reader, const BilledHeader& documents, const AllocationLine& fields,
+              RowSet& allocations, Decimal total, Decimal discount)
+{
+    allocations.removeIf([&](const Row& line) { return isBlank(line[fields.tradeno]); });
+    for (Row& line : allocations) {
+        const Decimal open = openAmount(reader, documents, line[fields.tradeno]);
+        const Decimal allowed = std::min(discount, open);
+        const Decimal settled = discount >= open ? open : std::min(total, open);
+        line.set(fields.tdis, allowed).set(fields.tpay, settled);
+        discount -= allowed;
+        total -= settled;
+        if (total <= 0)
+            break;
+    }
 }
 
 void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations)

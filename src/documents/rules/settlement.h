@@ -30,12 +30,26 @@ void restateSettlement(Transaction& tx, const BilledHeader& documents, const QSt
 void settle(Transaction& tx, const BilledHeader& documents, const AllocationLine& fields,
             const RowSet& allocations, Direction direction);
 
+/// Each offset takes its document whole: applied, the document is paid its total and `mark` is 2; taken back,
+/// it is open again with nothing paid and `mark` 1. Nothing is allowed either way. One not on file is
+/// skipped.
+void offset(Transaction& tx, const BilledHeader& documents, const Number& mark, const OffsetLine& fields,
+            const RowSet& offsets, Direction direction);
+
 /// A new receipt or payment is in the home currency, at rate 1.
 void startSettlement(const Settings& settings, const SettlementHeader& fields, Row& header);
 /// A rate of 0 becomes that of the header's currency; any other stays.
 void fillExchangeRate(const Reader& reader, const SettlementHeader& fields, Row& header);
+/// The rate of the header's currency, where that is on file.
+void takeCurrencyRate(const Reader& reader, const SettlementHeader& fields, Row& header);
 /// `pcashdate` from the cheque's date and its days to clear.
 void estimateClearing(const SettlementHeader& fields, Row& header);
+
+/// Shares `total` out over the allocations from the first on, `discount` first, settling each document's
+/// stored open amount in full before the next. Lines without a document are taken out first; lines beyond
+/// the end of the money keep what they have.
+void shareOut(const Reader& reader, const BilledHeader& documents, const AllocationLine& fields,
+              RowSet& allocations, Decimal total, Decimal discount);
 
 /// Takes out the allocations that are not stored: those without a document or without an amount.
 void dropEmptyAllocations(const AllocationLine& fields, RowSet& allocations);

@@ -27,7 +27,10 @@ struct RangeReport {
     /// Shown when there is nothing to print; empty: an empty list prints.
     QString empty = "W無此資料";
     /// In `rules/`: the rows, in the order in which they print, and any variables worked out with them.
-    Listed (*rows)(const Reader&, const Criteria&);
+    Listed (*rows)(const Reader&, const Criteria&) = nullptr;
+    /// In place of `rows`, for a run of reports, such as a statement for each party: each is handed to `emit`
+    /// as it is made, and F4 stops the run.
+    void (*runs)(const Reader&, const Criteria&, const std::function<void(Listed)>& emit) = nullptr;
     /// The layouts it may print, and which of them the criteria choose (the first, where this is empty).
     QStringList layouts;
     std::function<int(const Criteria&)> chosenLayout = {};
@@ -51,6 +54,19 @@ struct RangeReport {
         Listed listed = rows(reader, criteria);
         if (listed.found == 0 && !empty.isEmpty())
             throw Refusal(empty);
+        return reportOf(std::move(listed), criteria);
+    }
+
+    /// The reports of a run, as `runs` makes them.
+    std::vector<Report> reports(const Reader& reader, const Criteria& criteria) const
+    {
+        std::vector<Report> made;
+        runs(reader, criteria, [&](Listed listed) { made.push_back(reportOf(std::move(listed), criteria)); });
+        return made;
+    }
+
+    Report reportOf(Listed listed, const Criteria& criteria) const
+    {
         Variables all = std::move(listed.variables);
         all.merge(variablesOf(Criteria::variables(), criteria));
         const QString layout = layouts.at(chosenLayout ? chosenLayout(criteria) : 0);
@@ -81,18 +97,29 @@ public:
         if (declaration.listExport)
             boxes = Stack{std::move(boxes),
                           outputChooser([this] { return m_declaration.listExport(m_criteria, settings()); })};
-        setReport(
-            boxes, [this] { return report(); }, declaration.options);
+        if (declaration.runs)
+            setReports(
+                boxes, [this](const Emit& emit) { run(emit); }, declaration.options);
+        else
+            setReport(
+                boxes, [this] { return m_declaration.report(store(), criteria()); }, declaration.options);
     }
 
 private:
-    Report report() const
+    Criteria criteria() const
     {
         Criteria criteria =
             isSampling() && m_declaration.sample ? m_declaration.sample(store(), m_criteria) : m_criteria;
         if (m_declaration.fromSettings)
             m_declaration.fromSettings(criteria, settings());
-        return m_declaration.report(store(), criteria);
+        return criteria;
+    }
+
+    void run(const Emit& emit) const
+    {
+        const Criteria made = criteria();
+        m_declaration.runs(store(), made,
+                           [&](Listed listed) { emit(m_declaration.reportOf(std::move(listed), made)); });
     }
 
     const RangeReport<Criteria>& m_declaration;

@@ -82,6 +82,9 @@ struct Voucher : VoucherHeader {
     using VoucherHeader::VoucherHeader;
     Tag accn{this, "accn", {accno}};
     Tag accd{this, "accd", {accdate}};
+    // The orders of the lists of posted documents.
+    Tag byEntered{this, "byEntered", {indate}};
+    Tag byMemo{this, "byMemo", {memo}};
 };
 extern const Voucher acc;
 

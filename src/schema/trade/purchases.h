@@ -100,6 +100,11 @@ struct Purchase : SupplierHeader {
     Tag inpd{this, "inpd", {tradedate}};
     Tag inpn{this, "inpn", {tradeno}};
     Tag bySupplier{this, "bySupplier", {supno, tradedate}};
+    // The orders of the browse list.
+    Tag bySupplierAlone{this, "bySupplierAlone", {supno}};
+    Tag byMonth{this, "byMonth", {monthsec}};
+    Tag byInvoice{this, "byInvoice", {recpno}};
+    Tag byVoucher{this, "byVoucher", {accno}};
 };
 extern const Purchase inp;
 
@@ -126,6 +131,12 @@ struct PurchaseReturn : SupplierHeader {
     Tag inpbd{this, "inpbd", {tradedate}};
     Tag inpbn{this, "inpbn", {tradeno}};
     Tag bySupplier{this, "bySupplier", {supno, tradedate}};
+    // The orders of the browse list.
+    Tag bySupplierAlone{this, "bySupplierAlone", {supno}};
+    Tag byMonth{this, "byMonth", {monthsec}};
+    Tag byInvoice{this, "byInvoice", {recpno}};
+    Tag byPurchase{this, "byPurchase", {otradeno}};
+    Tag byVoucher{this, "byVoucher", {accno}};
 };
 extern const PurchaseReturn inpback;
 

@@ -42,6 +42,11 @@ struct Payment : SettlementHeader {
     Tag cashoutd{this, "cashoutd", {datadate}};
     Tag cashoutn{this, "cashoutn", {cashino}};
     Tag bySupplier{this, "bySupplier", {supno, datadate}};
+    // The orders of the browse list.
+    Tag bySupplierAlone{this, "bySupplierAlone", {supno}};
+    Tag byMonth{this, "byMonth", {monthsec}};
+    Tag byCheque{this, "byCheque", {checkno}};
+    Tag byVoucher{this, "byVoucher", {accno}};
 };
 extern const Payment cashout;
 

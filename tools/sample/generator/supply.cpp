@@ -16,7 +16,7 @@ namespace {
 using namespace st;
 
 struct Lot {
-    const Part* part;
+    Part* part;
     int quantity;
 };
 
@@ -39,6 +39,35 @@ void addPayment(World& world, Row& purchase)
         {{cashotra.cashino, cashino}, {cashotra.tradeno, purchase[inp.tradeno]}, {cashotra.tpay, total}});
     purchase.set(inp.moneypay, total).set(inp.unpay, 0).set(inp.clsmark, "Y");
 }
+
+/// One of the purchased lot goes back to the supplier, and is left for a payment to offset.
+void addReturn(World& world, const Row& purchase, const Row& line, Part& part)
+{
+    const Settings& settings = world.installation.settings;
+    Row header(inpback);
+    header.copyFrom(purchase)
+        .set(inpback.tradeno, world.purchaseReturns.next())
+        .set(inpback.otradeno, purchase[inp.tradeno])
+        .set(inpback.moneypay, 0)
+        .set(inpback.unpay, 0)
+        .set(inpback.clsmark, "")
+        .set(inpback.paymark, 1);
+    RowSet lines(ibitem);
+    lines.append(Row(ibitem).copyFrom(line))
+        .set(ibitem.tradeno, header[inpback.tradeno])
+        .set(ibitem.line_no, 1)
+        .set(ibitem.tradeqty, 1);
+    setAmount(settings, inpback, header, sumOfSubtotals(settings, ibitem, lines), standardTaxRate,
+              Tax::Computed);
+    shareTax(settings, ibitem, lines, taxAdded, standardTaxRate, header[inpback.tax]);
+    header.set(inpback.unpay, header[inpback.tamount]);
+    world.tx.insert(header);
+    world.tx.write(lines);
+    --part.inStock;
+}
+
+/// Every seventh purchase has a part sent back.
+constexpr int purchasesPerReturn = 7;
 
 void addPurchase(World& world, std::span<const Lot> lots, const Date& date, bool isPaid)
 {
@@ -70,6 +99,8 @@ void addPurchase(World& world, std::span<const Lot> lots, const Date& date, bool
         addPayment(world, header);
     world.tx.insert(header);
     world.tx.write(lines);
+    if (header[inp.tradeno].right(5).toInt() % purchasesPerReturn == 0 && lots.front().quantity > 1)
+        addReturn(world, header, lines[0], *lots.front().part);
 }
 
 void addTransfer(World& world, const std::vector<Lot>& lots, const Date& date)

@@ -62,7 +62,8 @@ struct World {
     std::map<const Item*, std::vector<int>> variants;
     std::vector<Customer> customers;
     std::vector<Vehicle> vehicles;
-    Serial orders{'A'}, estimates{'E'}, receipts{'R'}, transfers{'T'}, purchases{'I'}, payments{'P'};
+    Serial orders{'A'}, estimates{'E'}, receipts{'R'}, transfers{'T'}, purchases{'I'}, payments{'P'},
+        purchaseReturns{'B'};
 
     /// The place in `parts` of the item that fits a vehicle.
     int partFor(const Item& item, int vehicle) const

@@ -6,6 +6,7 @@
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
 
 #include <QSet>
@@ -35,6 +36,7 @@ public:
         checkDocuments(cashinrv.cashino, {{cashvtra.cashino}});
         checkDocuments(tran.tradeno, {{tritem.tradeno, &tritem.pkno}});
         checkDocuments(inp.tradeno, {{ipitem.tradeno}});
+        checkDocuments(cashout.cashino, {{cashotra.cashino}, {cashotrb.cashino}});
         checkOrderTotals();
         checkBalances();
         checkCredit();
@@ -106,8 +108,11 @@ private:
     void checkBalances()
     {
         for (const DocumentEffects* effects : m_catalogue)
-            if (const PaidAmount& channel = effects->paid; channel.allocations)
-                checkBalances(*channel.documents, *channel.allocations);
+            for (const PaidAmount& channel : effects->paid)
+                if (channel.allocations)
+                    checkBalances(*channel.documents, *channel.allocations);
+                else
+                    checkOffsets(*channel.documents, *channel.offsets, *channel.mark);
     }
 
     void checkBalances(const BilledHeader& documents, const AllocationLine& allocations)
@@ -132,6 +137,25 @@ private:
                  if (paid.contains(number) || !document[documents.clsmark].isEmpty())
                      expect(documents.clsmark, number, document[documents.clsmark],
                             QString(open.isZero() ? "Y" : "N"));
+             });
+    }
+
+    /// A return is offset whole by the one line that holds it, or else open with its mark at 1.
+    void checkOffsets(const BilledHeader& documents, const OffsetLine& offsets, const Number& mark)
+    {
+        QSet<QString> held;
+        each({offsets.tradeno},
+             [&](const Row& line) { expectUnique(held, offsets.tradeno, line[offsets.tradeno]); });
+        each({documents.tradeno, documents.tamount, documents.moneypay, documents.unpay, mark},
+             [&](const Row& document) {
+                 const QString number = document[documents.tradeno];
+                 const bool isHeld = held.contains(number);
+                 expect(mark, number, document[mark], Decimal(isHeld ? 2 : 1));
+                 if (isHeld) {
+                     expect(documents.moneypay, number, document[documents.moneypay],
+                            document[documents.tamount]);
+                     expect(documents.unpay, number, document[documents.unpay], Decimal(0));
+                 }
              });
     }
 

@@ -1,0 +1,90 @@
+#include "accounts/rules/payment_settlement.h"
+
+#include "common/options/masters.h"
+#include "documents/rules/settlement.h"
+#include "schema/trade/purchases.h"
+#include "schema/trade/settlements.h"
+
+namespace workshop {
+
+using st::cashotra;
+using st::cashotrb;
+using st::cashout;
+using st::inp;
+using st::inpback;
+
+namespace {
+
+RowSet& offsets(Record& payment)
+{
+    return payment.items.at(1);
+}
+
+/// Documents of the payment's supplier, of its billing month and, where currencies are kept, in its currency.
+Query ofThePayment(const Installation& installation, const SupplierHeader& documents, const Row& payment)
+{
+    Query found = from(documents)
+                      .select({documents.tradeno, documents.tamount, documents.moneypay, documents.discount})
+                      .where(documents.supno == payment[cashout.supno]);
+    if (const QString month = payment[cashout.monthsec].trimmed(); !month.isEmpty())
+        found = found.where(beginsWith(documents.monthsec, month));
+    if (installation.settings[option::foreignCurrencies]) {
+        const QString currency = payment[cashout.curtype].trimmed();
+        if (currency == installation.settings.homeCurrency().trimmed())
+            found = found.where(documents.curtype == currency || documents.curtype == QString());
+        else
+            found = found.where(documents.curtype == currency);
+    }
+    return found.orderBy({documents.tradeno});
+}
+
+} // namespace
+
+void totalPayment(Row& payment)
+{
+    payment.set(cashout.totpay, payment[cashout.cashpay] + payment[cashout.checkpay] +
+                                    payment[cashout.dispay] + payment[cashout.prepay] +
+                                    payment[cashout.backpay]);
+}
+
+void loadOpenPurchases(const Installation& installation, Record& payment)
+{
+    const Reader& reader = installation.store;
+    payment.lines().clear();
+    for (const Row& purchase : reader.rows(ofThePayment(installation, inp, payment.header)))
+        if (!openAmount(inp, purchase).isZero())
+            payment.lines().append().set(cashotra.tradeno, purchase[inp.tradeno]);
+    offsets(payment).clear();
+    for (const Row& open :
+         reader.rows(ofThePayment(installation, inpback, payment.header).where(inpback.paymark == 1)))
+        offsets(payment).append().set(cashotrb.tradeno, open[inpback.tradeno]).set(cashotrb.cashmark, false);
+}
+
+void allocatePayment(const Reader& reader, Record& payment)
+{
+    totalPayment(payment.header);
+    shareOut(reader, inp, cashotra, payment.lines(), payment.header[cashout.totpay],
+             payment.header[cashout.dispay]);
+}
+
+bool isPaymentFullyAllocated(const Settings& settings, Record payment)
+{
+    totalPayment(payment.header);
+    return allocatedTotal(settings, cashotra, payment.lines()) == payment.header[cashout.totpay];
+}
+
+QString savePayment(Installation& installation, Record payment)
+{
+    totalPayment(payment.header);
+    dropEmptyAllocations(cashotra, payment.lines());
+    offsets(payment).removeIf(
+        [](const Row& line) { return isBlank(line[cashotrb.tradeno]) || !line[cashotrb.cashmark]; });
+    return saveDocument(installation, payments, std::move(payment));
+}
+
+bool deletePayment(Installation& installation, const Row& header)
+{
+    return deleteDocument(installation.store, payments, header);
+}
+
+} // namespace workshop

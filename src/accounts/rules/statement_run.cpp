@@ -1,0 +1,250 @@
+#include "accounts/rules/statement_run.h"
+
+#include "core/big5.h"
+#include "documents/rules/settlement.h"
+#include "documents/rules/totals.h"
+#include "schema/trade/purchases.h"
+#include "schema/trade/suppliers.h"
+
+namespace workshop {
+
+const StatementLine supplierStatementLine{"psupde"};
+
+const StatementKind supplierLineStatement{
+    .documents = {st::inp, st::inp.supno, &st::ipitem, &st::ipitem.supno},
+    .returns = {st::inpback, st::inpback.supno, &st::ibitem, &st::ibitem.supno},
+    .returnMark = st::inpback.paymark,
+    .parties = st::sup,
+    .visits = StatementKind::Visits::EveryPartyInRange,
+    .rows = supplierStatementLine,
+    .listsLines = true,
+    .monthTotals = false,
+    .partyVariables = {"lcSupno", "lcSupname", "lcTel", "lcFax", "lcAddresss"},
+};
+
+const StatementKind supplierStatement{
+    .documents = {st::inp, st::inp.supno},
+    .returns = {st::inpback, st::inpback.supno},
+    .returnMark = st::inpback.paymark,
+    .parties = st::sup,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = st::inp,
+    .listsLines = false,
+    .monthTotals = true,
+    .partyVariables = {"lcSupno", "lcSupname", "lcTel", "lcFax", "lcAddresss"},
+};
+
+namespace {
+
+/// In the home currency, rounded as an amount before it is added to anything.
+Decimal home(int decimals, const Decimal& amount, const Decimal& rate)
+{
+    return (amount * (rate.isZero() ? Decimal(1) : rate)).rounded(decimals);
+}
+
+struct Side {
+    const StatementSide& fields;
+    RowSet documents;
+};
+
+class Run {
+public:
+    Run(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria)
+        : m_reader(reader), m_decimals(criteria.decimals), m_kind(kind), m_month(criteria.month.trimmed())
+    {
+    }
+
+    Listed statementOf(const QString& party)
+    {
+        const BilledHeader& documents = m_kind.documents.header;
+        const BilledHeader& returns = m_kind.returns.header;
+        RowSet rows(m_kind.rows);
+        Decimal before, beforeReturns, month, monthReturns, amount, tax, paid;
+
+        const RowSet bought = m_reader.rows(from(documents).where(m_kind.documents.party == party));
+        for (const Row& document : bought) {
+            const Decimal open = openAmount(documents, document);
+            const Decimal rate = document[documents.exrate];
+            const int when = compareMonth(document[documents.monthsec], m_month);
+            if (when < 0 && !open.isZero())
+                before += home(m_decimals, open, rate);
+            if (when != 0)
+                continue;
+            month += home(m_decimals, open, rate);
+            addToMonthTotals(documents, document, +1, amount, tax, paid);
+            if (!open.isZero())
+                list(rows, m_kind.documents, document, {});
+        }
+        const RowSet sentBack =
+            m_reader.rows(from(returns).where(m_kind.returns.party == party && m_kind.returnMark == 1));
+        for (const Row& document : sentBack) {
+            const Decimal total = home(m_decimals, document[returns.tamount], document[returns.exrate]);
+            const int when = compareMonth(document[returns.monthsec], m_month);
+            if (when < 0)
+                beforeReturns -= total;
+            if (when != 0)
+                continue;
+            monthReturns += total;
+            addToMonthTotals(returns, document, -1, amount, tax, paid);
+            list(rows, m_kind.returns, document, "a");
+        }
+
+        const Decimal balance = before + beforeReturns;
+        const Column& date = column("tradedate");
+        std::stable_sort(rows.begin(), rows.end(), [&date](const Row& one, const Row& other) {
+            return std::get<Date>(one.value(date)) < std::get<Date>(other.value(date));
+        });
+        if (!rows.isEmpty() || !balance.isZero()) {
+            Row& previous = rows.insert(0, Row(m_kind.rows));
+            previous.setValue(column("tradeno"), QString("上期未付"));
+            previous.setValue(column("clsmark"), QString("u"));
+            previous.setValue(column("tamount"), balance);
+        }
+
+        std::map<QString, Value> variables{{"lnPredebt", balance},
+                                           {"lnPredebtu", beforeReturns},
+                                           {"lnPredent", month},
+                                           {"lnPredent1", monthReturns}};
+        if (m_kind.monthTotals)
+            variables.insert({{"lnAmount", amount}, {"lnTax", tax}, {"lnTotpay", paid}});
+        addParty(variables, party);
+        return {std::move(rows), std::move(variables)};
+    }
+
+private:
+    /// The rows are of one shape or another: their fields are found by name.
+    const Column& column(const char* name) const { return *m_kind.rows.findColumn(QString(name)); }
+
+    /// The document's rows: its lines, or itself. A return is marked "a".
+    void list(RowSet& rows, const StatementSide& side, const Row& document, const QString& kindMark)
+    {
+        const auto add = [&](const Row& from) {
+            Row& row = rows.append(Row(m_kind.rows));
+            row.copyFrom(from);
+            for (const Column* column : std::initializer_list<const Column*>{
+                     &side.header.clsmark, &side.header.monthsec, &side.header.tax, &side.header.taxmark,
+                     &side.header.tamount, &side.header.moneypay, &side.header.discount})
+                if (const Column* own = m_kind.rows.findColumn(QString(column->name())))
+                    row.setValue(*own, document.value(*column));
+            if (!kindMark.isEmpty())
+                row.setValue(column("clsmark"), kindMark);
+        };
+        if (!m_kind.listsLines || !side.lines) {
+            add(document);
+            return;
+        }
+        const QString tradeno = document[side.header.tradeno];
+        Query lines = from(*side.lines).where(side.lines->tradeno == tradeno);
+        if (side.linesParty)
+            lines = lines.where(*side.linesParty == document[side.party]);
+        for (const Row& line : m_reader.rows(lines.orderBy({side.lines->line_no})))
+            add(line);
+    }
+
+    /// A document that includes its tax is split afresh; a return counts against the month.
+    void addToMonthTotals(const BilledHeader& fields, const Row& document, int sign, Decimal& amount,
+                          Decimal& tax, Decimal& paid) const
+    {
+        if (!m_kind.monthTotals)
+            return;
+        Decimal net = document[fields.amount];
+        Decimal itsTax = document[fields.tax];
+        if (document[fields.taxmark] == 2) {
+            const Decimal total = document[fields.tamount];
+            const Column* taxrate = fields.findColumn(u"taxrate");
+            const Decimal rate = taxrate ? std::get<Decimal>(document.value(*taxrate)) : standardTaxRate;
+            net = ((total * 100).dividedBy(rate + 100, 8) + Decimal::fromScaled(5, 1)).truncated(0);
+            itsTax = total - net;
+        }
+        const Decimal rate = document[fields.exrate];
+        amount += home(m_decimals, net * sign, rate);
+        tax += home(m_decimals, itsTax * sign, rate);
+        paid += home(m_decimals, document[fields.moneypay] + document[fields.discount], rate);
+    }
+
+    void addParty(std::map<QString, Value>& variables, const QString& party) const
+    {
+        const PartnerTable& parties = m_kind.parties;
+        const Row found = m_reader.find(parties.partner(), party).value_or(Row(parties));
+        const Columns shown{parties.title(), parties.tel1, parties.fax1, parties.addresss};
+        variables[m_kind.partyVariables.value(0)] = party;
+        for (size_t place = 0; place < shown.size(); ++place)
+            variables[m_kind.partyVariables.value(int(place) + 1)] = found.value(shown[place]);
+    }
+
+    const Reader& m_reader;
+    const int m_decimals;
+    const StatementKind& m_kind;
+    const QString m_month;
+};
+
+QStringList partiesToVisit(const Reader& reader, const StatementKind& kind, const Range<QString>& range)
+{
+    QStringList parties;
+    if (kind.visits == StatementKind::Visits::EveryPartyInRange) {
+        const Code& code = kind.parties.partner();
+        for (const Row& party : reader.rows(from(kind.parties).select({code}).where(range.covers(code))))
+            parties << party[code];
+    } else {
+        const Code& code = kind.documents.party;
+        for (const Row& row :
+             reader.rows(from(kind.documents.header).select({code}).where(range.covers(code)).distinct()))
+            parties << row[code];
+        parties.sort();
+    }
+    return parties;
+}
+
+} // namespace
+
+NamedVariables<StatementCriteria> StatementCriteria::variables()
+{
+    using C = StatementCriteria;
+    return {
+        {"lcMonthsec", [](const C& criteria) { return Value(criteria.month.trimmed()); }},
+        {"lxBeginno", [](const C& criteria) { return Value(big5::padRight(criteria.parties.xbeginno, 10)); }},
+        {"lxEndno", [](const C& criteria) { return Value(big5::padRight(criteria.parties.xendno, 10)); }}};
+}
+
+int compareMonth(const QString& documentMonth, const QString& month)
+{
+    const QString own = documentMonth.trimmed().left(month.size());
+    return own < month ? -1 : own == month ? 0 : 1;
+}
+
+void runStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
+                   const std::function<void(Listed)>& emit)
+{
+    if (criteria.month.trimmed().isEmpty())
+        throw Refusal("W帳款月份未輸入");
+    const QStringList parties = partiesToVisit(reader, kind, criteria.parties);
+    if (parties.isEmpty())
+        throw Refusal("S無此查詢資料");
+    Run run(reader, kind, criteria);
+    for (const QString& party : parties) {
+        Listed statement = run.statementOf(party);
+        if (!statement.rows.isEmpty())
+            emit(std::move(statement));
+    }
+}
+
+} // namespace workshop
+
+namespace workshop {
+
+void supplierLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit)
+{
+    runStatements(reader, supplierLineStatement, criteria, emit);
+}
+
+void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit)
+{
+    runStatements(reader, supplierStatement, criteria, [&](Listed statement) {
+        statement.variables["cPmark"] = criteria.setting;
+        emit(std::move(statement));
+    });
+}
+
+} // namespace workshop

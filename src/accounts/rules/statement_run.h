@@ -1,0 +1,86 @@
+// Statements of account: for each party of a range, what is still open from before the month, the open
+// documents and returns of the month, and their totals. Every figure comes from the documents' own amounts.
+// A kind of statement is data: which documents, which returns, whether lines or whole documents are listed.
+#pragma once
+
+#include "common/criteria.h"
+#include "schema/shapes/headers.h"
+#include "schema/shapes/lines.h"
+#include "schema/shapes/partner.h"
+
+namespace workshop {
+
+/// A row of a statement that lists document lines: the line, and of its document the fields below.
+struct StatementLine : SupplierLine {
+    using SupplierLine::SupplierLine;
+    Code clsmark{this, "clsmark", 1}; ///< "a" a return, "u" the balance before, else the document's own
+    Code monthsec{this, "monthsec", 10};
+    Number tax{this, "tax", 10};
+    Number taxmark{this, "taxmark", 1};
+    Number tamount{this, "tamount", 14, 4};
+    Number moneypay{this, "moneypay", 14, 4};
+    Number discount{this, "discount", 14, 4};
+};
+extern const StatementLine supplierStatementLine;
+
+/// The fields that a run reads of one side, documents or returns.
+struct StatementSide {
+    const BilledHeader& header;
+    const Code& party;
+    /// Listed line by line, when the statement lists lines; their party is their own.
+    const TradeLine* lines = nullptr;
+    const Code* linesParty = nullptr;
+};
+
+/// What sets one kind of statement apart.
+struct StatementKind {
+    enum class Visits { EveryPartyInRange, PartiesWithDocuments };
+
+    StatementSide documents;
+    StatementSide returns;
+    /// A return is open while this is 1, and then counts with its whole total.
+    const Number& returnMark;
+    const PartnerTable& parties;
+    Visits visits;
+    /// The shape of the rows: lines with their document's amounts, or the documents' own header.
+    const Table& rows;
+    bool listsLines;
+    /// lnAmount, lnTax and lnTotpay over the documents of the month.
+    bool monthTotals;
+    /// The names of the party's variables: code, name, telephone, fax, address.
+    QStringList partyVariables;
+};
+
+/// The suppliers' statement of open purchase lines, and that of open purchases.
+extern const StatementKind supplierLineStatement;
+extern const StatementKind supplierStatement;
+
+struct StatementCriteria {
+    QString month;
+    Range<QString> parties;
+    /// From the settings: the decimals of amounts, and the statement setting that a layout may read.
+    int decimals = 0;
+    QString setting;
+
+    static NamedVariables<StatementCriteria> variables();
+};
+
+/// Compares a document's billing month with the statement's over the length of the statement's: before,
+/// the same, or after. A blank month is before every other.
+int compareMonth(const QString& documentMonth, const QString& month);
+
+/// Makes the statements of the criteria one party at a time, in the order in which they print, and hands
+/// each to `emit`: its rows and its variables. A party with nothing open in the month and no balance
+/// before gets none. Refuses a blank month ("W帳款月份未輸入") and a range without anybody to visit
+/// ("S無此查詢資料").
+void runStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
+                   const std::function<void(Listed)>& emit);
+
+/// `psupde`: the statements of open purchase lines.
+void supplierLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit);
+/// `psupde3`: the statements of open purchases, with the month's totals and the setting as `cPmark`.
+void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit);
+
+} // namespace workshop
