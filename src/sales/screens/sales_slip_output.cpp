@@ -1,0 +1,101 @@
+// The sales slip: goods sold to a customer in stock units, with barcode entry and the counter checkout.
+#include "common/options/sales_slips.h"
+#include "framework/line_grid.h"
+#include "framework/registry.h"
+#include "parts/screens/line_windows.h"
+#include "parts/screens/part_code.h"
+#include "sales/rules/counter_checkout.h"
+#include "sales/rules/sales_slip.h"
+#include "sales/screens/sales_slip_screen.h"
+#include "schema/trade/customers.h"
+#include "schema/trade/sales.h"
+
+namespace workshop {
+namespace {
+
+using st::opitem;
+using st::outp;
+
+Query salesHistory(const QString& goodno, const QString& ctmno)
+{
+    return from(opitem)
+        .lookUp(st::ctm.ctmno, opitem.ctmno)
+        .select({opitem.tradeno, opitem.tradedate, opitem.ctmno, st::ctm.ctmname, opitem.saleprice,
+                 opitem.saleprice2})
+        .where(opitem.goodno == goodno && opitem.ctmno == ctmno)
+        .orderBy({descending(opitem.tradedate)});
+}
+
+LineWindows slipWindows()
+{
+    return lineWindows(salesSlipEntry.line,
+                       {.search = [](Screen& screen, const Row&) { return getgoods(screen); },
+                        .quantity = &getoqty,
+                        .picker = &opgoodadd,
+                        .remark = &outrem,
+                        .priceByRate = getprice,
+                        .earlierPrices = &lookprice,
+                        .taxRate = &getotax,
+                        .history = salesHistory});
+}
+
+class output : public SalesSlipScreen {
+public:
+    explicit output(const Opening& opening)
+        : SalesSlipScreen(opening,
+                          {.caption = "客戶銷貨資料管理系統",
+                           .kind = salesSlips,
+                           .save = saveSlip,
+                           .remove = deleteSlip,
+                           .search = "outpsfmt",
+                           .browse = "lookoutpbrs",
+                           .print = "poutput",
+                           .help = "CH13"},
+                          salesSlipEntry, slipWindows())
+    {
+        GoodsLines& lines = goodsLines();
+        const bool showsCost = settings()[option::showLineCost] && installation().maySeeCosts();
+        Input number = lines.number("項次");
+        number.onKey(Qt::Key_F5, [this] { focus(outp.monthsec); });
+        layOut({
+            .columns = {number, field(opitem.salcno, "訂單單號").readOnly().chars(8),
+                        lines.code("貨品代號", "seekgood"), lines.name("貨品名稱"), lines.unit("單位"),
+                        withLeave(lines.quantity("銷貨數量"),
+                                  [this](Row& line) { warnOfStock(line, line[opitem.tradeqty]); }),
+                        withLeave(lines.price("單     價"),
+                                  [this](Row& line) { warnOfCost(line, line[opitem.saleprice]); }),
+                        lines.subtotal("總     價"),
+                        lines.cost("單位成本",
+                                   showsCost ? GoodsLines::CostLook::Plain : GoodsLines::CostLook::Hidden)},
+            .lineTools = {Across(lines.scanner(outp.ctmno)),
+                          Across{quotationButton("代報價"), button("結帳", [this] { checkOut(); })
+                                                                .icon("cash")
+                                                                .key('F')
+                                                                .tip("結帳或按快速鍵Alt+F")
+                                                                .opens("getmoney")
+                                                                .primary()}},
+        });
+    }
+
+private:
+    void checkOut()
+    {
+        if (mode() != Mode::Browse)
+            throw Refusal("S 此功能在查詢狀態下才可以使用");
+        requireRecord();
+        startCheckout(installation(), currentKey());
+        open("getmoney", currentKey());
+        reread();
+    }
+
+    void recordShown() override { goodsLines().stopScanning(); }
+};
+
+} // namespace
+
+WORKSHOP_SCREENS(sales_sales_slip_output)
+{
+    registry.add<output>("output", RightsKey{1, 2});
+}
+
+} // namespace workshop

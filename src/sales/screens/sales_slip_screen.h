@@ -1,0 +1,54 @@
+// What the two sales slip screens share: the header with the customer and its fill-in, the totals, copying a
+// quotation, and the lists. The standard slip counts its lines in stock units, the other in sales units.
+#pragma once
+
+#include "documents/screens/document_screen.h"
+#include "documents/screens/goods_lines.h"
+
+namespace workshop {
+
+class SalesSlipScreen : public DocumentScreen {
+public:
+    SalesSlipScreen(const Opening& opening, const DocumentForm& form, const GoodsEntryKind& entry,
+                    const LineWindows& windows);
+
+protected:
+    struct OwnParts {
+        Inputs columns;
+        /// Below the grid, before the totals.
+        Elements lineTools;
+        bool showsTaxNumber = true;
+    };
+    void layOut(const OwnParts& own);
+
+    GoodsLines& goodsLines() { return m_lines; }
+    /// The amount of the lines, and the tax and total that go with it.
+    virtual void recalculate(Tax tax);
+    /// Where a copied or batch-filled line needs more than the shared entry gives it.
+    virtual void linesBroughtIn() { recalculate(Tax::KeepTyped); }
+    /// Whether the customer fills in the salesperson.
+    virtual bool customerFillsSalesperson() const { return true; }
+
+    Button quotationButton(const QString& caption);
+    /// The warnings of a line that would take the stock below its safety level, or that sells below cost.
+    void warnOfStock(const Row& line, const Decimal& quantity);
+    void warnOfCost(const Row& line, const Decimal& price);
+    Input withLeave(Input cell, const std::function<void(Row&)>& after);
+
+    void fillNew() override;
+    void browse() override;
+    QString saveNote() const override;
+
+private:
+    Element identityCard();
+    Element customerCard(bool showsTaxNumber);
+    Element deliveryCard();
+    Element totalsCard();
+    void customerEntered();
+    void copyQuotation();
+
+    GoodsLines m_lines;
+    QString m_lastBrowsed;
+};
+
+} // namespace workshop
