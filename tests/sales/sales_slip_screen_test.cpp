@@ -162,6 +162,24 @@ TEST_F(SalesSlipScreen, TheLastUnitSoldOnTwoWorkstationsAndAStaleEditRefusedKeep
     EXPECT_EQ(creditOf("C1"), 945);
 }
 
+TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
+{
+    Record slip = newDocument(salesSlips);
+    slip.header.set(outp.ctmno, "C1");
+    saveSlip(installation, slip);
+    person.open("output").press("查價").keys("4710001\n");
+    EXPECT_EQ(person.text("貨品"), "PAD#煞車片");
+    EXPECT_EQ(person.text("標準售價"), "1,200");
+    person.keys("NONE\n");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("無此貨品條碼"));
+    EXPECT_EQ(person.focused(), "條碼編號");
+    person.keys("\n");
+    EXPECT_EQ(person.top(), "output");
+    // Nothing is open on a slip without lines.
+    person.press("結帳");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("此筆應收帳款已沖完!!"));
+}
+
 TEST_F(SalesSlipScreen, SalesUnitsAndSixteenthsAreTypedAndStoredInStockUnits)
 {
     settings.set(option::quantityDecimals, 2);

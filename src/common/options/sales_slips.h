@@ -12,6 +12,9 @@ inline constexpr TextOption salesReceiptLetter{Sysmark::Main, 285};
 /// The currency of a new slip; blank is the home currency.
 inline constexpr TextOption salesCurrency{Sysmark::Main, 335, 3};
 
+/// The slip's own discount prices the lines that have none; no price is proposed then.
+inline constexpr Flag headerDiscountOn{Sysmark::Main, 271, '4'};
+
 /// Quantities in the unit named here are typed as whole units and sixteenths: 3.05 is 3 and 5/16.
 inline constexpr Flag sixteenthsOn{Sysmark::Main, 306};
 inline constexpr TextOption sixteenthsUnit{Sysmark::Main, 307, 4};

@@ -109,6 +109,9 @@ struct GoodsEntryKind {
     Decimal (*cost)(const Settings& settings, const Row& part, const Row& header) = nullptr;
     /// What else a line takes from its part as the part is entered, such as its reference price and units.
     void (*fillLine)(const GoodsEntry& entry, const Row& part, Row& line) = nullptr;
+    /// A batch discount charges so many per cent of each line's price, where the lines keep no discount
+    /// amount.
+    bool discountsPrices = false;
     /// The price of a scanned part; without it, the list price.
     Decimal (*scanPrice)(const GoodsEntry& entry, const Row& part) = nullptr;
 };

@@ -54,6 +54,7 @@ const GoodsEntryKind salesSlipEntry{
                  {&opitem.exrate, &outp.exrate}},
     .cost = salesCost,
     .fillLine = fillSalesLine,
+    .discountsPrices = true,
     .scanPrice = scannedPrice,
 };
 
@@ -84,6 +85,15 @@ Decimal scannedPrice(const GoodsEntry& entry, const Row& part)
         return levelPrice(installation.store, part, ctmno);
     }
     return 0;
+}
+
+std::optional<Row> scannedPart(const Reader& reader, const QString& code)
+{
+    if (isBlank(code))
+        return std::nullopt;
+    if (auto part = reader.find(goods.goodno, code.trimmed()))
+        return part;
+    return reader.first(from(goods).where(goods.gbarcode == code.trimmed()).orderBy({goods.goodno}));
 }
 
 void startSlip(const Installation& installation, Row& header)
@@ -143,6 +153,48 @@ void completeSlip(const Installation& installation, Record& slip)
     lines.sortBy({opitem.line_no});
     renumberLines(lines, opitem.line_no);
     GoodsEntry(installation, salesSlipEntry, slip).complete();
+}
+
+Decimal referencePrice(const Installation& installation, const Row& header, const QString& goodno)
+{
+    const Row part = partOrBlank(installation.store, goodno);
+    return installation.settings[option::priceLevelsOn]
+               ? levelPrice(installation.store, part, header[outp.ctmno])
+               : part[goods.listprice];
+}
+
+void discountUnpricedLines(const Installation& installation, Record& slip, const Number& price)
+{
+    const Decimal percent = slip.header[outp.discrate];
+    for (Row& line : slip.lines())
+        if (!isBlank(line[opitem.goodno]) && line[price].isZero())
+            line.set(price,
+                     roundedPrice(
+                         installation.settings,
+                         referencePrice(installation, slip.header, line[opitem.goodno]).percent(percent)));
+}
+
+void pricesWithoutTax(const Installation& installation, Record& slip, const Number& price)
+{
+    const int decimals = installation.settings[option::priceDecimals].toInt();
+    for (Row& line : slip.lines())
+        line.set(price, (line[price] * 100).dividedBy(100 + standardTaxRate, decimals));
+}
+
+void untaxedTotals(Row& header, const Decimal& included, const Decimal& untaxed)
+{
+    header.set(outp.amount, untaxed)
+        .set(outp.tax, (included - untaxed).rounded(0))
+        .set(outp.tamount, included)
+        .set(outp.taxmark, taxAdded);
+}
+
+void includeTaxInPrices(const Installation& installation, Record& slip)
+{
+    const Settings& settings = installation.settings;
+    const Decimal included = sumOfSubtotals(settings, opitem, slip.lines());
+    pricesWithoutTax(installation, slip, opitem.saleprice);
+    untaxedTotals(slip.header, included, sumOfSubtotals(settings, opitem, slip.lines()));
 }
 
 QString saveSlip(Installation& installation, Record slip)

@@ -20,6 +20,9 @@ Decimal salesCost(const Settings& settings, const Row& part, const Row& header);
 /// latest price counts even when it is 0, and the level price even when the level has none.
 Decimal scannedPrice(const GoodsEntry& entry, const Row& part);
 
+/// The part whose number is the scanned code, or else the first, by number, whose barcode it is.
+std::optional<Row> scannedPart(const Reader& reader, const QString& code);
+
 /// The working date, the tax type of a new slip, its currency and a rate of 1.
 void startSlip(const Installation& installation, Row& header);
 
@@ -28,6 +31,18 @@ void startSlip(const Installation& installation, Row& header);
 void fillFromCustomer(const Installation& installation, Row& header, bool fillsSalesperson = true);
 /// "#1", "#2" or "#3" stands for the customer's first, second or third address.
 QString expandAddress(const Reader& reader, const QString& ctmno, const QString& typed);
+
+/// What a part is worth to the slip's customer before any discount: the level price where the installation
+/// has levels, else the list price.
+Decimal referencePrice(const Installation& installation, const Row& header, const QString& goodno);
+/// Gives each line of a part without a price (`price`) the slip's discount of its reference price.
+void discountUnpricedLines(const Installation& installation, Record& slip, const Number& price);
+/// Prices that include the tax become prices without it: the amount is then without the tax, the tax what the
+/// prices included, the total as it was, and the tax is added on top.
+void includeTaxInPrices(const Installation& installation, Record& slip);
+/// The parts of that for a slip that sums its lines in its own way.
+void pricesWithoutTax(const Installation& installation, Record& slip, const Number& price);
+void untaxedTotals(Row& header, const Decimal& included, const Decimal& untaxed);
 
 /// Makes the slip what is stored: a line without a number takes its place in the grid, lines without a part
 /// or a quantity are dropped, the rest put in the order of their numbers and numbered 1, 2, 3 …, and an

@@ -187,6 +187,16 @@ void recalculateUnitSlip(const Installation& installation, Record& slip, bool ke
               standardTaxRate, keepsTypedTax ? Tax::KeepTyped : Tax::Computed);
 }
 
+void includeTaxInUnitPrices(const Installation& installation, Record& slip)
+{
+    const Settings& settings = installation.settings;
+    const Decimal included = unitSubtotal(settings, slip.lines());
+    pricesWithoutTax(installation, slip, opitem.saleprice2);
+    for (Row& line : slip.lines())
+        convertLine(settings, line);
+    untaxedTotals(slip.header, included, unitSubtotal(settings, slip.lines()));
+}
+
 void completeUnitSlip(const Installation& installation, Record& slip)
 {
     Row& header = slip.header;

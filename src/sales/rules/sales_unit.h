@@ -58,6 +58,9 @@ Decimal unitSubtotal(const Settings& settings, const RowSet& lines);
 /// The header's amount from the lines' amounts, and the tax and total that go with it.
 void recalculateUnitSlip(const Installation& installation, Record& slip, bool keepsTypedTax);
 
+/// Prices that include the tax become prices without it, as on the standard slip.
+void includeTaxInUnitPrices(const Installation& installation, Record& slip);
+
 /// Makes the slip what is stored: lines without a part or a sales quantity dropped, the rest numbered, put
 /// in order and converted by the conversion of their unit. Refuses a unit that has none.
 void completeUnitSlip(const Installation& installation, Record& slip);

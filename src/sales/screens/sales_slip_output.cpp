@@ -1,5 +1,6 @@
 // The sales slip: goods sold to a customer in stock units, with barcode entry and the counter checkout.
 #include "common/options/sales_slips.h"
+#include "framework/dialog.h"
 #include "framework/line_grid.h"
 #include "framework/registry.h"
 #include "parts/screens/line_windows.h"
@@ -8,6 +9,7 @@
 #include "sales/rules/sales_slip.h"
 #include "sales/screens/sales_slip_screen.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
 #include "schema/trade/sales.h"
 
 namespace workshop {
@@ -39,6 +41,40 @@ LineWindows slipWindows()
                         .history = salesHistory});
 }
 
+/// A scanned part's name and list price, one scan after another until the box is left empty.
+class PriceCheck : public Dialog {
+public:
+    explicit PriceCheck(const Opening& opening) : Dialog(opening, "條碼查價")
+    {
+        setDialog(Group{
+            "",
+            field(m_code, "條碼編號").named("Getkey23").width(25).tip("留空白按 Enter 結束").onLeave([this] {
+                scanned();
+            }),
+            shown("貨品", [this] { return m_part; }).width(40),
+            shown("標準售價", [this] { return m_price; }).like(st::goods.listprice).price()});
+    }
+
+private:
+    void scanned()
+    {
+        const QString code = std::exchange(m_code, {}).trimmed();
+        if (code.isEmpty())
+            return accept();
+        const auto part = scannedPart(store(), code);
+        if (!part) {
+            focus("Getkey23");
+            throw Refusal("S 無此貨品條碼");
+        }
+        m_part = QString((*part)[st::goods.goodno]).trimmed() + "#" + QString((*part)[st::goods.goodname]);
+        m_price = (*part)[st::goods.listprice];
+        focus("Getkey23");
+    }
+
+    QString m_code, m_part;
+    Decimal m_price;
+};
+
 class output : public SalesSlipScreen {
 public:
     explicit output(const Opening& opening)
@@ -67,13 +103,18 @@ public:
                         lines.subtotal("總     價"),
                         lines.cost("單位成本",
                                    showsCost ? GoodsLines::CostLook::Plain : GoodsLines::CostLook::Hidden)},
-            .lineTools = {Across(lines.scanner(outp.ctmno)),
-                          Across{quotationButton("代報價"), button("結帳", [this] { checkOut(); })
-                                                                .icon("cash")
-                                                                .key('F')
-                                                                .tip("結帳或按快速鍵Alt+F")
-                                                                .opens("getmoney")
-                                                                .primary()}},
+            .lineTools = {Across(lines.scanner(outp.ctmno)), quotationButton("代報價"),
+                          button("查價", [this] { PriceCheck(child("pricecheck")).run(); })
+                              .icon("barcode")
+                              .key('B')
+                              .tip("刷條碼或按快速鍵Alt+B")
+                              .whileBrowsing(),
+                          button("結帳", [this] { checkOut(); })
+                              .icon("cash")
+                              .key('F')
+                              .tip("結帳或按快速鍵Alt+F")
+                              .opens("getmoney")
+                              .primary()},
         });
     }
 

@@ -4,7 +4,9 @@
 #include "common/options/sales_slips.h"
 #include "common/options/slips.h"
 #include "documents/rules/prices.h"
+#include "framework/dialog.h"
 #include "framework/pick_list.h"
+#include "parts/screens/rate_dialogs.h"
 #include "sales/rules/sales_slip.h"
 #include "sales/rules/sales_slip_copy.h"
 #include "schema/trade/codes.h"
@@ -31,6 +33,34 @@ const PickList lookquot1{
                 field(ctm.ctmname, "客戶名稱").chars(16),
                 field(st::quot.tamount, "報價總計").amount(),
                 field(st::quot.vaidity, "有效期限").chars(16)},
+};
+
+/// A quotation or an earlier slip to copy into a slip without a customer; the first number given counts.
+class choiceqt : public Dialog {
+public:
+    choiceqt(const Opening& opening, bool withSlips) : Dialog(opening, "代入資料選擇")
+    {
+        setDialog(Group{"",
+                        field(m_quotno, "報價單號").like(st::quot.quotno).lookup("seekquot", st::quot.quotno),
+                        field(m_tradeno, "銷貨單號")
+                            .like(outp.tradeno)
+                            .lookup("seekoutp", outp.tradeno)
+                            .shownIf(withSlips)});
+    }
+
+    std::optional<std::pair<SlipSource, QString>> chosen;
+
+private:
+    void confirm() override
+    {
+        if (!isBlank(m_quotno))
+            chosen = {SlipSource::Quotation, m_quotno.trimmed()};
+        else if (!isBlank(m_tradeno))
+            chosen = {SlipSource::EarlierSlip, m_tradeno.trimmed()};
+        accept();
+    }
+
+    QString m_quotno, m_tradeno;
 };
 
 } // namespace
@@ -110,6 +140,16 @@ Element SalesSlipScreen::deliveryCard()
                field(outp.sendtype, "送貨方式").phrases().chars(8)},
         Across{field(outp.salesno, "業務人員").choices(st::sales.salesno, st::sales.salesname),
                nameOf(outp.salesno, st::sales.salesno, st::sales.salesname, "業務名稱").chars(6)},
+        Across{field(outp.discrate, "折        數")
+                   .digits(6, 2)
+                   .suffix("％")
+                   .shownIf(settings[option::headerDiscountOn])
+                   .onLeave([this] {
+                       if (!isEditing())
+                           return;
+                       discountUnpricedLines(installation(), record(), typedPrice());
+                       linesPriced();
+                   })},
         Across{field(outp.sender, "送貨人員").phrases().chars(8),
                field(outp.payment, "付款方式").phrases().chars(12)},
         Across{field(outp.curtype, "幣        別")
@@ -137,7 +177,14 @@ Element SalesSlipScreen::totalsCard()
             .chars(12)
             .tip("按右鍵可自行輸入稅率")
             .enabledWhen([this] { return settings()[option::taxMayBeTyped]; })
-            .onLeave([this] { m_lines.entry().taxEntered(); }),
+            .onLeave([this] { m_lines.entry().taxEntered(); })
+            .onRightClick([this] { askTaxRate(); })
+            .then(button("", [this] { includeTax(); })
+                      .named("Taxincluded")
+                      .icon("more")
+                      .tip("將單價含稅轉未稅")
+                      .whileEditing()
+                      .shownIf(settings()[option::taxMayBeTyped])),
         sum(outp.tamount, "銷貨總計").prominent(),
     };
 }
@@ -145,6 +192,26 @@ Element SalesSlipScreen::totalsCard()
 void SalesSlipScreen::recalculate(Tax tax)
 {
     m_lines.entry().recalculate(tax);
+}
+
+const Number& SalesSlipScreen::typedPrice() const
+{
+    return opitem.saleprice;
+}
+
+void SalesSlipScreen::includeTax()
+{
+    includeTaxInPrices(installation(), record());
+}
+
+void SalesSlipScreen::askTaxRate()
+{
+    if (!isEditing() || !settings()[option::taxMayBeTyped])
+        return;
+    if (const auto rate = getotax(*this)) {
+        const Decimal tax = header()[outp.amount].percent(*rate).rounded(0);
+        header().set(outp.tax, tax).set(outp.tamount, header()[outp.amount] + tax);
+    }
 }
 
 void SalesSlipScreen::customerEntered()
@@ -164,22 +231,33 @@ Button SalesSlipScreen::quotationButton(const QString& caption)
 void SalesSlipScreen::copyQuotation()
 {
     const QString ctmno = header()[outp.ctmno];
-    if (isBlank(ctmno))
-        throw Refusal("S 請先輸入客戶代號");
-    const Query quotations = quotationsOf(ctmno);
-    if (!store().exists(quotations))
-        throw Refusal("S 報價單資料中,並無此客戶的資料");
-    const auto quotno = lookquot1.pick(*this, quotations);
-    if (!quotno || isBlank(*quotno))
-        return;
+    std::optional<std::pair<SlipSource, QString>> source;
+    if (isBlank(ctmno)) {
+        source = chooseSource();
+        if (source && !store().has(source->first == SlipSource::Quotation ? st::quot.quotno : outp.tradeno,
+                                   source->second))
+            throw Refusal("S 無資料");
+    } else {
+        const Query quotations = quotationsOf(ctmno);
+        if (!store().exists(quotations))
+            throw Refusal("S 報價單資料中,並無此客戶的資料");
+        if (const auto quotno = lookquot1.pick(*this, quotations); quotno && !isBlank(*quotno))
+            source = {SlipSource::Quotation, *quotno};
+    }
     // Asked before anything changes: No leaves the slip as it was.
-    if (hasPartLine(record()) && !installation().confirms("Y 目前銷貨明細中有資料,是否刪除"))
+    if (!source || (hasPartLine(record()) && !installation().confirms("Y 目前銷貨明細中有資料,是否刪除")))
         return;
-    copyIntoSlip(installation(), SlipSource::Quotation, *quotno, record());
+    copyIntoSlip(installation(), source->first, source->second, record());
     linesBroughtIn();
     focusChain().abandon();
     m_lines.grid().rewind();
     refresh();
+}
+
+std::optional<std::pair<SlipSource, QString>> SalesSlipScreen::chooseSource()
+{
+    choiceqt window(child("choiceqt"), copiesEarlierSlips());
+    return window.run() ? window.chosen : std::nullopt;
 }
 
 Input SalesSlipScreen::withLeave(Input cell, const std::function<void(Row&)>& after)

@@ -4,6 +4,7 @@
 
 #include "documents/screens/document_screen.h"
 #include "documents/screens/goods_lines.h"
+#include "sales/rules/sales_slip_copy.h"
 
 namespace workshop {
 
@@ -26,6 +27,12 @@ protected:
     virtual void recalculate(Tax tax);
     /// Where a copied or batch-filled line needs more than the shared entry gives it.
     virtual void linesBroughtIn() { recalculate(Tax::KeepTyped); }
+    /// After many lines were given a price.
+    virtual void linesPriced() {}
+    /// The line's price as it is typed: of a stock unit, or of a sales unit.
+    virtual const Number& typedPrice() const;
+    /// Prices that include the tax become prices without it.
+    virtual void includeTax();
     /// Whether the customer fills in the salesperson.
     virtual bool customerFillsSalesperson() const { return true; }
 
@@ -45,7 +52,11 @@ private:
     Element deliveryCard();
     Element totalsCard();
     void customerEntered();
+    void askTaxRate();
     void copyQuotation();
+    /// Without a customer: a quotation or an earlier slip, and which it is.
+    std::optional<std::pair<SlipSource, QString>> chooseSource();
+    virtual bool copiesEarlierSlips() const { return true; }
 
     GoodsLines m_lines;
     QString m_lastBrowsed;

@@ -186,6 +186,14 @@ private:
     }
 
     bool customerFillsSalesperson() const override { return false; }
+    bool copiesEarlierSlips() const override { return false; }
+    const Number& typedPrice() const override { return opitem.saleprice2; }
+    void includeTax() override { includeTaxInUnitPrices(installation(), record()); }
+    void linesPriced() override
+    {
+        for (Row& line : lines())
+            convertLine(settings(), line);
+    }
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "sales/rules/sales_slip.h"
 
+#include "common/options/documents.h"
 #include "common/options/general.h"
 #include "common/options/sales_slips.h"
 #include "documents/rules/catalogue.h"
+#include "documents/rules/goods_batch.h"
 #include "sales/rules/counter_checkout.h"
 #include "sales/rules/sales_slip_copy.h"
 #include "schema/trade/customers.h"
@@ -188,6 +190,43 @@ TEST_F(SalesSlipRules, CostFollowsTheRuleInTheSlipsCurrency)
         settings.set(option::costSource, rule);
         EXPECT_EQ(salesCost(settings, part, record.header), cost);
     }
+}
+
+TEST_F(SalesSlipRules, PricesLoseTheTaxTheyIncludedAndUnpricedLinesTakeTheSlipsDiscount)
+{
+    Record record = draft({{"OIL", 1, 105}, {"PAD", 2, 0}});
+    record.header.set(outp.taxmark, 2).set(outp.discrate, 80);
+    discountUnpricedLines(installation, record, opitem.saleprice);
+    EXPECT_EQ(fieldsOf(record.lines(), {opitem.saleprice}), "105 | 400");
+    record.lines().remove(1);
+    includeTaxInPrices(installation, record);
+    EXPECT_EQ(fieldsOf(record.lines(), {opitem.saleprice}), "100");
+    EXPECT_EQ(fieldsOf(record.header, {outp.taxmark, outp.amount, outp.tax, outp.tamount}), "1 100 5 105");
+
+    // A batch discount charges so many per cent of each price.
+    GoodsBatch(installation, salesSlipEntry, record).discountAll(90);
+    EXPECT_EQ(fieldsOf(record.lines(), {opitem.saleprice}), "90");
+    EXPECT_EQ(fieldsOf(record.header, {outp.amount, outp.tax, outp.tamount}), "90 5 95");
+}
+
+TEST_F(SalesSlipRules, AScanFindsThePartByNumberBeforeBarcodeAndPricesItByTheRule)
+{
+    change({{goods.gbarcode, "OIL"}}, goods.goodno == "PAD");
+    EXPECT_EQ(scannedPart(store, "OIL").value()[goods.goodno], "OIL");
+    EXPECT_EQ(scannedPart(store, "PAD").value()[goods.goodno], "PAD");
+    EXPECT_FALSE(scannedPart(store, "NONE"));
+
+    // Under the latest price, a latest price of 0 stands, where a typed line would take the list price.
+    settings.set(option::priceSource, PriceSource::LastPrice);
+    saveSlip(installation, draft({{"OIL", 1, 0}}));
+    Record record = draft({});
+    record.header.set(outp.exrate, 2);
+    GoodsBatch(installation, salesSlipEntry, record).scan("OIL");
+    EXPECT_EQ(fieldsOf(record.lines(), {opitem.goodno, opitem.tradeqty, opitem.saleprice, opitem.cost}),
+              "OIL 1 0 20");
+    EXPECT_EQ(GoodsEntry(installation, salesSlipEntry, record)
+                  .defaultPrice(store.find(goods.goodno, "OIL").value()),
+              100);
 }
 
 TEST_F(SalesSlipRules, CopyingTakesTheSourcesLinesAndItsCurrencyWhereItDiffers)
