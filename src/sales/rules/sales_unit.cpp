@@ -154,6 +154,17 @@ void inStockUnits(Row& line)
         .set(opitem.pquan2, 1);
 }
 
+bool bringInStockUnitLines(RowSet& lines)
+{
+    bool any = false;
+    for (Row& line : lines)
+        if (!isBlank(line[opitem.goodno]) && line[opitem.pqty1].isZero() && !line[opitem.tradeqty].isZero()) {
+            inStockUnits(line);
+            any = true;
+        }
+    return any;
+}
+
 void countedInStockUnits(const Settings& settings, Row& line, const Decimal& total)
 {
     const Decimal stock = line[opitem.pquan1].isZero() ? Decimal(1) : line[opitem.pquan1];
@@ -203,6 +214,7 @@ void completeUnitSlip(const Installation& installation, Record& slip)
     if (header[outp.tradedate].isEmpty())
         header.set(outp.tradedate, installation.today);
     RowSet& lines = slip.lines();
+    bringInStockUnitLines(lines);
     for (int place = 0; place < lines.size(); ++place)
         if (lines[place][opitem.line_no].isZero())
             lines[place].set(opitem.line_no, place + 1);

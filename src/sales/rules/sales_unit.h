@@ -48,6 +48,9 @@ void unitLineEntered(const Installation& installation, Row& line);
 /// A line whose quantity and price are in stock units (a batch-filled line, a copied quotation's line) is
 /// brought in at 1 to 1 in the stock unit, with that quantity and that price.
 void inStockUnits(Row& line);
+/// The same for every line that has a part and a quantity in stock units but no sales quantity; false when
+/// there is none.
+bool bringInStockUnitLines(RowSet& lines);
 /// A quantity counted in stock units, as the sales quantity of the line's own conversion.
 void countedInStockUnits(const Settings& settings, Row& line, const Decimal& total);
 
@@ -61,8 +64,9 @@ void recalculateUnitSlip(const Installation& installation, Record& slip, bool ke
 /// Prices that include the tax become prices without it, as on the standard slip.
 void includeTaxInUnitPrices(const Installation& installation, Record& slip);
 
-/// Makes the slip what is stored: lines without a part or a sales quantity dropped, the rest numbered, put
-/// in order and converted by the conversion of their unit. Refuses a unit that has none.
+/// Makes the slip what is stored: lines in stock units brought in, lines without a part or a sales quantity
+/// dropped, the rest numbered, put in order and converted by the conversion of their unit. Refuses a unit
+/// that has none.
 void completeUnitSlip(const Installation& installation, Record& slip);
 QString saveUnitSlip(Installation& installation, Record slip);
 

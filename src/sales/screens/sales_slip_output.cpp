@@ -30,15 +30,20 @@ Query salesHistory(const QString& goodno, const QString& ctmno)
 
 LineWindows slipWindows()
 {
-    return lineWindows(salesSlipEntry.line,
-                       {.search = [](Screen& screen, const Row&) { return getgoods(screen); },
-                        .quantity = &getoqty,
-                        .picker = &opgoodadd,
-                        .remark = &outrem,
-                        .priceByRate = getprice,
-                        .earlierPrices = &lookprice,
-                        .taxRate = &getotax,
-                        .history = salesHistory});
+    LineWindows windows = lineWindows(salesSlipEntry.line,
+                                      {.search = [](Screen& screen, const Row&) { return getgoods(screen); },
+                                       .quantity = &getoqty,
+                                       .picker = &opgoodadd,
+                                       .remark = &outrem,
+                                       .priceByRate = getprice,
+                                       .earlierPrices = &lookprice,
+                                       .taxRate = &getotax,
+                                       .history = salesHistory});
+    windows.cost = [](Screen& screen, Row& line) {
+        if (const auto rated = screen.isEditing() ? getcost(screen, line[opitem.goodno]) : std::nullopt)
+            line.set(opitem.cost, rated->price).set(opitem.discrate, rated->rate);
+    };
+    return windows;
 }
 
 /// A scanned part's name and list price, one scan after another until the box is left empty.

@@ -36,9 +36,9 @@ const PickList lookquot1{
 };
 
 /// A quotation or an earlier slip to copy into a slip without a customer; the first number given counts.
-class choiceqt : public Dialog {
+class SourceChoice : public Dialog {
 public:
-    choiceqt(const Opening& opening, bool withSlips) : Dialog(opening, "代入資料選擇")
+    SourceChoice(const Opening& opening, bool withSlips) : Dialog(opening, "代入資料選擇")
     {
         setDialog(Group{"",
                         field(m_quotno, "報價單號").like(st::quot.quotno).lookup("seekquot", st::quot.quotno),
@@ -256,7 +256,7 @@ void SalesSlipScreen::copyQuotation()
 
 std::optional<std::pair<SlipSource, QString>> SalesSlipScreen::chooseSource()
 {
-    choiceqt window(child("choiceqt"), copiesEarlierSlips());
+    SourceChoice window(child("choiceqt"), copiesEarlierSlips());
     return window.run() ? window.chosen : std::nullopt;
 }
 

@@ -185,6 +185,15 @@ private:
         recalculate(Tax::KeepTyped);
     }
 
+    /// The batch window's lines come in stock units.
+    void refreshed() override
+    {
+        if (isEditing() && bringInStockUnitLines(lines())) {
+            recalculate(Tax::KeepTyped);
+            refresh();
+        }
+    }
+
     bool customerFillsSalesperson() const override { return false; }
     bool copiesEarlierSlips() const override { return false; }
     const Number& typedPrice() const override { return opitem.saleprice2; }

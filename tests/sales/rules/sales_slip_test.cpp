@@ -170,6 +170,29 @@ TEST_F(SalesSlipRules, CheckoutPaysWhatIsOpenGivesChangeAndLowersTheCredit)
     EXPECT_EQ(stock(), "OIL 0 | PAD -1 / A PAD -1");
 }
 
+TEST_F(SalesSlipRules, TwoWorkstationsEditAndCheckOutOneSlip)
+{
+    const QString number = saveSlip(installation, draft({{"PAD", 2, 500}}));
+    Workstation other = anotherWorkstation();
+
+    // One edits the slip while the other takes its payment: the edit keeps what was paid.
+    Record edited = slip(number);
+    checkOutSlip(other.installation, number, 1050);
+    edited.lines()[0].set(opitem.tradeqty, 3);
+    saveSlip(installation, edited);
+    EXPECT_EQ(balanceOf(number), "1050 0 525 N");
+    EXPECT_EQ(creditOf("C1"), 525);
+
+    // Both check out what was open when they looked: the second finds nothing left.
+    EXPECT_EQ(startCheckout(installation, number).open, 525);
+    EXPECT_EQ(startCheckout(other.installation, number).open, 525);
+    checkOutSlip(other.installation, number, 525);
+    EXPECT_EQ(refusalOf([&] { checkOutSlip(installation, number, 525); }), "S 此筆應收帳款已沖完!!");
+    EXPECT_EQ(balanceOf(number), "1575 0 0 Y");
+    EXPECT_EQ(store.count(from(cashin)), 2);
+    EXPECT_EQ(creditOf("C1"), 0);
+}
+
 TEST_F(SalesSlipRules, CheckoutNeedsSerialReceiptNumbers)
 {
     const QString number = saveSlip(installation, draft({{"PAD", 1, 500}}));

@@ -121,7 +121,6 @@ TEST_F(SalesUnitRules, SavingConvertsEveryLineAndTakesStockInStockUnits)
     // Batch-filled: a quantity in stock units and no sales quantity.
     Row& filled = slip.lines().append(Row(opitem));
     filled.set(opitem.goodno, "BOLT").set(opitem.unit, "支").set(opitem.tradeqty, 4).set(opitem.saleprice, 5);
-    inStockUnits(filled);
     slip.lines().append(line("盒", 0, 600)); // no sales quantity: dropped
 
     const QString number = saveUnitSlip(installation, slip);
