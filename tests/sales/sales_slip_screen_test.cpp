@@ -77,6 +77,7 @@ TEST_F(SalesSlipScreen, ATypedAndAScannedLineAreSavedAndCheckedOutAtTheCounter)
     person.open("output").press("新增").enter("客戶代號", "C1");
     EXPECT_EQ(person.text("付款方式"), "貨到  7 天內期票");
     EXPECT_EQ(person.text("客戶名稱"), "王小明");
+    EXPECT_EQ(person.key(Qt::Key_V, Qt::AltModifier).focused(), "帳款月份");
     person.key(Qt::Key_F6).keys("OIL\n2").key(Qt::Key_Down);
     person.press("條碼輸入").keys("4710001\n\n");
     EXPECT_EQ(person.focused(), "客戶代號");

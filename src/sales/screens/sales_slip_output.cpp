@@ -120,10 +120,31 @@ public:
                               .tip("結帳或按快速鍵Alt+F")
                               .opens("getmoney")
                               .primary()},
+            .belowTools = moves(),
         });
     }
 
 private:
+    Elements moves()
+    {
+        const auto move = [this](const char* caption, char key, const char* tip, const Column& to) {
+            return button(caption, [this, &to] { focus(to); }).key(key).tip(tip).whileEditing();
+        };
+        return {
+            move("客戶", 'T', "移至客戶代號", outp.ctmno),
+            move("月份", 'V', "移至帳款月份", outp.monthsec),
+            move("日期", 'H', "移至銷貨日期", outp.tradedate),
+            move("明細", 'G', "移至貨品明細", opitem.goodno),
+            move("稅金", 'W', "移至稅金", outp.tax),
+            button(
+                "",
+                [this] { msgbox("S客戶代號:ALT+T☆帳款月份:ALT+V☆銷貨日期:ALT+H☆貨品代號:ALT+G☆稅金:ALT+W"); })
+                .named("Hotkeys")
+                .icon("info")
+                .tip("客戶代號:ALT+T 帳款月份:ALT+V 銷貨日期:ALT+H 貨品代號:ALT+G 稅金:ALT+W"),
+        };
+    }
+
     void checkOut()
     {
         if (mode() != Mode::Browse)

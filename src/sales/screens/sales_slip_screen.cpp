@@ -76,7 +76,9 @@ void SalesSlipScreen::layOut(const OwnParts& own)
     LineGrid& grid = m_lines.makeGrid(own.columns);
     grid.setVisibleRows(6);
     grid.startLinesAt(opitem.goodno);
-    const Element tools = Stack{m_lines.batchButtons(), Across(own.lineTools)};
+    Elements batchRow{m_lines.batchButtons()};
+    batchRow.insert(batchRow.end(), own.lineTools.begin(), own.lineTools.end());
+    const Element tools = Stack{Across(batchRow), Across(own.belowTools)};
     setPreferredSize(1300, 680);
     setForm(Stack{
         Across{identityCard().stretch(0), customerCard(own.showsTaxNumber).stretch(1),

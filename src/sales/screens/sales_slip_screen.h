@@ -17,7 +17,9 @@ protected:
     struct OwnParts {
         Inputs columns;
         /// Below the grid, before the totals.
+        /// Beside the batch buttons, and in a row below them.
         Elements lineTools;
+        Elements belowTools;
         bool showsTaxNumber = true;
     };
     void layOut(const OwnParts& own);
