@@ -120,10 +120,19 @@ Element SalesSlipScreen::customerCard(bool showsTaxNumber)
         Across{shown("電        話", ofCustomer(ctm.tel1)).like(ctm.tel1).chars(10),
                shown("", ofCustomer(ctm.tel2)).like(ctm.tel2).chars(10),
                shown("", ofCustomer(ctm.mobtel)).like(ctm.mobtel).chars(10)},
-        field(outp.addresss, "送貨地址").phrases().onLeave([this] {
-            header().set(outp.addresss,
-                         expandAddress(store(), header()[outp.ctmno], header()[outp.addresss]));
-        }),
+        field(outp.addresss, "送貨地址")
+            .phrases()
+            .chars(30)
+            .search(
+                [this](const QString& typed) -> std::optional<QString> {
+                    const auto address = open("getaddr");
+                    return address ? std::optional(typed.trimmed() + *address) : std::nullopt;
+                },
+                "按此鈕將出現地址輸入法", "getaddr")
+            .onLeave([this] {
+                header().set(outp.addresss,
+                             expandAddress(store(), header()[outp.ctmno], header()[outp.addresss]));
+            }),
         field(outp.remark, "備        註").phrases().chars(30),
     };
 }
