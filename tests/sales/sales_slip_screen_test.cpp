@@ -1,8 +1,11 @@
 #include "common/options/general.h"
+#include "common/options/masters.h"
 #include "common/options/sales_slips.h"
 #include "sales/rules/sales_slip.h"
+#include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "support/screens/screen_test.h"
@@ -161,6 +164,38 @@ TEST_F(SalesSlipScreen, TheLastUnitSoldOnTwoWorkstationsAndAStaleEditRefusedKeep
     EXPECT_TRUE(person.isEnabled("存檔"));
     EXPECT_EQ(stockOf("OIL"), -2);
     EXPECT_EQ(creditOf("C1"), 945);
+}
+
+TEST_F(SalesSlipScreen, AQuotationIsCopiedOnlyAfterTheQuestionAndBringsItsCurrency)
+{
+    settings.set(option::foreignCurrencies, true);
+    for (const auto& [curtype, exrate] : {std::pair{"NTD", 1}, {"USD", 30}})
+        add(st::currency, {{st::currency.curtype, curtype}, {st::currency.exrate, exrate}});
+    add(st::quot,
+        {{st::quot.quotno, "Q1"}, {st::quot.ctmno, "C1"}, {st::quot.curtype, "USD"}, {st::quot.exrate, 30}});
+    add(st::qitem, {{st::qitem.quotno, "Q1"},
+                    {st::qitem.line_no, 1},
+                    {st::qitem.goodno, "PAD"},
+                    {st::qitem.tradeqty, 2},
+                    {st::qitem.saleprice, 40}});
+    person.open("output")
+        .press("新增")
+        .enter("客戶代號", "C1")
+        .key(Qt::Key_F6)
+        .keys("OIL\n1")
+        .key(Qt::Key_Down);
+    prompter.answer("目前銷貨明細中有資料", Answer::No).answer("目前銷貨明細中有資料", Answer::Yes);
+    person.press("代報價").keys("\n");
+    EXPECT_EQ(person.cell(0, "貨品代號"), "OIL");
+    EXPECT_EQ(person.text("幣        別"), "NTD");
+    person.press("代報價").keys("\n");
+    EXPECT_EQ(person.cell(0, "貨品代號"), "PAD");
+    EXPECT_EQ(person.text("金額小計"), "80");
+    save();
+    EXPECT_EQ(fieldsOf(store.rows(from(outp)), {outp.curtype, outp.exrate, outp.amount, outp.tamount}),
+              "USD 30 80 84");
+    EXPECT_EQ(fieldsOf(store.rows(from(opitem)), {opitem.goodno, opitem.tradeqty, opitem.curtype}),
+              "PAD 2 USD");
 }
 
 TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
