@@ -23,6 +23,9 @@ inline constexpr TextOption sixteenthsUnit{Sysmark::Main, 307, 4};
 inline constexpr FlagUnless warnBelowSafetyStock{Sysmark::Main, 372, '1'};
 inline constexpr FlagUnless warnBelowCost{Sysmark::Main, 373, '1'};
 
+/// A line of a part takes no pack factors from it: the quantity is worked out as a product of factors.
+inline constexpr Flag linesWithoutPackFactors{Sysmark::Three, 1};
+
 /// Empty lines offered after lines were brought in; 0 gives 20.
 inline constexpr NumberOption blankLinesAfterCopy{Sysmark::Three, 35, 2};
 

@@ -35,7 +35,7 @@ void fillSalesLine(const GoodsEntry& entry, const Row& part, Row& line)
                                       {&opitem.unit, &goods.unit}})
         if (isBlank(line[*own]))
             line.set(*own, part[*ofPart]);
-    if (!settings[option::quantityAsProduct])
+    if (!settings[option::linesWithoutPackFactors])
         for (const auto& [own, ofPart] :
              {std::pair{&opitem.pquan1, &goods.pquan1}, {&opitem.pquan2, &goods.pquan2}})
             if (line[*own].isZero())
