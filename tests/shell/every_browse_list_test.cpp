@@ -42,7 +42,7 @@ TEST_F(EveryBrowseList, ReadsEachOfItsOrdersThroughAnIndex)
         }
         person.closeAll();
     }
-    EXPECT_EQ(orders, 84);
+    EXPECT_GE(orders, 94) << "every browse list is reached";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/options/trade.h"
 
 #include "common/options/repair.h"
+#include "common/options/sales_slips.h"
 #include "schema/repair/counters.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
@@ -132,8 +133,43 @@ const DocumentEffects salesReturn{
               .moves = {{Movement::SalesReturn, +1, st::outback.stno}}},
 };
 
-const DocumentEffects sale{
-    .stock = {.lines = &st::opitem, .header = &st::outp, .moves = {{Movement::Sale, -1, st::outp.stno}}},
+const DocumentKind salesSlip{
+    .numbering = {option::salesNumbering, option::salesLetter, st::outp.tradeno, st::stseqno.outseqno,
+                  &st::oseqno},
+    .date = st::outp.tradedate,
+    .items = {&st::opitem_v},
+    .writtenElsewhere = {st::outp.moneypay, st::outp.discount, st::outp.unpay, st::outp.clsmark,
+                         st::outp.tpay, st::outp.tdis, st::outp.accno},
+    .effects =
+        {
+            .stock = {.lines = &st::opitem,
+                      .header = &st::outp,
+                      .moves = {{Movement::Sale, -1, st::outp.stno}},
+                      .missingOnReverse = MissingStock::Create,
+                      .partDate = &st::goods.lastout},
+            .credit = {.customer = &st::outp.ctmno, .amount = &st::outp.tamount},
+            .open = {.documents = &st::outp,
+                     .settledBy = &st::cashtra,
+                     .heldRefusal = "W此銷貨單已有收款沖帳資料,請先刪除其沖帳單,才可刪除"},
+        },
+    .blankNumber = "S 銷貨單號無法為空白,故不可存檔",
+    .noDate = "W銷貨日期未輸入",
+};
+
+const DocumentKind salesReceipt{
+    .numbering = {option::receiptNumbering, option::receiptLetter, st::cashin.cashino, st::stseqno.ocashseqno,
+                  &st::chiseqno},
+    .date = st::cashin.datadate,
+    .items = {&st::cashtra_v},
+    .effects =
+        {
+            .credit = {.customer = &st::cashin.ctmno, .amount = &st::cashin.totpay, .sign = -1},
+            .paid = {{.documents = &st::outp,
+                      .allocations = &st::cashtra,
+                      .missingRefusal = "W銷貨單 %1 不在檔內,故不可存檔"}},
+        },
+    .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
+    .saveFailed = "S存檔不成功!",
 };
 
 } // namespace workshop::catalogue
@@ -143,15 +179,11 @@ namespace workshop {
 const Catalogue& documentCatalogue()
 {
     using namespace catalogue;
-    static const Catalogue kinds{&repairOrder.effects,
-                                 &repairEstimate.effects,
-                                 &repairReceipt.effects,
-                                 &payment.effects,
-                                 &stockTransfer.effects,
-                                 &purchase,
-                                 &purchaseReturn,
-                                 &salesReturn,
-                                 &sale};
+    static const Catalogue kinds{&repairOrder.effects,   &repairEstimate.effects,
+                                 &repairReceipt.effects, &payment.effects,
+                                 &stockTransfer.effects, &purchase,
+                                 &purchaseReturn,        &salesReturn,
+                                 &salesSlip.effects,     &salesReceipt.effects};
     return kinds;
 }
 

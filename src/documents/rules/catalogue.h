@@ -27,11 +27,18 @@ extern const DocumentKind payment;
 /// totals do not change.
 extern const DocumentKind stockTransfer;
 
+/// A sales slip takes its goods out of the header's warehouse, uses its customer's credit and keeps its open
+/// amount, which receipts settle. The slip in sales units is the same document: its lines are stored in stock
+/// units, so that nothing reading them knows the difference.
+extern const DocumentKind salesSlip;
+/// A receipt against sales (`cashin`) lowers its customer's credit in use by its total, and each of its
+/// allocations (`cashtra`) settles a sales slip. The counter checkout writes such receipts.
+extern const DocumentKind salesReceipt;
+
 /// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.
 extern const DocumentEffects purchase;
 extern const DocumentEffects purchaseReturn;
 extern const DocumentEffects salesReturn;
-extern const DocumentEffects sale;
 
 } // namespace catalogue
 

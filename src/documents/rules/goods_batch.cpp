@@ -1,5 +1,6 @@
 #include "documents/rules/goods_batch.h"
 
+#include "documents/rules/totals.h"
 #include "schema/trade/parts.h"
 
 namespace workshop {
@@ -56,7 +57,12 @@ void GoodsBatch::addParts(const std::vector<PickedPart>& picked)
 
 void GoodsBatch::discountAll(const Decimal& percent)
 {
+    const Number& price = m_item.priced.saleprice;
     for (Row& line : m_lines) {
+        if (m_entry.kind().discountsPrices && !m_item.disprice) {
+            line.set(price, roundedPrice(m_installation.settings, line[price].percent(percent)));
+            continue;
+        }
         if (m_item.discrate)
             line.set(*m_item.discrate, percent);
         m_entry.discountLine(line);
@@ -70,7 +76,9 @@ void GoodsBatch::scan(const QString& code)
     if (!part)
         throw Refusal("S 無此貨品條碼");
     m_lines.removeIf([this](const Row& line) { return isBlank(line[m_item.priced.goodno]); });
-    m_entry.totalLine(m_entry.append(*part, 1, (*part)[goods.listprice]));
+    const GoodsEntryKind& kind = m_entry.kind();
+    const Decimal price = kind.scanPrice ? kind.scanPrice(m_entry, *part) : (*part)[goods.listprice];
+    m_entry.totalLine(m_entry.append(*part, 1, price));
     m_entry.recalculate(Tax::KeepTyped);
 }
 

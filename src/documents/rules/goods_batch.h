@@ -23,7 +23,8 @@ public:
 
     /// Drops the lines that charge nothing, and appends the parts at the partner's price.
     void addParts(const std::vector<PickedPart>& picked);
-    /// Takes so many per cent off the parts of every line, in place of the discounts so far.
+    /// Takes so many per cent off the parts of every line, in place of the discounts so far; or, where the
+    /// kind discounts prices, charges so many per cent of each line's price.
     void discountAll(const Decimal& percent);
     /// Appends one of the part at its list price. Refuses a code that no part number or barcode begins with.
     void scan(const QString& code);

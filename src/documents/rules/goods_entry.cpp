@@ -17,13 +17,17 @@ void GoodsEntry::fillFromPart(Row& line) const
 {
     const EntryLine& item = m_kind.line;
     const Row part = partOrBlank(m_installation.store, line[item.priced.goodno]);
-    if (item.cost && line[*item.cost].isZero())
+    if (item.cost && m_kind.cost)
+        line.set(*item.cost, m_kind.cost(m_settings, part, m_header));
+    else if (item.cost && line[*item.cost].isZero())
         line.set(*item.cost, defaultCost(m_settings, part));
     if (line[item.priced.saleprice].isZero())
         line.set(item.priced.saleprice, defaultPrice(part));
     if (item.supdate)
         line.set(*item.lastin, part[goods.lastin])
             .set(*item.supdate, part[goods.lastin].addDays(part[goods.supdays].toInt()));
+    if (m_kind.fillLine)
+        m_kind.fillLine(*this, part, line);
 }
 
 void GoodsEntry::partEntered(Row& line, bool changed)
@@ -211,7 +215,8 @@ Row& GoodsEntry::append(const Row& part, const Decimal& quantity, const Decimal&
     if (item.line_no)
         line.set(*item.line_no, lastNumber + 1);
     if (item.cost)
-        line.set(*item.cost, part[atStandardCost ? goods.scost : goods.cost]);
+        line.set(*item.cost, m_kind.cost ? m_kind.cost(m_settings, part, m_header)
+                                         : part[atStandardCost ? goods.scost : goods.cost]);
     return line;
 }
 

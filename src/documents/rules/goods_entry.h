@@ -89,6 +89,8 @@ struct EntryHeader {
     const Int* imaxno = nullptr; ///< the counter of the line keys
 };
 
+class GoodsEntry;
+
 /// What sets one kind of goods document apart while it is entered.
 struct GoodsEntryKind {
     EntryHeader header;
@@ -101,12 +103,27 @@ struct GoodsEntryKind {
     /// The header fields that each line repeats, as (line, header), and the values that every line is given.
     std::vector<std::pair<const Column*, const Column*>> repeated;
     std::vector<Assignment> stamped;
+    /// The kind's own unit cost of a part, given the header: it replaces a line's cost whenever its part is
+    /// entered, and is a scanned line's cost. Without it a line takes the installation's cost where it has
+    /// none.
+    Decimal (*cost)(const Settings& settings, const Row& part, const Row& header) = nullptr;
+    /// What else a line takes from its part as the part is entered, such as its reference price and units.
+    void (*fillLine)(const GoodsEntry& entry, const Row& part, Row& line) = nullptr;
+    /// A batch discount charges so many per cent of each line's price, where the lines keep no discount
+    /// amount.
+    bool discountsPrices = false;
+    /// The price of a scanned part; without it, the list price.
+    Decimal (*scanPrice)(const GoodsEntry& entry, const Row& part) = nullptr;
 };
 
 /// Works on the caller's record; make one whenever it is needed. A `line` is one of that record's lines.
 class GoodsEntry {
 public:
     GoodsEntry(const Installation& installation, GoodsEntryKind kind, Record& record);
+
+    const Installation& installation() const { return m_installation; }
+    const Row& header() const { return m_header; }
+    const GoodsEntryKind& kind() const { return m_kind; }
 
     /// Cost and price where the line has none, and always the part's receipt and warranty dates.
     void fillFromPart(Row& line) const;

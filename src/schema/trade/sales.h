@@ -13,6 +13,11 @@ struct Sale : SaleHeader {
     Tag outpd{this, "outpd", {tradedate}};
     Tag outpn{this, "outpn", {tradeno}, Tag::Unique};
     Tag byCustomer{this, "byCustomer", {ctmno, tradedate}};
+    // The orders of the browse list.
+    Tag byCustomerAlone{this, "byCustomerAlone", {ctmno}};
+    Tag byMonth{this, "byMonth", {monthsec}};
+    Tag byInvoice{this, "byInvoice", {recpno}};
+    Tag byVoucher{this, "byVoucher", {accno}};
 };
 extern const Sale outp;
 
