@@ -7,6 +7,7 @@
 #include "repair/screens/screens.h"
 #include "reports/screens/screens.h"
 #include "shell/help_viewer.h"
+#include "touch/screens/screens.h"
 
 namespace workshop {
 
@@ -20,6 +21,7 @@ Registry allScreens()
     addPartScreens(registry);
     addRepairScreens(registry);
     addAccountScreens(registry);
+    addTouchScreens(registry);
     return registry;
 }
 
