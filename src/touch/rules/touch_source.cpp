@@ -132,14 +132,11 @@ public:
             order << QString(by.column->name()) + (by.descending ? " DESC" : "");
         if (!order.isEmpty())
             statement += " ORDER BY " + order.join(", ");
-        if (lookup.limit) {
-            statement += " LIMIT ? OFFSET ?";
-            parameters.push_back(Decimal(*lookup.limit));
-            parameters.push_back(Decimal(lookup.offset));
-        } else if (lookup.offset > 0) {
-            statement += " OFFSET ?";
-            parameters.push_back(Decimal(lookup.offset));
-        }
+        // Counts of our own making, never typed: they stand in the text, where every server takes them.
+        if (lookup.limit)
+            statement += QString(" LIMIT %1").arg(*lookup.limit);
+        if (lookup.offset > 0)
+            statement += QString(" OFFSET %1").arg(lookup.offset);
         return run(statement, parameters).as(*lookup.table);
     }
 
@@ -225,8 +222,7 @@ void ServerSource::change(const std::function<void(TouchWriter&)>& work)
         ServerWriter writer(*this);
         work(writer);
     } catch (...) {
-        m_server.query("ROLLBACK");
-        m_server.sqlsettrans(Server::Mode::Automatic);
+        m_server.sqlrollback();
         throw;
     }
     const bool committed = m_server.sqlsetcomi();
