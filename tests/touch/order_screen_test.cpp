@@ -99,3 +99,28 @@ TEST_F(OrderScreenTest, SetMealsSizesFlavoursAndPromotionsAreOrderedByTouches)
 
 } // namespace
 } // namespace workshop::touch
+
+namespace workshop::touch {
+namespace {
+
+TEST_F(TouchScreenTest, TheTwoLevelScreenOrdersItemsWithTheirComponentsAndAFlavourSet)
+{
+    person.open("tsorder2");
+    touch("mnubtn3");
+    touch("gbtn1");
+    touch("gbtn3");
+    touch("gflavbtn2");
+    touch("gflavbtn4");
+    touch("gflavbtn1"); // a third is one more than the set allows
+    EXPECT_THAT(prompter.takeMessages(), testing::ElementsAre("本調味組合最多複選2項,目前已選擇2項,請確認!"));
+    touch("ok");
+    QStringList lines;
+    for (const SaleLine& line : dynamic_cast<tsorder&>(person.screen()).sale().lines)
+        lines << line.goodname2 + " " + line.saleprice.toString() + " " + line.rem;
+    EXPECT_THAT(lines, testing::ElementsAre("雞排便當 110 ", "-白飯 0 ", "-三樣菜 0 ", "-例湯 0 ",
+                                            "特調奶茶 90 加蛋,加麵"));
+    EXPECT_EQ(shown("stextbox5"), "2");
+}
+
+} // namespace
+} // namespace workshop::touch

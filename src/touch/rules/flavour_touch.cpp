@@ -54,7 +54,9 @@ void repaint(std::vector<FlavourButton>& buttons, const QString& codes)
         button.selected = !isBlank(codes) && listHolds(codes, button.tasteno);
 }
 
-void showFlavourLine(TouchContext& context, const Totals& totals)
+} // namespace
+
+void showItemDisplays(TouchContext& context, const Totals& totals, const std::vector<int>* newKeys)
 {
     const Settings& settings = context.installation.settings;
     const Decimals decimals = decimalsOf(context.installation);
@@ -85,11 +87,17 @@ void showFlavourLine(TouchContext& context, const Totals& totals)
         context.display.onSecondScreen([&](SecondScreen& screen) {
             screen.showSummary(line->goodname2.trimmed() + line->rem.trimmed(), *line,
                                totals.quantity.toInt(), totals.total(), decimals);
-            screen.resynchronise(sale);
+            if (!newKeys)
+                screen.resynchronise(sale);
+            else
+                for (int key : *newKeys)
+                    if (const SaleLine* shown = sale.byKey(key))
+                        screen.showItem(*shown, false);
         });
     }
 }
 
+namespace {
 } // namespace
 
 bool listHolds(const QString& codes, const QString& tasteno)
@@ -164,7 +172,7 @@ bool touchFlavour(TouchContext& context, std::vector<FlavourButton>& page, int t
     if (sale.current < 0)
         sale.goToLast();
     (void)settings;
-    showFlavourLine(context, totals);
+    showItemDisplays(context, totals);
     context.host.handFocusBack();
     return true;
 }

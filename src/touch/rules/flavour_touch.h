@@ -23,6 +23,11 @@ bool listHolds(const QString& codes, const QString& tasteno);
 /// failed; the line is then as it was.
 bool touchFlavour(TouchContext& context, std::vector<FlavourButton>& page, int touched);
 
+/// The pole display and the second screen after a touch of the flavour buttons or of the two-level screen's
+/// items: the line current now, and the order's total. The item list is written anew, or only the rows of
+/// the lines given.
+void showItemDisplays(TouchContext& context, const Totals& totals, const std::vector<int>* newKeys = nullptr);
+
 /// The flavour-choosing window's choice.
 struct FlavourWindow {
     QString pmemo;     ///< the code list

@@ -93,7 +93,27 @@ public:
     virtual MealAnswer chooseMeal(const EntryKey& entry) = 0;
     virtual AddOnAnswer chooseAddOn(const AddOnOffer& offer) = 0;
     virtual void chooseCombination(std::vector<CombinationChoice>& choices) = 0;
+
+    // The two-level screen's items ask these; a screen without them orders without.
+    /// The quantity typed on the keypad; 0 or nothing adds nothing.
+    virtual std::optional<Decimal> typeQuantity() { return std::nullopt; }
+    /// The flavours of an item's flavour set, chosen in a window: codes, names and surcharge. Nothing when
+    /// the person leaves without choosing.
+    virtual std::optional<SizeFlavourAnswer> chooseFlavourSet(const EntryKey&, const QString& /*fsetno*/,
+                                                              const QString& /*itemName*/)
+    {
+        return std::nullopt;
+    }
+    /// The number of the pairing promotion chosen among the candidates; empty for none.
+    virtual QString choosePairing(const std::vector<QString>& /*promonos*/) { return {}; }
+    /// The scale of the screen, when it has one.
+    virtual class Scale* scale() { return nullptr; }
+    /// The program code that some lists are ordered by.
+    virtual QString programCode() const { return {}; }
 };
+
+/// The program code under which the server lists menus and items by their display order first.
+inline const QString indexedMenusProgram = "MORANDEL42";
 
 /// Whatever one touch works with.
 struct TouchContext {

@@ -65,4 +65,18 @@ inline constexpr Flag stationByMachine{Sysmark::Zero, 96, '!'};
 /// "0": a split draws the compact face.
 inline constexpr FlagUnless splitFullFace{Sysmark::Seven, 350};
 
+/// The two-level screen's items.
+inline constexpr Flag itemAsksQuantity{Sysmark::Two, 392};
+inline constexpr Flag itemFlavourSets{Sysmark::Five, 373};
+inline constexpr Flag itemFlavourSetsHere{Sysmark::Five, 376, '0'};
+inline constexpr Flag touchScaleOn{Sysmark::Zero, 172};
+inline constexpr Flag touchScaleHere{Sysmark::Zero, 173, '0'};
+inline constexpr NumberOption touchScaleSetting{Sysmark::Zero, 174, 2};
+inline constexpr NumberOption touchScaleTries{Sysmark::Zero, 177, 2};
+/// "1" the customer's discount, "2" the member price; only on the server.
+enum class ItemCustomerPrice { None = 0, Discount = 1, MemberPrice = 2 };
+inline constexpr Choice<ItemCustomerPrice> itemCustomerPrice{Sysmark::Two, 353};
+inline constexpr Flag itemPairing{Sysmark::Nine, 305};
+inline constexpr Flag pairingDiscountShowsAmount{Sysmark::Two, 394};
+
 } // namespace workshop::option

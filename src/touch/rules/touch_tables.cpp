@@ -28,6 +28,8 @@ const Promotion promotion2{"promotion2"};
 const Promotion promotion3{"promotion3"};
 const Promotion promotion4{"promotion4"};
 const Promotion promotion5{"promotion5"};
+const Pairing promo{"promo"};
+const FlavourOfItem tsfset{"tsfset"};
 const Holiday holitem{"holitem"};
 const DiningTable tstable{"tstable"};
 const Area tsarea{"tsarea"};
@@ -37,9 +39,10 @@ const TouchUser psusermark{"psusermark"};
 const std::vector<const Table*>& touchTables()
 {
     static const std::vector<const Table*> tables{
-        &tsmenu,     &tsmenui,    &tststg,  &tsmmk,   &tsmmg,  &tsmmgs, &tsmmgp,     &tsmmgt,     &tsmmkt,
-        &tstst,      &tststgg,    &tststm,  &tststgi, &taste,  &flavor, &promotion1, &promotion2, &promotion3,
-        &promotion4, &promotion5, &holitem, &tstable, &tsarea, &toutp,  &psusermark};
+        &tsmenu, &tsmenui,    &tststg,     &tsmmk,      &tsmmg,      &tsmmgs,     &tsmmgp,
+        &tsmmgt, &tsmmkt,     &tstst,      &tststgg,    &tststm,     &tststgi,    &taste,
+        &flavor, &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &promo,
+        &tsfset, &holitem,    &tstable,    &tsarea,     &toutp,      &psusermark};
     return tables;
 }
 

@@ -229,6 +229,40 @@ extern const Promotion promotion3; ///< time-limited sale
 extern const Promotion promotion4; ///< amount threshold
 extern const Promotion promotion5; ///< combination
 
+/// A pairing promotion: with the item sold, another item at a special price or less a discount.
+struct Pairing : Table {
+    using Table::Table;
+    Code promono{this, "promono", 10};
+    Code goodno{this, "goodno", 20};
+    Code goodno2{this, "goodno2", 20};
+    Code tsmno{this, "tsmno", 10};
+    Number pkno{this, "pkno", 5};
+    Code mtsmno{this, "mtsmno", 10};
+    Number mpkno{this, "mpkno", 5};
+    Number forhere{this, "forhere", 1};
+    Number togo{this, "togo", 1};
+    Number delivery{this, "delivery", 1};
+    Number promtype{this, "promtype", 1};
+    Day pbdate{this, "pbdate"};
+    Day pedate{this, "pedate"};
+    Code pbtime{this, "pbtime", 5};
+    Code petime{this, "petime", 5};
+    Number promt2{this, "promt2", 1};
+    Number mprice{this, "mprice", 14, 4};
+    Number mdis{this, "mdis", 14, 4};
+    Tag byItem{this, "promoi", {tsmno, pkno}};
+};
+extern const Pairing promo;
+
+struct FlavourOfItem : Table {
+    using Table::Table;
+    Code tsmno{this, "tsmno", 10};
+    Number pkno{this, "pkno", 5};
+    Code fsetno{this, "fsetno", 10};
+    Tag byItem{this, "tsfsetn", {tsmno, pkno}};
+};
+extern const FlavourOfItem tsfset;
+
 struct Holiday : Table {
     using Table::Table;
     Day holdate{this, "holdate"};

@@ -4,6 +4,7 @@
 #include "schema/trade/parts.h"
 #include "touch/rules/flavour_touch.h"
 #include "touch/rules/goods_touch.h"
+#include "touch/rules/item_touch.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/touch_dialogs.h"
@@ -38,7 +39,7 @@ std::unique_ptr<TouchSource> sourceFor(const Opening& opening)
 {
     Installation& installation = opening.workspace.installation;
     ensureTouchTables(installation.store);
-    if (opening.value.trimmed().compare("SQL", Qt::CaseInsensitive) == 0)
+    if (opening.value.contains("SQL", Qt::CaseInsensitive))
         return serverSource(installation.server());
     return localSource(installation.store);
 }
@@ -47,7 +48,8 @@ std::unique_ptr<TouchSource> sourceFor(const Opening& opening)
 
 tsorder::tsorder(const Opening& opening)
     : Screen(opening, "觸控點餐作業"), m_source(sourceFor(opening)), m_pole(makeSystemSerialPort()),
-      m_priceDisplay(makeSystemSerialPort()),
+      m_priceDisplay(makeSystemSerialPort()), m_scalePort(makeSystemSerialPort()),
+      m_scale(std::make_unique<SerialScale>(*m_scalePort, 3)), m_items(opening.value.contains("ITEMS")),
       m_display(installation(), {m_pole.get(), m_priceDisplay.get(), nullptr, 1}), m_context{installation(),
                                                                                              *m_source, *this,
                                                                                              m_display}
@@ -128,13 +130,7 @@ tsorder::tsorder(const Opening& opening)
     setPreferredSize(1024, 768);
 
     guard([this] {
-        m_menus.state.show(*m_source, {{&ts::tsmenu,
-                                        {is(ts::tsmenu.showmk, 1)},
-                                        m_source->isServer() ? std::vector<Order>{Order(ts::tsmenu.tsmno)}
-                                                             : std::vector<Order>{Order(ts::tsmenu.tindex),
-                                                                                  Order(ts::tsmenu.tsmno)}},
-                                       &ts::tsmenu.tsmname,
-                                       {&ts::tsmenu.tsmcolor, &ts::tsmenu.tsmfont, &ts::tsmenu.tsmbcolor}});
+        m_menus.state.show(*m_source, listedMenus(m_source->isServer(), programCode()));
         fill(m_menus, [](const Row& row) { return row[ts::tsmenu.tsmname].trimmed(); });
         m_flavours.state.show(*m_source,
                               {{&ts::taste, {}, {Order(ts::taste.tasteno)}}, &ts::taste.taname, {}});
@@ -176,6 +172,8 @@ QWidget* tsorder::makeArray(Array& array, const QString& prefix, int columns,
     const int row = (array.state.perPage() + columns - 1) / columns;
     array.back = touchButton(prefix + "back", "上頁", area);
     array.next = touchButton(prefix + "next", "下頁", area);
+    array.back->hide();
+    array.next->hide();
     grid->addWidget(array.back, row, 0);
     grid->addWidget(array.next, row, columns - 1);
     return area;
@@ -210,6 +208,15 @@ void tsorder::turn(Array& array, bool forward, const std::function<QString(const
 void tsorder::chooseMenu(int index)
 {
     m_menu = (*m_menus.state.rows())[index][ts::tsmenu.tsmno];
+    if (m_items) {
+        m_goods.state.show(*m_source, itemsOf(m_menu, m_source->isServer(), programCode()));
+        fill(m_goods, [this](const Row& row) {
+            const QString price =
+                priceCaption(row[ts::tsmenui.saleprice], settings(), decimalsOf(installation()).price);
+            return row[ts::tsmenui.goodname].trimmed() + (price.isEmpty() ? QString() : "\n" + price);
+        });
+        return;
+    }
     m_categories.state.show(*m_source,
                             {{&ts::tsmmk, {is(ts::tsmmk.tsmno, m_menu)}, {Order(ts::tsmmk.line_no)}},
                              &ts::tsmmk.mkdname,
@@ -260,6 +267,13 @@ QString tsorder::flavourCaption(const Row& taste)
 void tsorder::touchGoodsButton(int index)
 {
     const Row entry = (*m_goods.state.rows())[index];
+    if (m_items) {
+        m_sale.header.ctmno = m_customer->text().trimmed();
+        touchItem(m_context, {m_menu, entry[ts::tsmenui.pkno].toInt(), entry[ts::tsmenui.goodname],
+                              entry[ts::tsmenui.saleprice]});
+        showLines();
+        return;
+    }
     const GoodsButton button{{m_menu, m_category, entry[ts::tsmmg.pkno].toInt()},
                              entry[ts::tsmmg.goodno],
                              entry[ts::tsmmg.goodname2],
@@ -355,6 +369,32 @@ AddOnAnswer tsorder::chooseAddOn(const AddOnOffer& offer)
 void tsorder::chooseCombination(std::vector<CombinationChoice>& choices)
 {
     askCombination(choices, this);
+}
+
+std::optional<Decimal> tsorder::typeQuantity()
+{
+    return askQuantity(0, this);
+}
+
+std::optional<SizeFlavourAnswer> tsorder::chooseFlavourSet(const EntryKey&, const QString& fsetno,
+                                                           const QString& itemName)
+{
+    FlavourWindow window{{}, {}, {}, fsetno, {}};
+    for (const Row& row : m_source->rows({&ts::taste, {}, {Order(ts::taste.tasteno)}, 35}))
+        window.buttons.push_back({row[ts::taste.tasteno], row[ts::taste.taname], row[ts::taste.taprice]});
+    if (!askFlavours(m_context, window, itemName, this))
+        return std::nullopt;
+    return SizeFlavourAnswer{true, {}, window.paddprice, {}, {}, {}, window.pmemo, window.prem};
+}
+
+QString tsorder::choosePairing(const std::vector<QString>& promonos)
+{
+    return askPairing(promonos, this);
+}
+
+Scale* tsorder::scale()
+{
+    return m_scale.get();
 }
 
 } // namespace workshop::touch

@@ -7,6 +7,7 @@
 #include "platform/serial_port.h"
 #include "touch/rules/button_array.h"
 #include "touch/rules/display.h"
+#include "touch/rules/scale.h"
 #include "touch/rules/table_plan.h"
 #include "touch/rules/touch_host.h"
 
@@ -37,6 +38,11 @@ public:
     MealAnswer chooseMeal(const EntryKey& entry) override;
     AddOnAnswer chooseAddOn(const AddOnOffer& offer) override;
     void chooseCombination(std::vector<CombinationChoice>& choices) override;
+    std::optional<Decimal> typeQuantity() override;
+    std::optional<SizeFlavourAnswer> chooseFlavourSet(const EntryKey& item, const QString& fsetno,
+                                                      const QString& itemName) override;
+    QString choosePairing(const std::vector<QString>& promonos) override;
+    Scale* scale() override;
 
 private:
     struct Array {
@@ -61,7 +67,10 @@ private:
     void send();
 
     std::unique_ptr<TouchSource> m_source;
-    std::unique_ptr<SerialPort> m_pole, m_priceDisplay;
+    std::unique_ptr<SerialPort> m_pole, m_priceDisplay, m_scalePort;
+    std::unique_ptr<Scale> m_scale;
+    /// The two-level screen: menus and their items, without categories.
+    bool m_items = false;
     CustomerDisplay m_display;
     TouchContext m_context;
     Sale m_sale;

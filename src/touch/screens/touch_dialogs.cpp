@@ -199,6 +199,59 @@ void askCombination(std::vector<CombinationChoice>& choices, QWidget* parent)
         choices[i].chosen = buttons[i]->isChecked();
 }
 
+bool askFlavours(TouchContext& context, FlavourWindow& window, const QString& itemName, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(itemName.trimmed() + " 口味");
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new QGridLayout;
+    auto* chosen = new QLabel(&dialog);
+    chosen->setObjectName("stextbox2");
+    std::vector<QPushButton*> buttons;
+    const auto repaint = [&] {
+        for (size_t i = 0; i < buttons.size(); ++i)
+            buttons[i]->setChecked(window.buttons[i].selected);
+        chosen->setText(window.prem);
+    };
+    for (size_t i = 0; i < window.buttons.size(); ++i) {
+        const FlavourButton& flavour = window.buttons[i];
+        const QString price = surchargeText(flavour.addprice, decimalsOf(context.installation).price);
+        QPushButton* button =
+            touchButton(QString("gflavbtn%1").arg(i + 1),
+                        flavour.name.trimmed() + (price.isEmpty() ? QString() : " " + price), &dialog);
+        button->setCheckable(true);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&, i] {
+            touchWindowFlavour(context, window, int(i));
+            repaint();
+        });
+        grid->addWidget(button, int(i / 5), int(i % 5));
+        buttons.push_back(button);
+    }
+    layout->addLayout(grid);
+    layout->addWidget(chosen);
+    layout->addLayout(okCancel(dialog));
+    repaint();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString askPairing(const std::vector<QString>& promonos, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle("搭配促銷");
+    auto* layout = new QVBoxLayout(&dialog);
+    QString chosen;
+    for (const QString& number : promonos) {
+        QPushButton* button = touchButton("promo" + number.trimmed(), number.trimmed(), &dialog);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&, number] {
+            chosen = number;
+            dialog.accept();
+        });
+        layout->addWidget(button);
+    }
+    layout->addLayout(okCancel(dialog));
+    return dialog.exec() == QDialog::Accepted ? chosen : QString();
+}
+
 std::optional<Decimal> askQuantity(const Decimal& start, QWidget* parent)
 {
     QDialog dialog(parent);

@@ -5,6 +5,7 @@
 
 #include "store/row.h"
 #include "touch/rules/choices.h"
+#include "touch/rules/flavour_touch.h"
 
 #include <QDialog>
 
@@ -41,6 +42,10 @@ private:
 AddOnAnswer askAddOn(const AddOnOffer& offer, QWidget* parent);
 /// Ticks the partners to take.
 void askCombination(std::vector<CombinationChoice>& choices, QWidget* parent);
+/// The flavours of a flavour set, within its limits; false when the person leaves without choosing.
+bool askFlavours(TouchContext& context, FlavourWindow& window, const QString& itemName, QWidget* parent);
+/// One of the pairing promotions; empty for none.
+QString askPairing(const std::vector<QString>& promonos, QWidget* parent);
 /// A quantity typed on large keys; nothing when cancelled.
 std::optional<Decimal> askQuantity(const Decimal& start, QWidget* parent);
 

@@ -11,6 +11,7 @@
 #include "support/installation_test.h"
 #include "touch/rules/display.h"
 #include "touch/rules/goods_touch.h"
+#include "touch/rules/scale.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
 
@@ -53,6 +54,8 @@ public:
     std::deque<AddOnAnswer> addOns;
     std::vector<AddOnOffer> offers;
     std::function<void(std::vector<CombinationChoice>&)> combination;
+    QString pairing;
+    Scale* theScale = nullptr;
 
     Sale& sale() override { return theSale; }
     HostBoxes boxes() const override { return theBoxes; }
@@ -73,6 +76,9 @@ public:
             combination(choices);
     }
 
+    QString choosePairing(const std::vector<QString>&) override { return pairing; }
+    Scale* scale() override { return theScale; }
+
 private:
     template <class T>
     static T take(std::deque<T>& queue)
@@ -91,6 +97,7 @@ public:
     explicit FailingSource(TouchSource& inner) : m_inner(inner) {}
     int failAt = -1;
     int requests = 0;
+    bool onServer = true;
 
     RowSet rows(const Lookup& lookup) override
     {
@@ -109,7 +116,7 @@ public:
             work(failing);
         });
     }
-    bool isServer() const override { return true; }
+    bool isServer() const override { return onServer; }
 
     void pass()
     {

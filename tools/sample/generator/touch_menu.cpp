@@ -9,6 +9,7 @@ void addTouchMenu(World& world)
 {
     ensureTouchTables(world.installation.store);
     using namespace ts;
+    Settings& settings = world.installation.settings;
     world.add(tsmenu,
               {{tsmenu.tsmno, "M1"}, {tsmenu.tsmname, "午餐"}, {tsmenu.showmk, 1}, {tsmenu.tindex, 1}});
     world.add(tsmenu,
@@ -88,6 +89,28 @@ void addTouchMenu(World& world)
          {std::tuple{"01", "加辣", 0}, {"02", "加蛋", 10}, {"03", "不要蔥", 0}, {"04", "加麵", 20}})
         world.add(taste, {{taste.tasteno, code}, {taste.taname, name}, {taste.taprice, price}});
 
+    // Lunch boxes of the two-level screen: items with their own prices.
+    world.add(tsmenu,
+              {{tsmenu.tsmno, "M3"}, {tsmenu.tsmname, "便當"}, {tsmenu.showmk, 1}, {tsmenu.tindex, 3}});
+    const auto boxItem = [&](int pkno, const char* name, int price, int type) {
+        world.add(tsmenui, {{tsmenui.tsmno, "M3"},
+                            {tsmenui.pkno, pkno},
+                            {tsmenui.goodname, name},
+                            {tsmenui.saleprice, price},
+                            {tsmenui.goodtype, type},
+                            {tsmenui.tiindex, pkno}});
+    };
+    boxItem(1, "雞排便當", 110, 2);
+    boxItem(2, "冬瓜茶", 25, 0);
+    boxItem(3, "特調奶茶", 60, 1);
+    for (const char* part : {"白飯", "三樣菜", "例湯"})
+        world.add(tststg,
+                  {{tststg.tsmno, "M3"}, {tststg.pkno, 1}, {tststg.goodname, part}, {tststg.saleprice, 20}});
+    world.add(tsfset, {{tsfset.tsmno, "M3"}, {tsfset.pkno, 3}, {tsfset.fsetno, "F1"}});
+    world.add(flavor, {{flavor.fsetno, "F1"}, {flavor.maxqty, 2}, {flavor.minqty, 1}});
+    settings.set(option::itemFlavourSets, true);
+    settings.set(option::itemFlavourSetsHere, true);
+
     // Pork rice is cheaper at lunch time; the platter is sold in the evening only.
     const Date first(world.installation.today.year(), 1, 1), last(world.installation.today.year(), 12, 31);
     world.add(promotion1, {{promotion1.tsmno, "M1"},
@@ -104,7 +127,6 @@ void addTouchMenu(World& world)
                            {promotion3.enddate, last},
                            {promotion3.beghour, 17},
                            {promotion3.endhour, 21}});
-    Settings& settings = world.installation.settings;
     settings.set(option::promotionTimedSale, true);
     settings.set(option::promotionTimed, true);
 
