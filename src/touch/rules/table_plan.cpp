@@ -231,6 +231,48 @@ bool TablePlan::listHas(int pkno) const
     return ("," + state.pPklist.trimmed() + ",").contains("," + digits(pkno) + ",");
 }
 
+void TablePlan::applySelection()
+{
+    std::vector<int> chosen;
+    for (const QString& digits : state.pPklist.split(',', Qt::SkipEmptyParts))
+        chosen.push_back(digits.trimmed().toInt());
+    const QString area = state.pNowareano.trimmed();
+    try {
+        m_source.change([&](TouchWriter& writer) {
+            for (int pkno : chosen) {
+                const std::vector<Match> key{is(t.areano, area), is(t.pkno, pkno)};
+                const RowSet rows = writer.rows({&t, key, {}, 1});
+                if (rows.isEmpty())
+                    continue;
+                const QString tableno = rows[0][t.tableno].trimmed();
+                if (state.pcmdtype == command::clear) {
+                    writer.remove(ts::toutp, {is(ts::toutp.deskno, tableno)});
+                    writer.update(t,
+                                  {is(t.nowcond, QString()), is(t.intime, QString()), is(t.inpeople, 0),
+                                   is(t.tamount, 0), is(t.prncond, 0), is(t.btableno, QString()),
+                                   is(t.tablebind, 0)},
+                                  key);
+                } else if (state.pcmdtype == command::reserve) {
+                    writer.update(t, {is(t.nowcond, table_state::reserved)}, key);
+                } else if (state.pcmdtype == command::merge || state.pcmdtype == command::mergeAtCheckout) {
+                    writer.update(t, {is(t.tablebind, 1), is(t.btableno, state.paddtableno.trimmed())}, key);
+                }
+            }
+            if ((state.pcmdtype == command::merge || state.pcmdtype == command::mergeAtCheckout) &&
+                !isBlank(state.paddtableno))
+                writer.update(t, {is(t.tablebind, 1)}, {is(t.areano, area), is(t.pkno, state.paddtablepk)});
+        });
+    } catch (const ServerFailure& failure) {
+        m_installation.msgbox(failure.message());
+    }
+    state.pPklist.clear();
+    state.paddtableno.clear();
+    state.paddtablepk = 0;
+    state.pcmdtype = command::order;
+    state.timerOn = true;
+    showArea(area);
+}
+
 bool TablePlan::order(TableButton& button)
 {
     forgetSource();

@@ -119,6 +119,10 @@ public:
     /// The touch of a table's button. False when it stopped on a paid table or a failed server.
     bool touch(int pkno);
 
+    /// Carries out the chosen command on the tables chosen for it: clearing frees them and closes their
+    /// orders, reserving holds them, merging binds the members to the main table. Then the choice is emptied.
+    void applySelection();
+
     /// The station by which the ordering mark is held.
     QString station() const;
 

@@ -41,10 +41,9 @@ tstableplan::tstableplan(const Opening& opening)
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     auto* top = new QHBoxLayout;
-    const std::vector<std::pair<QString, int>> commands{{"點餐", command::order},
-                                                        {"清桌", command::clear},
-                                                        {"換桌", command::move},
-                                                        {"拆桌", command::split}};
+    const std::vector<std::pair<QString, int>> commands{{"點餐", command::order},   {"清桌", command::clear},
+                                                        {"保留", command::reserve}, {"換桌", command::move},
+                                                        {"拆桌", command::split},   {"併桌", command::merge}};
     for (const auto& [caption, which] : commands) {
         QPushButton* button = touchButton(QString("command%1").arg(which), caption, body);
         button->setCheckable(true);
@@ -52,6 +51,13 @@ tstableplan::tstableplan(const Opening& opening)
         top->addWidget(button);
         m_commands.push_back(button);
     }
+    QPushButton* apply = touchButton("apply", "執行", body);
+    connect(apply, &QPushButton::clicked, this, [this] {
+        guard([this] { m_plan.applySelection(); });
+        redraw();
+        command(m_plan.state.pcmdtype);
+    });
+    top->addWidget(apply);
     top->addStretch();
     guard([&] {
         for (const Row& area : m_source->rows({&ts::tsarea, {}, {Order(ts::tsarea.areano)}})) {

@@ -92,6 +92,22 @@ TEST_F(TablePlanTest, OrderingHoldsTheTableWhileItsOrderIsOpenAndRepaintsItAfter
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("請輸入正確的資訊"));
 }
 
+TEST_F(TablePlanTest, TheSecondScreensProgramStartsWithTheFirstOrderAndAgainOnlyAfterItEnded)
+{
+    settings.set(option::touchDisplay, option::TouchDisplay::SecondScreen);
+    SecondScreen screen(folder.path());
+    plan.secondScreen = &screen;
+    EXPECT_TRUE(plan.touch(1));
+    EXPECT_TRUE(plan.touch(2));
+    ASSERT_EQ(platform.startedPrograms.size(), 1);
+    EXPECT_EQ(platform.startedPrograms[0], QStringList{installation.path("tsscreen2.exe")});
+    dbf::Table summary = dbf::Table::read(screen.summaryPath());
+    summary.setNumber(0, "Autoexit", -1);
+    summary.write(screen.summaryPath());
+    EXPECT_TRUE(plan.touch(1));
+    EXPECT_EQ(platform.startedPrograms.size(), 2);
+}
+
 TEST_F(TablePlanTest, APaidTableTakesOnlyTheSelectionForClearing)
 {
     change({{t.nowcond, table_state::paid}}, t.pkno == 1);
@@ -104,6 +120,41 @@ TEST_F(TablePlanTest, APaidTableTakesOnlyTheSelectionForClearing)
     EXPECT_TRUE(plan.touch(3));
     EXPECT_EQ(plan.state.pPklist, ",1,3");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("本桌已選入,不必重覆選取"));
+}
+
+TEST_F(TablePlanTest, ChosenTablesAreClearedReservedOrMergedAndAMergedMainTableOrdersForAll)
+{
+    seat(1, "09:00", 4, 300, "T001");
+    change({{t.nowcond, table_state::paid}}, t.pkno == 1);
+    plan.showArea("A");
+    plan.state.pcmdtype = command::clear;
+    EXPECT_TRUE(plan.touch(1));
+    plan.applySelection();
+    EXPECT_EQ(fieldsOf(table(1), {t.nowcond, t.inpeople}), "0");
+    EXPECT_TRUE(stored(ts::toutp.deskno).empty());
+    EXPECT_TRUE(plan.touch(1)); // orderable again
+    EXPECT_EQ(planHost.openings.size(), 1u);
+
+    plan.state.pcmdtype = command::merge;
+    EXPECT_TRUE(plan.touch(2));
+    EXPECT_TRUE(plan.touch(3));
+    EXPECT_EQ(plan.buttons[3].frame, Frame::Member);
+    plan.applySelection();
+    EXPECT_EQ(fieldsOf(table(3), {t.tablebind, t.btableno}), "1 A2");
+    EXPECT_EQ(table(2)[t.tablebind], 1);
+    // The members take over the main table's state after its order.
+    planHost.whileOpen = [&] {
+        change({{t.nowcond, table_state::dining}, {t.intime, "09:20"}}, t.pkno == 2);
+    };
+    EXPECT_TRUE(plan.touch(2));
+    EXPECT_EQ(fieldsOf(table(3), {t.nowcond, t.intime}), "用餐中 09:20");
+
+    plan.state.pcmdtype = command::reserve;
+    EXPECT_TRUE(plan.touch(20));
+    plan.applySelection();
+    EXPECT_EQ(table(20)[t.nowcond], table_state::reserved);
+    EXPECT_TRUE(plan.touch(20));
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("本桌保留中,無法執行點餐作業!"));
 }
 
 TEST_F(TablePlanTest, AChangeOfTableMovesTheOrderAndTheStateToAFreeTable)
