@@ -372,7 +372,9 @@ bool TablePlan::select(TableButton& button)
     case command::clear:
         button.frame = Frame::Chosen;
         if (listHas(button.pkno)) {
-            m_installation.msgbox("W本桌已選入,不必重覆選取");
+            m_installation.msgbox(
+                m_installation.wording("W本桌已選入,不必重覆選取",
+                                       "WThis table has been selected,do not have to repeat the selected"));
             return true;
         }
         state.pPklist = state.pPklist.trimmed() + "," + digits(button.pkno);
@@ -426,7 +428,8 @@ bool TablePlan::move(TableButton& button)
     const QString cond = button.nowcond.trimmed();
     if (state.poldpkno == 0) {
         if (!cond.isEmpty() && cond != table_state::dining && cond != table_state::paid) {
-            m_installation.msgbox("W本桌" + cond + ",無法執行換桌作業!");
+            m_installation.msgbox(m_installation.wording("W本桌", "WThe table") + cond +
+                                  m_installation.wording(",無法執行換桌作業!", ",can not change table!"));
             endCommand();
             return true;
         }
@@ -437,7 +440,9 @@ bool TablePlan::move(TableButton& button)
         }
         const std::optional<Row> order = m_source.first({&ts::toutp, {is(ts::toutp.deskno, button.tableno)}});
         if (!order || isBlank((*order)[ts::toutp.tradeno])) {
-            m_installation.msgbox("W本桌無點餐資料,不須執行換桌作業!");
+            m_installation.msgbox(m_installation.wording(
+                "W本桌無點餐資料,不須執行換桌作業!",
+                "WThis table without order item,not required to perform change table!"));
             endCommand();
             return true;
         }
@@ -448,7 +453,9 @@ bool TablePlan::move(TableButton& button)
         return true;
     }
     if (!cond.isEmpty()) {
-        m_installation.msgbox("W本桌不是空桌,無法執行換桌作業,請重新點選");
+        m_installation.msgbox(
+            m_installation.wording("W本桌不是空桌,無法執行換桌作業,請重新點選",
+                                   "WThis table not empty table,can not perform,please choice another"));
         endCommand();
         return true;
     }
@@ -457,7 +464,8 @@ bool TablePlan::move(TableButton& button)
         endCommand();
         return true;
     }
-    if (!m_installation.confirms("Y確定換桌至" + button.tableno + "?")) {
+    if (!m_installation.confirms(m_installation.wording("Y確定換桌至", "YChange table to ") + button.tableno +
+                                 "?")) {
         state.poldpkno = 0;
         state.pOldtradeno.clear();
         state.pOldtableno.clear();
@@ -491,7 +499,7 @@ bool TablePlan::move(TableButton& button)
         endCommand();
         return false;
     }
-    m_installation.msgbox("S換桌完成!");
+    m_installation.msgbox(m_installation.wording("S換桌完成!", "SIn other tables to complete!"));
     if (const auto source = buttons.find(state.poldpkno); source != buttons.end()) {
         source->second.frame = Frame::None;
         source->second.barShare = 0;

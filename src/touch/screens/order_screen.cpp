@@ -170,8 +170,8 @@ QWidget* tsorder::makeArray(Array& array, const QString& prefix, int columns,
         array.buttons.push_back(button);
     }
     const int row = (array.state.perPage() + columns - 1) / columns;
-    array.back = touchButton(prefix + "back", "上頁", area);
-    array.next = touchButton(prefix + "next", "下頁", area);
+    array.back = touchButton(prefix + "back", installation().wording("上頁", "PgUp"), area);
+    array.next = touchButton(prefix + "next", installation().wording("下頁", "PgDn"), area);
     array.back->hide();
     array.next->hide();
     grid->addWidget(array.back, row, 0);

@@ -183,6 +183,21 @@ TEST_F(TablePlanTest, AChangeOfTableMovesTheOrderAndTheStateToAFreeTable)
     EXPECT_TRUE(plan.state.timerOn);
 }
 
+TEST_F(TablePlanTest, UnderTheEnglishSwitchAChangeOfTableSpeaksEnglish)
+{
+    settings.set(option::english, true);
+    plan.state.pcmdtype = command::move;
+    EXPECT_TRUE(plan.touch(1));
+    seat(2, "09:10", 2, 100, "T002");
+    seat(3, "09:20", 2, 100, "T003");
+    plan.state.pcmdtype = command::move;
+    EXPECT_TRUE(plan.touch(2));
+    EXPECT_TRUE(plan.touch(3));
+    EXPECT_THAT(prompter.takeMessages(),
+                ElementsAre("This table without order item,not required to perform change table!",
+                            "This table not empty table,can not perform,please choice another"));
+}
+
 TEST_F(TablePlanTest, AServerThatFailsDuringAChangeChangesNothingAndSaysSo)
 {
     seat(1, "09:00", 4, 300, "T001");
