@@ -53,15 +53,19 @@ TEST_F(OrderScreenTest, SetMealsSizesFlavoursAndPromotionsAreOrderedByTouches)
     // A set meal: the chicken and a green tea at 5 more.
     touch("kbtn2");
     touch("gbtn1");
-    touch("meal:MAIN:1");
-    touch("meal:DRINK:2");
+    touch("gbtnp1");
+    touch("gbtnpi1");
+    touch("gbtnp2");
+    touch("gbtnpi2");
     touch("ok");
     // A black tea, large, with little ice and honey.
     touch("mnubtn2");
     touch("gbtn1");
-    touch("size::2");
-    touch("flavour:ICE:2");
-    touch("flavour:SWEET:3");
+    touch("gbtns2");
+    touch("gbtno1");
+    touch("gbtnoi2");
+    touch("gbtno2");
+    touch("gbtnoi3");
     touch("ok");
     EXPECT_THAT(lines(),
                 ElementsAre("雞腿套餐 185 ", "-雞腿 0 ", "-綠茶 0 ", "紅茶 50 大杯/少冰,加蜂蜜(+10)"));

@@ -83,8 +83,9 @@ TEST_F(ServerTouchTest, TheOrderingScreenWorksOnTheServersTablesAndAFailureChang
     person.open("tsorder", "SQL");
     touch("kbtn2");
     touch("gbtn1");
-    touch("meal:MAIN:2");
-    touch("meal:DRINK:1");
+    touch("gbtnpi2"); // the first group shows first
+    touch("gbtnp2");
+    touch("gbtnpi1");
     touch("ok");
     touch("kbtn1");
     touch("gbtn1");

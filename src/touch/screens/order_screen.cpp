@@ -7,6 +7,7 @@
 #include "touch/rules/item_touch.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
+#include "touch/screens/button_strip.h"
 #include "touch/screens/touch_dialogs.h"
 
 #include <QComboBox>
@@ -74,7 +75,10 @@ tsorder::tsorder(const Opening& opening)
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setMinimumWidth(500);
-    connect(m_lines, &QTableWidget::cellClicked, this, [this](int row, int) { m_sale.current = row; });
+    connect(m_lines, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_sale.current = row;
+        m_flavours->redraw();
+    });
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     layout->addLayout(left, 0, 0);
@@ -118,11 +122,15 @@ tsorder::tsorder(const Opening& opening)
     connect(done, &QPushButton::clicked, this, [this] { guard([this] { send(); }); });
     boxes->addWidget(done, 5, 3);
     left->addLayout(boxes);
-    left->addWidget(makeArray(m_flavours, "mbtn", 4, [this](int i) { touchFlavourButton(i); }));
+    left->addWidget(m_flavours = strip(9, "mbtn", 4, [this](int i) { touchFlavourButton(i); }));
+    m_flavours->tickBy([this](const Row& taste) {
+        const SaleLine* line = m_sale.currentLine();
+        return line && listHolds(line->omemo, taste[ts::taste.tasteno]);
+    });
 
-    right->addWidget(makeArray(m_menus, "mnubtn", 4, [this](int i) { chooseMenu(i); }));
-    right->addWidget(makeArray(m_categories, "kbtn", 3, [this](int i) { chooseCategory(i); }));
-    right->addWidget(makeArray(m_goods, "gbtn", 3, [this](int i) { touchGoodsButton(i); }));
+    right->addWidget(m_menus = strip(5, "mnubtn", 4, [this](int i) { chooseMenu(i); }));
+    right->addWidget(m_categories = strip(7, "kbtn", 3, [this](int i) { chooseCategory(i); }));
+    right->addWidget(m_goods = strip(13, "gbtn", 3, [this](int i) { touchGoodsButton(i); }));
     right->addStretch(1);
     layout->setColumnStretch(0, 1);
     body->setMinimumSize(980, 660);
@@ -130,12 +138,11 @@ tsorder::tsorder(const Opening& opening)
     setPreferredSize(1024, 768);
 
     guard([this] {
-        m_menus.state.show(*m_source, listedMenus(m_source->isServer(), programCode()));
-        fill(m_menus, [](const Row& row) { return row[ts::tsmenu.tsmname].trimmed(); });
-        m_flavours.state.show(*m_source,
-                              {{&ts::taste, {}, {Order(ts::taste.tasteno)}}, &ts::taste.taname, {}});
-        fill(m_flavours, [this](const Row& row) { return flavourCaption(row); });
-        if (m_menus.state.rows() && !m_menus.state.rows()->isEmpty())
+        m_menus->show(listedMenus(m_source->isServer(), programCode()),
+                      [](const Row& row) { return row[ts::tsmenu.tsmname].trimmed(); });
+        m_flavours->show({{&ts::taste, {}, {Order(ts::taste.tasteno)}}, &ts::taste.taname, {}},
+                         [this](const Row& row) { return flavourCaption(row); });
+        if (m_menus->array().rows() && !m_menus->array().rows()->isEmpty())
             chooseMenu(0);
     });
     showLines();
@@ -156,85 +163,42 @@ void tsorder::send()
     finish({});
 }
 
-QWidget* tsorder::makeArray(Array& array, const QString& prefix, int columns,
-                            const std::function<void(int)>& touched)
+ButtonStrip* tsorder::strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched)
 {
-    auto* area = new QWidget(this);
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < array.state.perPage(); ++i) {
-        QPushButton* button = touchButton(prefix + QString::number(i + 1), {}, area);
-        button->hide();
-        connect(button, &QPushButton::clicked, this, [this, touched, i] { guard([&] { touched(i); }); });
-        grid->addWidget(button, i / columns, i % columns);
-        array.buttons.push_back(button);
-    }
-    const int row = (array.state.perPage() + columns - 1) / columns;
-    array.back = touchButton(prefix + "back", installation().wording("上頁", "PgUp"), area);
-    array.next = touchButton(prefix + "next", installation().wording("下頁", "PgDn"), area);
-    array.back->hide();
-    array.next->hide();
-    grid->addWidget(array.back, row, 0);
-    grid->addWidget(array.next, row, columns - 1);
-    return area;
-}
-
-void tsorder::fill(Array& array, const std::function<QString(const Row&)>& caption)
-{
-    const RowSet* rows = array.state.rows();
-    for (size_t i = 0; i < array.buttons.size(); ++i) {
-        QPushButton* button = array.buttons[i];
-        const bool shown = rows && int(i) < rows->size();
-        button->setVisible(shown);
-        button->setText(shown ? caption((*rows)[int(i)]) : QString());
-    }
-    array.back->setVisible(array.state.pagerShown());
-    array.next->setVisible(array.state.pagerShown());
-    disconnect(array.back, nullptr, nullptr, nullptr);
-    disconnect(array.next, nullptr, nullptr, nullptr);
-    connect(array.back, &QPushButton::clicked, this,
-            [this, &array, caption] { turn(array, false, caption); });
-    connect(array.next, &QPushButton::clicked, this, [this, &array, caption] { turn(array, true, caption); });
-}
-
-void tsorder::turn(Array& array, bool forward, const std::function<QString(const Row&)>& caption)
-{
-    guard([&] {
-        forward ? array.state.next(*m_source) : array.state.back(*m_source);
-        fill(array, caption);
-    });
+    return new ButtonStrip(
+        *m_source, buttons, prefix, columns,
+        {installation().wording("上頁", "PgUp"), installation().wording("下頁", "PgDn")},
+        [this](const std::function<void()>& action) { guard(action); }, std::move(touched), this);
 }
 
 void tsorder::chooseMenu(int index)
 {
-    m_menu = (*m_menus.state.rows())[index][ts::tsmenu.tsmno];
+    m_menu = m_menus->row(index)[ts::tsmenu.tsmno];
     if (m_items) {
-        m_goods.state.show(*m_source, itemsOf(m_menu, m_source->isServer(), programCode()));
-        fill(m_goods, [this](const Row& row) {
+        m_goods->show(itemsOf(m_menu, m_source->isServer(), programCode()), [this](const Row& row) {
             const QString price =
                 priceCaption(row[ts::tsmenui.saleprice], settings(), decimalsOf(installation()).price);
             return row[ts::tsmenui.goodname].trimmed() + (price.isEmpty() ? QString() : "\n" + price);
         });
         return;
     }
-    m_categories.state.show(*m_source,
-                            {{&ts::tsmmk, {is(ts::tsmmk.tsmno, m_menu)}, {Order(ts::tsmmk.line_no)}},
-                             &ts::tsmmk.mkdname,
-                             {&ts::tsmmk.tskcolor, &ts::tsmmk.tskfont, &ts::tsmmk.tskbcolor}});
-    fill(m_categories, [](const Row& row) { return row[ts::tsmmk.mkdname].trimmed(); });
-    if (m_categories.state.rows() && !m_categories.state.rows()->isEmpty())
+    m_categories->show({{&ts::tsmmk, {is(ts::tsmmk.tsmno, m_menu)}, {Order(ts::tsmmk.line_no)}},
+                        &ts::tsmmk.mkdname,
+                        {&ts::tsmmk.tskcolor, &ts::tsmmk.tskfont, &ts::tsmmk.tskbcolor}},
+                       [](const Row& row) { return row[ts::tsmmk.mkdname].trimmed(); });
+    if (m_categories->array().rows() && !m_categories->array().rows()->isEmpty())
         chooseCategory(0);
 }
 
 void tsorder::chooseCategory(int index)
 {
-    m_category = (*m_categories.state.rows())[index][ts::tsmmk.pkno].toInt();
-    m_goods.state.show(*m_source, {{&ts::tsmmg,
-                                    {is(ts::tsmmg.tsmno, m_menu), is(ts::tsmmg.kpkno, m_category)},
-                                    {Order(ts::tsmmg.line_no)}},
-                                   &ts::tsmmg.goodname2,
-                                   {&ts::tsmmg.tsgcolor, &ts::tsmmg.tsgfont, &ts::tsmmg.tsgbcolor}});
-    fill(m_goods, [this](const Row& row) { return goodsCaption(row); });
+    m_category = m_categories->row(index)[ts::tsmmk.pkno].toInt();
+    m_goods->show({{&ts::tsmmg,
+                    {is(ts::tsmmg.tsmno, m_menu), is(ts::tsmmg.kpkno, m_category)},
+                    {Order(ts::tsmmg.line_no)}},
+                   &ts::tsmmg.goodname2,
+                   {&ts::tsmmg.tsgcolor, &ts::tsmmg.tsgfont, &ts::tsmmg.tsgbcolor}},
+                  [this](const Row& row) { return goodsCaption(row); });
 }
 
 namespace {
@@ -266,7 +230,7 @@ QString tsorder::flavourCaption(const Row& taste)
 
 void tsorder::touchGoodsButton(int index)
 {
-    const Row entry = (*m_goods.state.rows())[index];
+    const Row entry = m_goods->row(index);
     if (m_items) {
         m_sale.header.ctmno = m_customer->text().trimmed();
         touchItem(m_context, {m_menu, entry[ts::tsmenui.pkno].toInt(), entry[ts::tsmenui.goodname],
@@ -284,15 +248,13 @@ void tsorder::touchGoodsButton(int index)
 
 void tsorder::touchFlavourButton(int index)
 {
-    const RowSet* rows = m_flavours.state.rows();
+    const RowSet* rows = m_flavours->array().rows();
     const SaleLine* line = m_sale.currentLine();
     std::vector<FlavourButton> page;
     for (const Row& row : *rows)
         page.push_back({row[ts::taste.tasteno], row[ts::taste.taname], row[ts::taste.taprice],
                         line && listHolds(line->omemo, row[ts::taste.tasteno])});
     touchFlavour(m_context, page, index);
-    for (size_t i = 0; i < page.size(); ++i)
-        m_flavours.buttons[i]->setDown(page[i].selected);
     showLines();
 }
 
@@ -337,6 +299,7 @@ void tsorder::showLines()
     }
     if (m_sale.current >= 0 && m_sale.current < m_lines->rowCount())
         m_lines->selectRow(m_sale.current);
+    m_flavours->redraw();
 }
 
 void tsorder::openKeypad()

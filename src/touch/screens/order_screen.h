@@ -18,6 +18,10 @@ class QPushButton;
 class QTableWidget;
 
 namespace workshop::touch {
+class ButtonStrip;
+}
+
+namespace workshop::touch {
 
 class tsorder : public Screen, public TouchHost {
 public:
@@ -45,16 +49,7 @@ public:
     Scale* scale() override;
 
 private:
-    struct Array {
-        ButtonArray state;
-        std::vector<QPushButton*> buttons;
-        QPushButton* back = nullptr;
-        QPushButton* next = nullptr;
-    };
-    QWidget* makeArray(Array& array, const QString& prefix, int columns,
-                       const std::function<void(int)>& touched);
-    void fill(Array& array, const std::function<QString(const Row&)>& caption);
-    void turn(Array& array, bool forward, const std::function<QString(const Row&)>& caption);
+    ButtonStrip* strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched);
 
     void chooseMenu(int index);
     void chooseCategory(int index);
@@ -79,8 +74,7 @@ private:
     std::optional<TableOpening> m_table; ///< the table whose order this is
     QLineEdit* m_people = nullptr;
 
-    Array m_menus{ButtonArray(5)}, m_categories{ButtonArray(7)}, m_goods{ButtonArray(13)},
-        m_flavours{ButtonArray(9)};
+    ButtonStrip *m_menus, *m_categories, *m_goods, *m_flavours;
     QTableWidget* m_lines;
     QLineEdit* m_customer;
     QComboBox* m_invoice;

@@ -1,5 +1,7 @@
 #include "touch/screens/touch_dialogs.h"
 
+#include "touch/screens/button_strip.h"
+
 #include "common/installation.h"
 
 #include "touch/rules/goods_touch.h"
@@ -44,101 +46,115 @@ QHBoxLayout* okCancel(QDialog& dialog)
 
 ChoiceDialog::ChoiceDialog(TouchContext& context, const EntryKey& entry, bool categoryFlavours, Rows rows,
                            QWidget* parent)
-    : QDialog(parent), m_context(context), m_choices(context, entry, categoryFlavours)
+    : QDialog(parent), m_context(context), m_choices(context, entry, categoryFlavours), m_rows(rows),
+      m_entry(entry), m_categoryFlavours(categoryFlavours)
 {
-    setWindowTitle(rows == Rows::Meal ? "套餐選擇" : "規格及口味選擇");
+    const bool meal = rows == Rows::Meal;
+    setWindowTitle(meal ? "套餐選擇" : "規格及口味選擇");
     auto* layout = new QVBoxLayout(this);
-    m_grid = new QGridLayout;
-    layout->addLayout(m_grid);
-    TouchSource& source = context.source;
+    const QStringList pager{context.installation.wording("上頁", "PgUp"),
+                            context.installation.wording("下頁", "PgDn")};
+    const auto guard = [this](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Error& error) {
+            m_context.installation.msgbox(error.message());
+        }
+    };
     const QString tsmno = entry.tsmno.trimmed();
-    if (rows == Rows::SizesAndFlavours) {
-        addRow("規格",
-               source.rows({&ts::tsmmgs,
-                            {is(ts::tsmmgs.tsmno, tsmno), is(ts::tsmmgs.kpkno, entry.kpkno),
-                             is(ts::tsmmgs.gpkno, entry.pkno)},
-                            {Order(ts::tsmmgs.line_no)}}),
-               "size");
-        const ts::GroupOfEntry& owner = categoryFlavours ? ts::tsmmkt : ts::tsmmgt;
-        std::vector<Match> whose{is(owner.tsmno, tsmno), is(owner.kpkno, entry.kpkno)};
-        if (!categoryFlavours)
-            whose.push_back(is(owner.gpkno, entry.pkno));
-        for (const Row& group : source.rows({&owner, whose}))
-            addRow(
-                group[owner.pkname].trimmed(),
-                source.rows(
-                    {&ts::tststm, {is(ts::tststm.gtstno, group[owner.gtstno])}, {Order(ts::tststm.line_no)}}),
-                "flavour");
-    } else {
-        for (const Row& group : source.rows({&ts::tsmmgp,
-                                             {is(ts::tsmmgp.tsmno, tsmno), is(ts::tsmmgp.kpkno, entry.kpkno),
-                                              is(ts::tsmmgp.gpkno, entry.pkno)}}))
-            addRow(group[ts::tsmmgp.pkname].trimmed(),
-                   source.rows({&ts::tststgi,
-                                {is(ts::tststgi.gtstno, group[ts::tsmmgp.gtstno])},
-                                {Order(ts::tststgi.line_no)}}),
-                   "meal");
+    if (!meal) {
+        // Sizes are not paged: one page holds them all.
+        m_sizes = new ButtonStrip(
+            context.source, 6, "gbtns", 5, pager, guard,
+            [this](int i) {
+                m_choices.touchSize(m_sizes->row(i)[ts::tsmmgs.pkno].toInt());
+                redraw();
+            },
+            this);
+        m_sizes->tickBy(
+            [this](const Row& size) { return m_choices.size() == size[ts::tsmmgs.pkno].toInt(); });
+        layout->addWidget(m_sizes);
     }
+    m_groups = new ButtonStrip(
+        context.source, 6, meal ? "gbtnp" : "gbtno", 5, pager, guard, [this](int i) { chooseGroup(i); },
+        this);
+    m_groups->tickBy([this](const Row& group) {
+        return group[static_cast<const ts::GroupOfEntry&>(group.table()).gtstno] == m_group;
+    });
+    m_items = new ButtonStrip(
+        context.source, 11, meal ? "gbtnpi" : "gbtnoi", 5, pager, guard, [this](int i) { touchItem(i); },
+        this);
+    m_items->tickBy([this](const Row& item) {
+        return m_choices.isChosen(item[items().gtstno], item[items().pkno].toInt(), m_rows == Rows::Meal);
+    });
+    layout->addWidget(m_groups);
+    layout->addWidget(m_items);
     m_summary = touchButton("summary", {}, this);
     m_summary->setEnabled(false);
     layout->addWidget(m_summary);
     layout->addLayout(okCancel(*this));
-    repaint();
+
+    guard([&] {
+        if (m_sizes)
+            m_sizes->show({{&ts::tsmmgs,
+                            {is(ts::tsmmgs.tsmno, tsmno), is(ts::tsmmgs.kpkno, entry.kpkno),
+                             is(ts::tsmmgs.gpkno, entry.pkno)},
+                            {Order(ts::tsmmgs.line_no)}},
+                           &ts::tsmmgs.sizename,
+                           {}},
+                          [](const Row& size) {
+                              return size[ts::tsmmgs.sizename].trimmed() + " $" +
+                                     size[ts::tsmmgs.listprice].toString();
+                          });
+        const ts::GroupOfEntry& owner = meal ? ts::tsmmgp : categoryFlavours ? ts::tsmmkt : ts::tsmmgt;
+        std::vector<Match> whose{is(owner.tsmno, tsmno), is(owner.kpkno, entry.kpkno)};
+        if (meal || !categoryFlavours)
+            whose.push_back(is(owner.gpkno, entry.pkno));
+        m_groups->show({{&owner, whose}, &owner.pkname, {}},
+                       [&owner](const Row& group) { return group[owner.pkname].trimmed(); });
+        if (m_groups->array().rows() && !m_groups->array().rows()->isEmpty())
+            chooseGroup(0);
+    });
+    redraw();
 }
 
-void ChoiceDialog::addRow(const QString& caption, const RowSet& items, const QString& kind)
+const ts::ChoiceItem& ChoiceDialog::items() const
 {
-    if (items.isEmpty())
-        return;
-    auto* label = new QLabel(caption, this);
-    label->setMinimumWidth(80);
-    m_grid->addWidget(label, m_row, 0);
-    int column = 1;
-    for (const Row& item : items) {
-        const bool isSize = kind == "size";
-        const ts::ChoiceItem& choices = kind == "meal" ? ts::tststgi : ts::tststm;
-        const int pkno = isSize ? item[ts::tsmmgs.pkno].toInt() : item[choices.pkno].toInt();
-        const QString gtstno = isSize ? QString() : item[choices.gtstno];
-        const QString name =
-            isSize ? item[ts::tsmmgs.sizename].trimmed() : item[choices.pkgoodname].trimmed();
-        const Decimal price = isSize ? item[ts::tsmmgs.listprice] : item[choices.addprice];
-        const QString text = name + (price.isZero() ? QString() : (isSize ? " $" : " +") + price.toString());
-        QPushButton* button = touchButton(QString("%1:%2:%3").arg(kind, gtstno).arg(pkno), text, this);
-        button->setCheckable(true);
-        m_grid->addWidget(button, m_row, column++);
-        std::function<bool()> isChosen;
-        if (isSize) {
-            connect(button, &QPushButton::clicked, this, [this, pkno] {
-                m_choices.touchSize(pkno);
-                repaint();
-            });
-            isChosen = [this, pkno] { return m_choices.size() == pkno; };
-        } else {
-            const bool meal = kind == "meal";
-            connect(button, &QPushButton::clicked, this, [this, gtstno, pkno, meal] {
-                try {
-                    if (meal)
-                        m_choices.touchMealItem(gtstno, pkno, [this](const Decimal& start) {
-                            return askQuantity(start, this).value_or(Decimal());
-                        });
-                    else
-                        m_choices.touchFlavour(gtstno, pkno);
-                } catch (const ServerFailure& failure) {
-                    m_context.installation.msgbox(failure.message());
-                }
-                repaint();
-            });
-            isChosen = [this, gtstno, pkno, meal] { return m_choices.isChosen(gtstno, pkno, meal); };
-        }
-        m_buttons.emplace_back(button, isChosen);
-    }
-    ++m_row;
+    return m_rows == Rows::Meal ? ts::tststgi : ts::tststm;
 }
 
-void ChoiceDialog::repaint()
+void ChoiceDialog::chooseGroup(int index)
 {
-    for (const auto& [button, isChosen] : m_buttons)
-        button->setChecked(isChosen());
+    const Row& group = m_groups->row(index);
+    m_group = group[static_cast<const ts::GroupOfEntry&>(group.table()).gtstno];
+    const ts::ChoiceItem& table = items();
+    m_items->show({{&table, {is(table.gtstno, m_group)}, {Order(table.line_no)}}, &table.pkgoodname, {}},
+                  [&table](const Row& item) {
+                      const Decimal price = item[table.addprice];
+                      return item[table.pkgoodname].trimmed() +
+                             (price.isZero() ? QString() : " +" + price.toString());
+                  });
+    redraw();
+}
+
+void ChoiceDialog::touchItem(int index)
+{
+    const Row& item = m_items->row(index);
+    const int pkno = item[items().pkno].toInt();
+    if (m_rows == Rows::Meal)
+        m_choices.touchMealItem(m_group, pkno, [this](const Decimal& start) {
+            return askQuantity(start, this).value_or(Decimal());
+        });
+    else
+        m_choices.touchFlavour(m_group, pkno);
+    redraw();
+}
+
+void ChoiceDialog::redraw()
+{
+    for (ButtonStrip* strip : {m_sizes, m_groups, m_items})
+        if (strip)
+            strip->redraw();
     QStringList said;
     for (const QString& part : {m_choices.sizeText(), m_choices.flavourText(), m_choices.mealText()})
         if (!part.isEmpty())

@@ -6,6 +6,7 @@
 #include "store/row.h"
 #include "touch/rules/choices.h"
 #include "touch/rules/flavour_touch.h"
+#include "touch/rules/touch_tables.h"
 
 #include <QDialog>
 
@@ -17,7 +18,10 @@ namespace workshop::touch {
 /// A large button for a finger.
 QPushButton* touchButton(const QString& name, const QString& text, QWidget* parent);
 
-/// The sizes, flavour items and set-meal items of one entry, as touch buttons; "確定" hands them back.
+class ButtonStrip;
+
+/// The sizes of one entry, and its flavour or set-meal groups with the items of the group touched, as paged
+/// touch buttons; "確定" hands them back.
 class ChoiceDialog : public QDialog {
 public:
     enum class Rows { SizesAndFlavours, Meal };
@@ -27,14 +31,20 @@ public:
     Choices& choices() { return m_choices; }
 
 private:
-    void addRow(const QString& caption, const RowSet& items, const QString& kind);
-    void repaint();
+    void chooseGroup(int index);
+    void touchItem(int index);
+    void redraw();
+    const ts::ChoiceItem& items() const;
 
     TouchContext& m_context;
     Choices m_choices;
-    QGridLayout* m_grid;
-    int m_row = 0;
-    std::vector<std::pair<QPushButton*, std::function<bool()>>> m_buttons;
+    Rows m_rows;
+    EntryKey m_entry;
+    bool m_categoryFlavours;
+    QString m_group;
+    ButtonStrip* m_sizes = nullptr;
+    ButtonStrip* m_groups;
+    ButtonStrip* m_items;
     QPushButton* m_summary;
 };
 
