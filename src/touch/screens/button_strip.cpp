@@ -2,10 +2,34 @@
 
 #include "touch/screens/touch_dialogs.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QPushButton>
 
 namespace workshop::touch {
+namespace {
+
+QString colourName(int packed)
+{
+    return QColor(packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff).name();
+}
+
+/// The touch button's look with a row's colours and font.
+QString touchStyle(const ButtonStyle& style)
+{
+    QString look = "min-height: 58px; min-width: 84px;";
+    look += style.font && style.font->size ? QString(" font-size: %1pt;").arg(*style.font->size)
+                                           : " font-size: 18px;";
+    if (style.font)
+        look += QString(" font-family: \"%1\";").arg(style.font->name);
+    if (style.fore != 0)
+        look += " color: " + colourName(style.fore) + ";";
+    if (style.back != 0)
+        look += " background: " + colourName(style.back) + ";";
+    return "QPushButton { " + look + " } QPushButton:checked { background: #ffd27f; }";
+}
+
+} // namespace
 
 ButtonStrip::ButtonStrip(TouchSource& source, int buttons, const QString& prefix, int columns,
                          const QStringList& pagerCaptions, Guard guard, std::function<void(int)> touched,
@@ -35,6 +59,7 @@ ButtonStrip::ButtonStrip(TouchSource& source, int buttons, const QString& prefix
 void ButtonStrip::show(const ListDescriptor& list, Caption caption)
 {
     m_caption = std::move(caption);
+    m_list = list;
     m_array.clear();
     redraw();
     m_array.show(m_source, list);
@@ -51,6 +76,9 @@ void ButtonStrip::redraw()
         button->setText(shown && m_caption ? m_caption((*rows)[int(i)]) : QString());
         button->setCheckable(bool(m_ticked));
         button->setChecked(shown && m_ticked && m_ticked((*rows)[int(i)]));
+        if (shown && m_settings && m_list && m_list->style.font)
+            button->setStyleSheet(
+                touchStyle(styleOf((*rows)[int(i)], m_list->style, m_defaults, *m_settings)));
     }
     m_back->setVisible(m_array.pagerShown());
     m_next->setVisible(m_array.pagerShown());

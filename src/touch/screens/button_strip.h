@@ -26,6 +26,12 @@ public:
     void show(const ListDescriptor& list, Caption caption);
     /// Draws the page again, as the captions and ticks now say.
     void redraw();
+    /// Buttons take the colours and fonts of their rows by these settings and defaults.
+    void styleBy(const Settings& settings, StyleDefaults defaults)
+    {
+        m_settings = &settings;
+        m_defaults = std::move(defaults);
+    }
     /// Marks a button as chosen; `ticked` is asked of each row at every drawing.
     void tickBy(std::function<bool(const Row&)> ticked) { m_ticked = std::move(ticked); }
 
@@ -41,6 +47,9 @@ private:
     Guard m_guard;
     Caption m_caption;
     std::function<bool(const Row&)> m_ticked;
+    std::optional<ListDescriptor> m_list;
+    const Settings* m_settings = nullptr;
+    StyleDefaults m_defaults;
     std::vector<QPushButton*> m_buttons;
     QPushButton* m_back;
     QPushButton* m_next;

@@ -165,10 +165,12 @@ void tsorder::send()
 
 ButtonStrip* tsorder::strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched)
 {
-    return new ButtonStrip(
+    auto* made = new ButtonStrip(
         *m_source, buttons, prefix, columns,
         {installation().wording("上頁", "PgUp"), installation().wording("下頁", "PgDn")},
         [this](const std::function<void()>& action) { guard(action); }, std::move(touched), this);
+    made->styleBy(settings(), {0xffffff, "Noto Sans CJK TC,14,"});
+    return made;
 }
 
 void tsorder::chooseMenu(int index)
