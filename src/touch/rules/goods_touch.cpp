@@ -18,6 +18,14 @@ Decimals decimalsOf(const Installation& installation)
             settings[option::amountDecimals].toInt()};
 }
 
+Decimal entryPrice(TouchSource& source, const Row& entry)
+{
+    const std::optional<Row> goods =
+        source.first({&st::goods, {is(st::goods.goodno, entry[ts::tsmmg.goodno])}});
+    const Decimal listed = goods ? (*goods)[st::goods.listprice] : Decimal();
+    return listed.isZero() ? entry[ts::tsmmg.listprice] : listed;
+}
+
 QString choiceKey(const QString& gtstno, int pkno)
 {
     return gtstno.leftJustified(20, ' ', true) + QString::number(pkno).rightJustified(10);

@@ -2,6 +2,7 @@
 // its size, flavours, set-meal components, customer discount and promotions, and the customer sees it.
 #pragma once
 
+#include "store/row.h"
 #include "touch/rules/touch_host.h"
 
 #include <QDateTime>
@@ -11,6 +12,10 @@ namespace workshop::touch {
 /// False when the touch stopped early: a blank choice, a goods whose sale is stopped or refused by a
 /// promotion, or a server that failed. A server that fails leaves the sale as it was before the touch.
 bool touchGoods(TouchContext& context, const GoodsButton& button);
+
+/// The price that a goods button of the entry carries: the goods' list price, or the entry's own where that
+/// is 0. Every page of goods follows the same rule.
+Decimal entryPrice(TouchSource& source, const Row& entry);
 
 /// The 30-character key of a choice: the group code in 20 characters and the item's key in 10.
 QString choiceKey(const QString& gtstno, int pkno);

@@ -203,24 +203,10 @@ void tsorder::chooseCategory(int index)
                   [this](const Row& row) { return goodsCaption(row); });
 }
 
-namespace {
-
-/// The price a goods button carries: the goods' list price, or the entry's own where that is 0. Every page
-/// follows the same rule.
-Decimal buttonPrice(TouchSource& source, const Row& entry)
-{
-    const std::optional<Row> goods =
-        source.first({&st::goods, {is(st::goods.goodno, entry[ts::tsmmg.goodno])}});
-    const Decimal listed = goods ? (*goods)[st::goods.listprice] : Decimal();
-    return listed.isZero() ? entry[ts::tsmmg.listprice] : listed;
-}
-
-} // namespace
-
 QString tsorder::goodsCaption(const Row& entry)
 {
     const QString price =
-        priceCaption(buttonPrice(*m_source, entry), settings(), decimalsOf(installation()).price);
+        priceCaption(entryPrice(*m_source, entry), settings(), decimalsOf(installation()).price);
     return entry[ts::tsmmg.goodname2].trimmed() + (price.isEmpty() ? QString() : "\n" + price);
 }
 
@@ -243,7 +229,7 @@ void tsorder::touchGoodsButton(int index)
     const GoodsButton button{{m_menu, m_category, entry[ts::tsmmg.pkno].toInt()},
                              entry[ts::tsmmg.goodno],
                              entry[ts::tsmmg.goodname2],
-                             buttonPrice(*m_source, entry)};
+                             entryPrice(*m_source, entry)};
     touchGoods(m_context, button);
     showLines();
 }

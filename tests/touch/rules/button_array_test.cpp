@@ -40,6 +40,23 @@ TEST_F(TouchTest, APageHoldsOneRowFewerThanTheButtonsAndThePagerStopsAtBothEnds)
     EXPECT_EQ((*array.rows())[0][ts::tsmenu.tsmno], "M01");
 }
 
+TEST_F(TouchTest, GoodsButtonsArePricedByOneRuleOnEveryPage)
+{
+    for (int pkno = 1; pkno <= 4; ++pkno)
+        entry(1, pkno, QString("品%1").arg(pkno),
+              {{ts::tsmmg.listprice, 10 * pkno}, {ts::tsmmg.line_no, pkno}});
+    goods("G1", 99);
+    goods("G4", 77);
+    ButtonArray page(3);
+    page.show(*local,
+              {{&ts::tsmmg, {is(ts::tsmmg.kpkno, 1)}, {Order(ts::tsmmg.line_no)}}, &ts::tsmmg.goodname2, {}});
+    EXPECT_EQ(entryPrice(*local, (*page.rows())[0]), 99);
+    EXPECT_EQ(entryPrice(*local, (*page.rows())[1]), 20);
+    page.next(*local);
+    EXPECT_EQ(entryPrice(*local, (*page.rows())[0]), 30);
+    EXPECT_EQ(entryPrice(*local, (*page.rows())[1]), 77); // the goods' price after a page turn too
+}
+
 TEST_F(TouchTest, RowsStyleTheirButtonsUnlessTheSettingsSayOtherwise)
 {
     const Row menu =
