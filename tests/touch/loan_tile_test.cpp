@@ -3,7 +3,7 @@
 #include "schema/trade/parts.h"
 #include "support/database_server.h"
 #include "support/screens/screen_test.h"
-#include "touch/loan_tile.h"
+#include "touch/screens/loan_tile.h"
 
 namespace workshop {
 namespace {

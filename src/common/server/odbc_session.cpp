@@ -118,4 +118,15 @@ bool OdbcSession::commit()
     return !m_isWorkLost;
 }
 
+bool OdbcSession::rollback()
+{
+    if (!m_isManual)
+        return true;
+    // Qt goes back to the automatic mode with it.
+    const bool done = m_database.rollback();
+    m_isManual = false;
+    m_isWorkLost = false;
+    return done;
+}
+
 } // namespace workshop

@@ -20,6 +20,8 @@ public:
     /// Leaving the manual mode commits, as ODBC has it.
     bool setManual(bool manual);
     bool commit();
+    /// Throws away the work of the manual mode, and leaves it.
+    bool rollback();
 
 private:
     QSqlDatabase m_database;

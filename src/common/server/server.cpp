@@ -188,6 +188,11 @@ bool Server::sqlsettrans(Mode mode)
                                "WConnection is not successful(Set Trans. Error),please re-save"));
 }
 
+bool Server::sqlrollback()
+{
+    return Wait(*this).attempt(requestFor(&OdbcSession::rollback)).has_value();
+}
+
 bool Server::sqlsetcomi()
 {
     return insist(

@@ -59,6 +59,9 @@ public:
     /// commit the work starts again with `sqlsettrans`.
     bool sqlsettrans(Mode mode);
     bool sqlsetcomi();
+    /// Throws away what was done since `sqlsettrans` chose the manual mode, and leaves that mode. One
+    /// attempt; shows nothing.
+    bool sqlrollback();
 
 private:
     class Wait;

@@ -89,6 +89,8 @@ void addVehicles(World& world, int count);
 /// Each item of the catalogue at least once.
 void addParts(World& world, int count);
 void addProcedures(World& world);
+/// A small touch menu, with sizes, flavours, two set meals and promotions, and a plan of two areas.
+void addTouchMenu(World& world);
 /// The orders with their estimates and receipts, and the purchases and transfers that supply them.
 void addHistory(World& world, int orders);
 

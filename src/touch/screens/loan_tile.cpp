@@ -1,4 +1,4 @@
-#include "touch/loan_tile.h"
+#include "touch/screens/loan_tile.h"
 
 #include "common/lookups.h"
 #include "common/server/server.h"

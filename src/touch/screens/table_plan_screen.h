@@ -1,0 +1,38 @@
+// `tstableplan`: the tables of one area as large buttons where they stand in the room, and the commands that
+// a touch on a table carries out: ordering, clearing, a change of table and a split.
+#pragma once
+
+#include "framework/screen.h"
+#include "touch/rules/table_plan.h"
+
+#include <QPushButton>
+
+namespace workshop::touch {
+
+class tstableplan : public Screen, public TablePlanHost {
+public:
+    explicit tstableplan(const Opening& opening);
+    ~tstableplan() override;
+
+    TablePlan& plan() { return m_plan; }
+    /// Draws the buttons anew from the plan.
+    void redraw();
+
+    std::pair<QString, QString> verifyPerson(bool otherScreen) override;
+    void openOrder(const TableOpening& opening) override;
+    std::optional<std::vector<Row>> splitParts(const Row& mother) override;
+
+private:
+    void showArea(const QString& area);
+    void command(int which);
+
+    std::unique_ptr<TouchSource> m_source;
+    std::unique_ptr<SecondScreen> m_secondScreen;
+    TablePlan m_plan;
+    bool m_sqlMode;
+    QWidget* m_room;
+    std::map<int, QPushButton*> m_buttons;
+    std::vector<QPushButton*> m_commands;
+};
+
+} // namespace workshop::touch
