@@ -4,6 +4,7 @@
 #include "framework/phrases.h"
 #include "masters/screens/screens.h"
 #include "parts/screens/screens.h"
+#include "purchasing/screens/screens.h"
 #include "repair/screens/screens.h"
 #include "reports/screens/screens.h"
 #include "shell/help_viewer.h"
@@ -18,6 +19,7 @@ Registry allScreens()
     registry.add<HelpViewer>("helpvx");
     addMasterScreens(registry);
     addPartScreens(registry);
+    addPurchasingScreens(registry);
     addRepairScreens(registry);
     addAccountScreens(registry);
     return registry;

@@ -41,6 +41,8 @@ void GoodsEntry::partEntered(Row& line, bool changed)
 
 Decimal GoodsEntry::defaultPrice(const Row& part) const
 {
+    if (m_kind.price)
+        return m_kind.price(*this, part);
     const QString partner = m_header[m_kind.header.partner];
     const auto orListPrice = [&](const Decimal& price) {
         return price.isZero() ? part[goods.listprice] : price;

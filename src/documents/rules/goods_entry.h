@@ -90,10 +90,14 @@ struct EntryHeader {
 };
 
 /// What sets one kind of goods document apart while it is entered.
+class GoodsEntry;
+
 struct GoodsEntryKind {
     EntryHeader header;
     EntryLine line;
     Choice<PriceSource> priceSource;
+    /// The price of a new line where the kind's own rule replaces the price source.
+    std::function<Decimal(const GoodsEntry&, const Row& part)> price;
     /// Whether a new quantity replaces the labour on a line, or only fills it in where there is none.
     bool labourFollowsQuantity = false;
     /// A document whose tax can only be added: a tax included in the price is stored as none.
@@ -117,6 +121,8 @@ public:
     Decimal defaultPrice(const Row& part) const;
     /// The price of the part on the partner's latest stored line; 0 when there is none.
     Decimal lastPrice(const QString& goodno) const;
+    const Installation& installation() const { return m_installation; }
+    const Row& header() const { return m_header; }
     /// The number of a line that has none: its place in the grid, counted from 0.
     void numberLine(Row& line, int place) const;
 
