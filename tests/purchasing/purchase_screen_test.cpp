@@ -155,5 +155,17 @@ TEST_F(PurchaseScreens, AForeignPurchaseCostsInTheHomeCurrency)
     EXPECT_EQ(fieldsOf(store.rows(from(ipitem)), {ipitem.curtype, ipitem.exrate}), "USD 31.5");
 }
 
+TEST_F(PurchaseScreens, TheSlipTellsTheTotalInCapitalNumeralsTenLinesAPage)
+{
+    person.open("input");
+    book("A", {{"OIL", "10\n120"}, {"PAD", "4\n50"}}, "進貨庫別");
+    person.press("列印");
+    const std::string slip = printed();
+    EXPECT_THAT(slip, HasSubstr("進貨單"));
+    EXPECT_THAT(slip, HasSubstr("大同零件行"));
+    EXPECT_THAT(slip, HasSubstr("壹仟肆佰圓整"));
+    EXPECT_THAT(slip, HasSubstr("以下空白"));
+}
+
 } // namespace
 } // namespace workshop

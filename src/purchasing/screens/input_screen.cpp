@@ -22,7 +22,7 @@ public:
                           .remove = deletePurchase,
                           .search = "inpsfmt",
                           .browse = "lookinpbrs",
-                          .print = "pinp",
+                          .print = "pinput",
                           .help = "CH17"},
                          purchases,
                          {.search = [](Screen& screen, const Row&) { return getgoods1(screen); },
