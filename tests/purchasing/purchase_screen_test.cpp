@@ -155,6 +155,29 @@ TEST_F(PurchaseScreens, AForeignPurchaseCostsInTheHomeCurrency)
     EXPECT_EQ(fieldsOf(store.rows(from(ipitem)), {ipitem.curtype, ipitem.exrate}), "USD 31.5");
 }
 
+TEST_F(PurchaseScreens, TheSearchFindsAPeriodOfOneSupplierOrATypedNumber)
+{
+    add(st::sup, {{st::sup.supno, "S2"}, {st::sup.supname, "永豐"}});
+    person.open("input");
+    book("A", {{"OIL", "1\n100"}}, "進貨庫別");
+    person.press("新增").enter("廠商代號", "S2").enter("進貨庫別", "A").key(Qt::Key_F6).keys("PAD\n1\n5");
+    save();
+    book("B", {{"PAD", "2\n50"}}, "進貨庫別");
+
+    person.press("查詢").enter("廠商代號", "S1").press("確定");
+    EXPECT_THAT(person.column("進貨單號 "), ElementsAre("I00001", "I00003"));
+    EXPECT_THAT(person.column("廠商名稱"), Each(Eq("大同零件行")));
+    person.key(Qt::Key_Down).key(Qt::Key_Return);
+    EXPECT_EQ(person.text("進貨單號"), "I00003");
+
+    person.press("查詢").enter("進貨單號", "I00002");
+    EXPECT_EQ(person.text("廠商代號"), "S2");
+    EXPECT_FALSE(person.isEnabled("廠商代號"));
+    person.press("確定");
+    EXPECT_EQ(person.text("進貨單號"), "I00002");
+    EXPECT_EQ(person.text("廠商名稱"), "永豐");
+}
+
 TEST_F(PurchaseScreens, TheSlipTellsTheTotalInCapitalNumeralsTenLinesAPage)
 {
     person.open("input");

@@ -4,11 +4,14 @@
 #include "common/options/general.h"
 #include "console/dice.h"
 #include "parts/rules/transfer.h"
+#include "purchasing/rules/purchase.h"
 #include "repair/rules/checkout.h"
 #include "repair/rules/order.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/purchases.h"
+#include "schema/trade/suppliers.h"
 
 #include <iostream>
 
@@ -22,6 +25,7 @@ using namespace st;
 constexpr const char* partCodes[] = {"P1", "P10", "P2", "P3", "P4"};
 constexpr const char* customerCodes[] = {"C1", "C10", "C2"};
 constexpr const char* warehouseCodes[] = {"W1", "W10", "W2"};
+constexpr const char* supplierCodes[] = {"S1", "S10"};
 
 const Subject& orders()
 {
@@ -36,6 +40,16 @@ const Subject& receipts()
 const Subject& transfers()
 {
     return subjects()[2];
+}
+
+const Subject& purchasesBooked()
+{
+    return subjects()[3];
+}
+
+const Subject& returnsBooked()
+{
+    return subjects()[4];
 }
 
 /// One write, so that a kill never leaves half a line.
@@ -54,22 +68,30 @@ public:
     void doSomething()
     {
         const int choice = m_dice.below(100);
-        if (choice < 45)
+        if (choice < 38)
             enter(orders(), &Clerk::changeOrder, saveOrder);
-        else if (choice < 58)
+        else if (choice < 49)
             enter(receipts(), &Clerk::changeReceipt, saveRepairReceipt);
-        else if (choice < 70)
+        else if (choice < 58)
             enter(transfers(), &Clerk::changeTransfer, saveTransfer);
-        else if (choice < 79)
+        else if (choice < 67)
+            enter(purchasesBooked(), &Clerk::changePurchase, savePurchase);
+        else if (choice < 72)
+            enter(returnsBooked(), &Clerk::changePurchase, savePurchaseReturn);
+        else if (choice < 80)
             pay();
-        else if (choice < 83)
+        else if (choice < 84)
             letLeave();
         else if (choice < 91)
             remove(orders(), deleteOrder);
-        else if (choice < 97)
+        else if (choice < 95)
             remove(receipts(), deleteRepairReceipt);
-        else
+        else if (choice < 97)
             remove(transfers(), deleteTransfer);
+        else if (choice < 99)
+            remove(purchasesBooked(), deletePurchase);
+        else
+            remove(returnsBooked(), deletePurchaseReturn);
     }
 
 private:
@@ -85,7 +107,7 @@ private:
     QString leaveTrail(const Subject& subject, Row& header)
     {
         const QString word = QString("<%1.%2>").arg(m_seed).arg(++m_saves);
-        header.set(subject.trail, header[subject.trail] + word);
+        header.set(subject.trail, subject.keepsEveryWord ? header[subject.trail] + word : word);
         return word;
     }
 
@@ -142,6 +164,24 @@ private:
             line.set(tritem.goodno, m_dice.pick(partCodes))
                 .set(tritem.istno, m_dice.pick(warehouseCodes))
                 .set(tritem.tradeqty, quantity());
+        });
+    }
+
+    /// A purchase or a return: of its supplier, into or out of some warehouse, in some currency.
+    void changePurchase(Record& document)
+    {
+        const auto& header = static_cast<const SupplierHeader&>(document.header.table());
+        if (document.header.isNew() || m_dice.percent(25))
+            document.header.set(header.supno, m_dice.pick(supplierCodes))
+                .set(header.stno, m_dice.pick(warehouseCodes))
+                .set(header.taxmark, m_dice.between(1, 3))
+                .set(header.exrate, m_dice.percent(20) ? Decimal::fromScaled(315, 1) : Decimal(1));
+        const auto& item = static_cast<const SupplierLine&>(document.lines().table());
+        changeLines(document.lines(), [&](Row& line) {
+            line.set(item.line_no, m_dice.between(1, 9))
+                .set(item.goodno, m_dice.pick(partCodes))
+                .set(item.tradeqty, quantity())
+                .set(item.saleprice, money());
         });
     }
 
@@ -203,7 +243,9 @@ const std::vector<Subject>& subjects()
 {
     static const std::vector<Subject> all{{"order", repairOrders.document, outrv.rvsug},
                                           {"receipt", repairReceipts, cashinrv.remark},
-                                          {"transfer", stockTransfers, tran.rem}};
+                                          {"transfer", stockTransfers, tran.rem},
+                                          {"purchase", purchases.document, inp.remark, false},
+                                          {"return", purchaseReturns.document, inpback.remark, false}};
     return all;
 }
 
@@ -217,6 +259,8 @@ void prepareWorkshop(Installation& installation)
         tx.insert(Row(goods).set(goods.goodno, goodno));
     for (const char* ctmno : customerCodes)
         tx.insert(Row(ctm).set(ctm.ctmno, ctmno));
+    for (const char* supno : supplierCodes)
+        tx.insert(Row(sup).set(sup.supno, supno));
     tx.commit();
 }
 

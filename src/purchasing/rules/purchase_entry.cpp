@@ -96,12 +96,22 @@ Query supplierPrices(const QString& goodno, const QString& supno)
         .orderBy({descending(ipitem.tradedate)});
 }
 
-Query supplierDocuments(const TradeHeader& header, const Code& supno)
+Query supplierDocuments(const GoodsHeader& header, const Column& last)
 {
-    const auto* billed = dynamic_cast<const BilledHeader*>(&header);
     return from(header)
-        .lookUp(sup.supno, supno)
-        .select({header.tradeno, header.tradedate, supno, sup.supname, header.tamount, billed->recpno});
+        .lookUp(sup.supno, header.partner())
+        .select({header.number(), header.date(), header.partner(), sup.supname, header.tamount, last});
+}
+
+Query supplierDocuments(const GoodsHeader& header, const Column& last, const Range<Date>& period,
+                        const QString& supno)
+{
+    Condition wanted = header.date() <= period.xendno;
+    if (!period.xbeginno.isEmpty())
+        wanted = wanted && header.date() >= period.xbeginno;
+    if (!isBlank(supno))
+        wanted = wanted && header.partner() == supno.trimmed();
+    return supplierDocuments(header, last).where(wanted).orderBy({header.date()});
 }
 
 std::vector<Row> linesOfPurchase(const Installation& installation, Record& purchaseReturn,

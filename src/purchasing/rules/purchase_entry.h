@@ -2,6 +2,7 @@
 // a currency, net prices from prices with tax, and a return's lines copied from a purchase.
 #pragma once
 
+#include "common/criteria.h"
 #include "purchasing/rules/purchase.h"
 
 namespace workshop {
@@ -25,8 +26,11 @@ void pricesToNet(const Installation& installation, const PurchaseKind& kind, Rec
 /// What the supplier charged for the part on earlier purchases, the latest first.
 Query supplierPrices(const QString& goodno, const QString& supno);
 
-/// Documents as the searches and pick lists show them: number, date, supplier, its name, total and invoice.
-Query supplierDocuments(const TradeHeader& header, const Code& supno);
+/// Documents as the searches and pick lists show them: number, date, supplier, its name, total and `last`,
+/// of a period and, unless it is blank, of one supplier.
+Query supplierDocuments(const GoodsHeader& header, const Column& last);
+Query supplierDocuments(const GoodsHeader& header, const Column& last, const Range<Date>& period,
+                        const QString& supno);
 
 /// The purchase's lines, as a return's; prices of 0 at the return's default. Empty when it has none.
 /// Without a supplier on the return, the return takes the purchase's supplier, address, currency and rate.
