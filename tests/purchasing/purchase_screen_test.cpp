@@ -3,6 +3,7 @@
 #include "purchasing/rules/purchase.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 #include "support/screens/screen_test.h"
 
@@ -21,6 +22,7 @@ struct PurchaseScreens : ScreenTest {
     {
         settings.set(option::purchaseLetter, "I");
         settings.set(option::purchaseReturnLetter, "R");
+        settings.set(option::requestLetter, "Q");
         settings.set(option::defaultTaxType, TaxType::Exempt);
         for (const QString stno : {"A", "B"})
             add(st::stock, {{st::stock.stno, stno}, {st::stock.stname, stno + "倉"}});
@@ -153,6 +155,48 @@ TEST_F(PurchaseScreens, AForeignPurchaseCostsInTheHomeCurrency)
     EXPECT_EQ(fieldsOf(store.rows(from(inp)), {inp.curtype, inp.exrate, inp.tamount, inp.unpay}),
               "USD 31.5 40 40");
     EXPECT_EQ(fieldsOf(store.rows(from(ipitem)), {ipitem.curtype, ipitem.exrate}), "USD 31.5");
+}
+
+TEST_F(PurchaseScreens, AReturnTakesThePurchasesLinesOnlyWhenAskedAndItsMarkStaysWithItsPayment)
+{
+    person.open("input");
+    book("A", {{"OIL", "10\n120"}, {"PAD", "4\n50"}}, "進貨庫別");
+    person.closeAll().open("inpback").press("新增").enter("退貨庫別", "A").enter("進貨單號", "I00001");
+    person.press("importbtn");
+    EXPECT_EQ(person.text("廠商代號"), "S1");
+    EXPECT_THAT(person.column("貨 品 代 號"), Contains("PAD"));
+    EXPECT_EQ(person.cell(1, "退貨數量"), "4");
+    EXPECT_EQ(person.text("退貨小計"), "1,400");
+
+    // With a supplier, its purchases are listed first; No to the question then keeps the lines as they are.
+    person.enterCell(0, "退貨數量", "3");
+    prompter.answer("目前退貨明細中有資料", Answer::No);
+    person.press("importbtn");
+    EXPECT_THAT(person.column("進貨單號 "), ElementsAre("I00001"));
+    person.key(Qt::Key_Return);
+    EXPECT_EQ(person.cell(0, "退貨數量"), "3");
+    person.enterCell(1, "退貨數量", "0");
+    save();
+    EXPECT_EQ(stock(), "A OIL 7 | A PAD 4");
+
+    add(st::cashotrb, {{st::cashotrb.cashino, "Y1"}, {st::cashotrb.tradeno, "R00001"}});
+    person.closeAll().open("inpback", "R00001").press("修改");
+    EXPECT_FALSE(person.isEnabled("沖       帳"));
+}
+
+TEST_F(PurchaseScreens, ARequestIsTypedAndSavedWithoutMovingStock)
+{
+    person.open("prepo").press("新增").enter("廠商代號", "S1");
+    EXPECT_EQ(person.text("付款條件"), "月結 30 天內期票");
+    person.enter("稅別", "三聯").key(Qt::Key_F6).keys("OIL\n\n5\n80").key(Qt::Key_Down);
+    EXPECT_EQ(person.text("金額小計"), "400");
+    EXPECT_EQ(person.text("總計金額"), "420");
+    prompter.answer("存檔完畢", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(
+        fieldsOf(store.rows(from(st::poitem)), {st::poitem.prepono, st::poitem.goodno, st::poitem.supno}),
+        "Q00001 OIL S1");
+    EXPECT_EQ(stored(goods.quantity, goods.goodno == "OIL"), std::vector<Decimal>{10});
 }
 
 TEST_F(PurchaseScreens, TheSearchFindsAPeriodOfOneSupplierOrATypedNumber)

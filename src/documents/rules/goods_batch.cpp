@@ -70,7 +70,7 @@ void GoodsBatch::scan(const QString& code)
     if (!part)
         throw Refusal("S 無此貨品條碼");
     m_lines.removeIf([this](const Row& line) { return isBlank(line[m_item.priced.goodno]); });
-    m_entry.totalLine(m_entry.append(*part, 1, (*part)[goods.listprice]));
+    m_entry.totalLine(m_entry.append(*part, 1, m_entry.ownPrice(*part).value_or((*part)[goods.listprice])));
     m_entry.recalculate(Tax::KeepTyped);
 }
 

@@ -26,19 +26,19 @@ Decimal rateOrOne(const Decimal& rate)
 }
 
 /// The part's cost in the document's currency, or the supplier's last price of it.
-std::function<Decimal(const GoodsEntry&, const Row&)> priceBy(Choice<PurchasePrice> option,
-                                                              const Number& exrate)
+std::function<std::optional<Decimal>(const GoodsEntry&, const Row&)> priceBy(Choice<PurchasePrice> option,
+                                                                             const Number& exrate)
 {
-    return [option, &exrate](const GoodsEntry& entry, const Row& part) -> Decimal {
-        const Settings& settings = entry.installation().settings;
-        switch (settings[option]) {
+    return [option, &exrate](const GoodsEntry& entry, const Row& part) -> std::optional<Decimal> {
+        switch (entry.installation().settings[option]) {
         case PurchasePrice::Cost:
-            return part[goods.cost].dividedBy(rateOrOne(entry.header()[exrate]),
-                                              settings[option::priceDecimals].toInt());
+            return costInCurrency(entry.installation().settings, part, entry.header()[exrate]);
         case PurchasePrice::LastPurchase:
-            return entry.lastPrice(part[goods.goodno]);
+            if (const Decimal last = entry.lastPrice(part[goods.goodno]); !last.isZero())
+                return last;
+            return std::nullopt;
         }
-        return 0;
+        return std::nullopt;
     };
 }
 
@@ -58,6 +58,11 @@ GoodsEntryKind supplierEntry(const Header& header, const Line& line, Choice<Purc
 }
 
 } // namespace
+
+Decimal costInCurrency(const Settings& settings, const Row& part, const Decimal& exrate)
+{
+    return part[goods.cost].dividedBy(rateOrOne(exrate), settings[option::priceDecimals].toInt());
+}
 
 const PurchaseKind purchases{
     .document = catalogue::purchase,

@@ -28,6 +28,9 @@ extern const PurchaseKind purchases;
 extern const PurchaseKind purchaseReturns;
 extern const PurchaseKind purchaseRequests;
 
+/// The part's cost, which is in the home currency, in a document's currency.
+Decimal costInCurrency(const Settings& settings, const Row& part, const Decimal& exrate);
+
 /// The home currency at rate 1, today, the installation's tax type and rate; a return is open.
 void startPurchase(const Installation& installation, const PurchaseKind& kind, Row& header);
 

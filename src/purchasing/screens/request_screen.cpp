@@ -27,8 +27,7 @@ public:
                          purchaseRequests,
                          {.search = [](Screen& screen, const Row&) { return getgoods1(screen); },
                           .quantity = &getpoqty,
-                          .picker = &pogoodadd,
-                          .taxRate = &getpotax})
+                          .picker = &pogoodadd})
     {
         layOut({
             .identity = Group{"請購", numberBox("請購單號", "seekprepo"), dateBox("下單日期")},

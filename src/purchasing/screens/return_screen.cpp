@@ -3,6 +3,7 @@
 #include "purchasing/rules/purchase_entry.h"
 #include "purchasing/screens/purchase_screen.h"
 #include "purchasing/screens/screens.h"
+#include "schema/trade/parts.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop {
@@ -51,9 +52,11 @@ public:
                       field(inpback.paymark, "沖       帳").options({"未沖帳", "已沖帳"}).enabledWhen([this] {
                           return !m_offset;
                       })},
-            .columns = {goods().number("項次"), goods().code("貨 品 代 號", "seekgood"),
-                        goods().name("貨   品   名   稱"), goods().unit("單位"), goods().quantity("退貨數量"),
-                        goods().price("單    價"), goods().subtotal("總       價")},
+            .columns = {goods().number("項次").onKey(Qt::Key_F5, [this] { focus(inpback.monthsec); }),
+                        goods().code("貨 品 代 號", "seekgood"), goods().name("貨   品   名   稱"),
+                        goods().unit("單位"), goods().quantity("退貨數量"),
+                        goods().price("單    價").onEnter([this](Row& line) { offerCost(line); }),
+                        goods().subtotal("總       價")},
             .subtotal = "退貨小計",
             .batch = false,
         });
@@ -65,6 +68,15 @@ private:
         PurchaseScreen::recordShown();
         // While a stored payment offsets the return, its mark is the payment's.
         m_offset = hasRecord() && isOffset(store(), currentKey());
+    }
+
+    /// A line without a price is offered the part's cost, in the return's currency.
+    void offerCost(Row& line)
+    {
+        if (!line[ibitem.saleprice].isZero())
+            return;
+        const Row part = store().find(st::goods.goodno, line[ibitem.goodno]).value_or(Row(st::goods));
+        line.set(ibitem.saleprice, costInCurrency(settings(), part, header()[inpback.exrate]));
     }
 
     void copyPurchase()

@@ -1,5 +1,9 @@
 #include "purchasing/rules/purchase.h"
 
+#include "documents/rules/goods_batch.h"
+#include "purchasing/rules/purchase_entry.h"
+#include "schema/trade/codes.h"
+
 #include "common/options/general.h"
 #include "common/options/purchasing.h"
 #include "schema/trade/parts.h"
@@ -171,6 +175,53 @@ TEST_F(Purchasing, ANewDocumentOfAStoredNumberAndAHeldDocumentAreRefused)
                 }).toStdString(),
                 testing::HasSubstr("付款沖帳"));
     EXPECT_EQ(stored(goods.quantity, goods.goodno == "OIL"), std::vector<Decimal>{10});
+}
+
+TEST_F(Purchasing, ANewLineIsPricedAtTheCostInTheDocumentsCurrencyOrAtTheSuppliersLastPrice)
+{
+    change({{goods.listprice, 300}}, goods.goodno == "OIL");
+    const auto prices = [this](PurchasePrice rule, const Decimal& exrate) {
+        settings.set(option::purchasePrice, rule);
+        Record purchase = draft(purchases, "A", {});
+        purchase.header.set(inp.exrate, exrate);
+        GoodsEntry entry(installation, purchases.entry, purchase);
+        const Row oil = store.find(goods.goodno, "OIL").value();
+        GoodsBatch(installation, purchases.entry, purchase).scan("OIL");
+        return entry.defaultPrice(oil).toString() + " " + purchase.lines()[0][ipitem.saleprice].toString();
+    };
+    EXPECT_EQ(prices(PurchasePrice::Cost, 0), "100 100");
+    EXPECT_EQ(prices(PurchasePrice::Cost, 4), "25 25");
+    EXPECT_EQ(prices(PurchasePrice::LastPurchase, 1), "0 300");
+    EXPECT_EQ(prices(static_cast<PurchasePrice>(2), 1), "0 300");
+    savePurchase(installation, draft(purchases, "A", {{"OIL", 1, 120}}));
+    EXPECT_EQ(prices(PurchasePrice::LastPurchase, 1), "120 120");
+}
+
+TEST_F(Purchasing, AnotherCurrencyBringsItsRateUnlessARateWasTyped)
+{
+    add(st::currency,
+        {{st::currency.curtype, "USD"}, {st::currency.exrate, Decimal::parse(u"31.5").value()}});
+    add(st::currency,
+        {{st::currency.curtype, "JPY"}, {st::currency.exrate, Decimal::parse(u"0.21").value()}});
+    Row header = draft(purchases, "A", {}).header;
+    const auto choose = [&](const QString& curtype) {
+        const QString previous = header[inp.curtype];
+        header.set(inp.curtype, curtype);
+        currencyChosen(store, settings, inp, header, previous);
+        return header[inp.exrate].toString();
+    };
+    EXPECT_EQ(choose("USD"), "31.5");
+    EXPECT_EQ(choose("JPY"), "0.21");
+    header.set(inp.exrate, 30);
+    EXPECT_EQ(choose("USD"), "30");
+}
+
+TEST_F(Purchasing, PricesWithTaxBecomeNetAndTheTaxIsAdded)
+{
+    Record purchase = draft(purchases, "A", {{"OIL", 1, 105}});
+    pricesToNet(installation, purchases, purchase);
+    EXPECT_EQ(fieldsOf(purchase.header, {inp.amount, inp.tax, inp.tamount, inp.taxmark}), "100 5 105 1");
+    EXPECT_EQ(purchase.lines()[0][ipitem.saleprice], 100);
 }
 
 TEST_F(Purchasing, ARequestMovesNothing)
