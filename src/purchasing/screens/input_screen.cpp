@@ -46,9 +46,10 @@ public:
                 Group{"", warehouseBox("進貨庫別"), field(inp.sendtype, "送貨方式").phrases(),
                       field(inp.monthsec, "帳款月份"), field(inp.payment, "付款方式").phrases().chars(20)},
             .columns = {goods().number("項次").onKey(Qt::Key_F5, [this] { focus(inp.monthsec); }),
-                        field(ipitem.pono, "採購單號").readOnly(), goods().code("貨品代號", "seekgood"),
-                        goods().name("貨品名稱"), goods().quantity("進貨數量"), goods().unit("單位"),
-                        goods().price("單價"), goods().subtotal("小計")},
+                        field(ipitem.pono, "採購單號").chars(8).readOnly(),
+                        goods().code("貨品代號", "seekgood"), goods().name("貨品名稱"),
+                        goods().quantity("進貨數量"), goods().unit("單位"), goods().price("單價"),
+                        goods().subtotal("小計")},
             .subtotal = "進貨小計",
         });
     }

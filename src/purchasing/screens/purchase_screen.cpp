@@ -33,7 +33,8 @@ void PurchaseScreen::layOut(const OwnParts& own)
     supplier.insert(supplier.end(), own.aboutSupplier.begin(), own.aboutSupplier.end());
     setPreferredSize(1280, 740);
     setForm(Stack{
-        Across{own.identity.stretch(0), Group("廠商", supplier).stretch(1), own.delivery.stretch(0)},
+        Across{own.identity.stretch(0), Group("廠商", supplier).stretch(1), own.delivery.stretch(0)}.stretch(
+            0),
         grid,
         Across{Stack(tools).stretch(0), totalsCard(own).stretch(0)}.stretch(0),
     });

@@ -32,7 +32,7 @@ public:
         layOut({
             .identity = Group{"請購", numberBox("請購單號", "seekprepo"), dateBox("下單日期")},
             .aboutSupplier = {field(prepo.payment, "付款條件").phrases()},
-            .delivery = Group{"", field(prepo.rem, "備        註").memo(3).phrases()},
+            .delivery = Group{"", field(prepo.rem, "備        註").memo(2).chars(30).phrases()}.stretch(0),
             .columns = {goods().code("貨品代號", "seekgood"), goods().name("貨品名稱"),
                         field(poitem.shipdate, "預訂交期"), goods().quantity("數量"), goods().unit("單位"),
                         goods().price("單價"), goods().subtotal("金額")},
