@@ -119,14 +119,13 @@ std::vector<Row> linesOfPurchase(const Installation& installation, Record& purch
 {
     Row& header = purchaseReturn.header;
     const Reader& reader = installation.store;
+    const auto stored = reader.find(inp.tradeno, purchase);
+    if (!stored)
+        return {};
+    // The prices are in the purchase's currency, so the return takes its currency and rate too.
+    header.set(inpback.curtype, (*stored)[inp.curtype]).set(inpback.exrate, (*stored)[inp.exrate]);
     if (isBlank(header[inpback.supno])) {
-        const auto stored = reader.find(inp.tradeno, purchase);
-        if (!stored)
-            return {};
-        header.set(inpback.addresss, (*stored)[inp.addresss])
-            .set(inpback.curtype, (*stored)[inp.curtype])
-            .set(inpback.exrate, (*stored)[inp.exrate])
-            .set(inpback.supno, (*stored)[inp.supno]);
+        header.set(inpback.addresss, (*stored)[inp.addresss]).set(inpback.supno, (*stored)[inp.supno]);
         const auto supplier = reader.find(sup.supno, (*stored)[inp.supno]);
         fillBillingMonth(installation, inpback, header, supplier ? (*supplier)[sup.debtday].toInt() : 0);
     }
@@ -155,7 +154,7 @@ void replaceLines(const Installation& installation, Record& purchaseReturn, cons
     for (int blank = 0; blank < (blanks > 0 ? blanks : 20); ++blank)
         lines.append();
     renumberLines(lines, ibitem.line_no);
-    GoodsEntry(installation, purchaseReturns.entry, purchaseReturn).recalculate(Tax::Computed);
+    GoodsEntry(installation, purchaseReturns.entry, purchaseReturn).recalculate(Tax::KeepTyped);
 }
 
 } // namespace workshop

@@ -32,8 +32,8 @@ Query supplierDocuments(const GoodsHeader& header, const Column& last);
 Query supplierDocuments(const GoodsHeader& header, const Column& last, const Range<Date>& period,
                         const QString& supno);
 
-/// The purchase's lines, as a return's; prices of 0 at the return's default. Empty when it has none.
-/// Without a supplier on the return, the return takes the purchase's supplier, address, currency and rate.
+/// The purchase's lines, as a return's; prices of 0 at the return's default. Empty when it has none. The
+/// return takes the purchase's currency and rate, and, where it has no supplier, its supplier and address.
 std::vector<Row> linesOfPurchase(const Installation& installation, Record& purchaseReturn,
                                  const QString& purchase);
 /// In place of the return's lines: `taken`, then the installation's blank lines, numbered from 1.

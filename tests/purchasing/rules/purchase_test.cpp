@@ -216,12 +216,48 @@ TEST_F(Purchasing, AnotherCurrencyBringsItsRateUnlessARateWasTyped)
     EXPECT_EQ(choose("USD"), "30");
 }
 
+TEST_F(Purchasing, AReturnCopiesAPurchaseInItsCurrencyWithTheBlankLinesAfter)
+{
+    settings.set(option::blankLinesAfterCopy, 2);
+    change({{goods.cost, 50}}, goods.goodno == "PAD");
+    Record purchase = draft(purchases, "A", {{"OIL", 3, 4}, {"PAD", 1, 0}});
+    purchase.header.set(inp.curtype, "USD").set(inp.exrate, 30);
+    const QString number = savePurchase(installation, purchase);
+
+    Record back = draft(purchaseReturns, "A", {});
+    replaceLines(installation, back, linesOfPurchase(installation, back, number));
+    EXPECT_EQ(fieldsOf(back.header, {inpback.otradeno, inpback.curtype, inpback.exrate, inpback.amount}),
+              number + " USD 30 14");
+    // The part without a price is offered its cost in dollars.
+    EXPECT_EQ(fieldsOf(back.lines(), {ibitem.line_no, ibitem.goodno, ibitem.tradeqty, ibitem.saleprice}),
+              "1 OIL 3 4 | 2 PAD 1 1.67 | 3  0 0 | 4  0 0");
+}
+
 TEST_F(Purchasing, PricesWithTaxBecomeNetAndTheTaxIsAdded)
 {
     Record purchase = draft(purchases, "A", {{"OIL", 1, 105}});
     pricesToNet(installation, purchases, purchase);
     EXPECT_EQ(fieldsOf(purchase.header, {inp.amount, inp.tax, inp.tamount, inp.taxmark}), "100 5 105 1");
     EXPECT_EQ(purchase.lines()[0][ipitem.saleprice], 100);
+}
+
+TEST_F(Purchasing, EachKindIsNumberedByItsOwnOptions)
+{
+    settings.set(option::purchaseNumbering, NumberingMode::ByMonth);
+    settings.set(option::purchaseReturnNumbering, NumberingMode::ByDay);
+    settings.set(option::requestNumbering, NumberingMode::ByMonth);
+    EXPECT_EQ(savePurchase(installation, draft(purchases, "A", {{"OIL", 1, 100}})), "B13050001");
+    EXPECT_EQ(savePurchaseReturn(installation, draft(purchaseReturns, "A", {{"OIL", 1, 100}})), "0113050101");
+
+    Record undated = draft(purchases, "A", {{"OIL", 1, 100}}, Date());
+    EXPECT_EQ(refusalOf([&] { savePurchase(installation, undated); }), "W進貨日期未輸入");
+
+    // Requests have no numbers by date: they are typed then.
+    Record request = newDocument(purchaseRequests.document);
+    startPurchase(installation, purchaseRequests, request.header);
+    EXPECT_EQ(refusalOf([&] { saveRequest(installation, request); }), "S 請購單號無法為空白,故不可存檔");
+    request.header.set(st::prepo.prepono, "REQ1");
+    EXPECT_EQ(saveRequest(installation, request), "REQ1");
 }
 
 TEST_F(Purchasing, ARequestMovesNothing)
