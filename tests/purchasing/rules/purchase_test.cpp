@@ -9,6 +9,7 @@
 #include "schema/trade/parts.h"
 #include "schema/trade/settlements.h"
 #include "support/installation_test.h"
+#include "support/second_process.h"
 
 namespace workshop {
 namespace {
@@ -258,6 +259,38 @@ TEST_F(Purchasing, EachKindIsNumberedByItsOwnOptions)
     EXPECT_EQ(refusalOf([&] { saveRequest(installation, request); }), "S 請購單號無法為空白,故不可存檔");
     request.header.set(st::prepo.prepono, "REQ1");
     EXPECT_EQ(saveRequest(installation, request), "REQ1");
+}
+
+TEST_F(Purchasing, TwoWorkstationsBookingThePartAtOnceEndWithOneStockRowAndBothQuantities)
+{
+    settings.save();
+    const auto book = [this](Installation& at, int quantity) {
+        Record purchase = newDocument(purchases.document);
+        startPurchase(at, purchases, purchase.header);
+        purchase.header.set(inp.stno, "NEW");
+        purchase.lines()
+            .append()
+            .set(ipitem.goodno, "PAD")
+            .set(ipitem.tradeqty, quantity)
+            .set(ipitem.saleprice, 10);
+        return savePurchase(at, purchase);
+    };
+    SecondProcess other([&](SecondProcess& line) {
+        Workstation second = anotherWorkstation();
+        line.tell();
+        line.await();
+        for (int time = 0; time < 20; ++time)
+            book(second.installation, 1);
+    });
+    ASSERT_TRUE(other.await());
+    other.tell();
+    for (int time = 0; time < 20; ++time)
+        book(installation, 2);
+    ASSERT_TRUE(other.succeeds());
+
+    EXPECT_EQ(store.count(from(inp)), 40);
+    EXPECT_EQ(stock(), "NEW PAD 60");
+    EXPECT_EQ(stored(goods.quantity, goods.goodno == "PAD"), std::vector<Decimal>{60});
 }
 
 TEST_F(Purchasing, ARequestMovesNothing)
