@@ -188,6 +188,11 @@ TEST_F(PurchaseScreens, ARequestIsTypedAndSavedWithoutMovingStock)
 {
     person.open("prepo").press("新增").enter("廠商代號", "S1");
     EXPECT_EQ(person.text("付款條件"), "月結 30 天內期票");
+    // A cancelled search of suppliers leaves the code as it was.
+    person.click("廠商代號").key(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(person.top(), "supssfmt");
+    person.key(Qt::Key_Escape);
+    EXPECT_EQ(person.text("廠商代號"), "S1");
     person.enter("稅別", "三聯").key(Qt::Key_F6).keys("OIL\n\n5\n80").key(Qt::Key_Down);
     EXPECT_EQ(person.text("金額小計"), "400");
     EXPECT_EQ(person.text("總計金額"), "420");
