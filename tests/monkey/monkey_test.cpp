@@ -163,7 +163,7 @@ TEST_F(Monkey, LeavesStockCreditAndBalancesRightInTheDocumentScreens)
     installation.settings.set(option::rightsOn, true);
     for (int bar = 1; bar <= 7; ++bar)
         installation.user.rights[{2, bar}] = {"0"};
-    for (const char* name : {"outrv", "quotrv", "outpay", "cashinrv", "tran"}) {
+    for (const char* name : {"outrv", "quotrv", "outpay", "cashinrv", "tran", "input", "inpback"}) {
         play(name, 12 * steps);
         EXPECT_EQ(audit(installation), QStringList()) << name;
     }

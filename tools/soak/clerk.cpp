@@ -5,6 +5,7 @@
 #include "common/options/general.h"
 #include "console/dice.h"
 #include "parts/rules/transfer.h"
+#include "purchasing/rules/purchase.h"
 #include "repair/rules/checkout.h"
 #include "repair/rules/order.h"
 #include "schema/repair/receipts.h"
@@ -26,7 +27,7 @@ using namespace st;
 constexpr const char* partCodes[] = {"P1", "P10", "P2", "P3", "P4"};
 constexpr const char* customerCodes[] = {"C1", "C10", "C2"};
 constexpr const char* warehouseCodes[] = {"W1", "W10", "W2"};
-constexpr const char* supplierCodes[] = {"S1", "S2"};
+constexpr const char* supplierCodes[] = {"S1", "S10", "S2"};
 /// Stored once, as a purchase's save leaves them, for the payments to settle and offset.
 constexpr const char* purchaseNumbers[] = {"I1", "I10", "I2", "I3"};
 constexpr const char* returnNumbers[] = {"B1", "B10", "B2"};
@@ -51,6 +52,16 @@ const Subject& supplierPayments()
     return subjects()[3];
 }
 
+const Subject& purchasesBooked()
+{
+    return subjects()[4];
+}
+
+const Subject& returnsBooked()
+{
+    return subjects()[5];
+}
+
 /// One write, so that a kill never leaves half a line.
 void tell(const QStringList& words)
 {
@@ -67,26 +78,34 @@ public:
     void doSomething()
     {
         const int choice = m_dice.below(100);
-        if (choice < 40)
+        if (choice < 36)
             enter(orders(), &Clerk::changeOrder, saveOrder);
-        else if (choice < 51)
+        else if (choice < 46)
             enter(receipts(), &Clerk::changeReceipt, saveRepairReceipt);
-        else if (choice < 61)
+        else if (choice < 54)
             enter(transfers(), &Clerk::changeTransfer, saveTransfer);
-        else if (choice < 69)
+        else if (choice < 60)
             enter(supplierPayments(), &Clerk::changePayment, savePayment);
-        else if (choice < 77)
+        else if (choice < 67)
+            enter(purchasesBooked(), &Clerk::changePurchase, savePurchase);
+        else if (choice < 71)
+            enter(returnsBooked(), &Clerk::changePurchase, savePurchaseReturn);
+        else if (choice < 78)
             pay();
-        else if (choice < 81)
+        else if (choice < 82)
             letLeave();
         else if (choice < 88)
             remove(orders(), deleteOrder);
-        else if (choice < 93)
+        else if (choice < 90)
             remove(receipts(), deleteRepairReceipt);
-        else if (choice < 97)
+        else if (choice < 93)
             remove(supplierPayments(), deletePayment);
-        else
+        else if (choice < 96)
             remove(transfers(), deleteTransfer);
+        else if (choice < 99)
+            remove(purchasesBooked(), deletePurchase);
+        else
+            remove(returnsBooked(), deletePurchaseReturn);
     }
 
 private:
@@ -102,7 +121,7 @@ private:
     QString leaveTrail(const Subject& subject, Row& header)
     {
         const QString word = QString("<%1.%2>").arg(m_seed).arg(++m_saves);
-        header.set(subject.trail, header[subject.trail] + word);
+        header.set(subject.trail, subject.keepsEveryWord ? header[subject.trail] + word : word);
         return word;
     }
 
@@ -182,6 +201,27 @@ private:
         });
     }
 
+    /// A purchase or a return: of its supplier, into or out of some warehouse, in some currency.
+    void changePurchase(Record& document)
+    {
+        const auto& header = static_cast<const SupplierHeader&>(document.header.table());
+        // A new return is open until a payment offsets it, as the return screen starts it.
+        if (document.header.isNew() && &header == &inpback)
+            document.header.set(inpback.paymark, 1);
+        if (document.header.isNew() || m_dice.percent(25))
+            document.header.set(header.supno, m_dice.pick(supplierCodes))
+                .set(header.stno, m_dice.pick(warehouseCodes))
+                .set(header.taxmark, m_dice.between(1, 3))
+                .set(header.exrate, m_dice.percent(20) ? Decimal::fromScaled(315, 1) : Decimal(1));
+        const auto& item = static_cast<const SupplierLine&>(document.lines().table());
+        changeLines(document.lines(), [&](Row& line) {
+            line.set(item.line_no, m_dice.between(1, 9))
+                .set(item.goodno, m_dice.pick(partCodes))
+                .set(item.tradeqty, quantity())
+                .set(item.saleprice, money());
+        });
+    }
+
     void enter(const Subject& subject, void (Clerk::*change)(Record&), QString (*save)(Installation&, Record))
     {
         const QString stored = m_dice.percent(50) ? recent(subject) : QString();
@@ -241,7 +281,9 @@ const std::vector<Subject>& subjects()
     static const std::vector<Subject> all{{"order", repairOrders.document, outrv.rvsug},
                                           {"receipt", repairReceipts, cashinrv.remark},
                                           {"transfer", stockTransfers, tran.rem},
-                                          {"payment", workshop::payments, cashout.remark}};
+                                          {"payment", workshop::payments, cashout.remark},
+                                          {"purchase", purchases.document, inp.remark, false},
+                                          {"return", purchaseReturns.document, inpback.remark, false}};
     return all;
 }
 

@@ -5,11 +5,13 @@
 
 namespace workshop::soak {
 
-/// A kind of document that clerks work on. Every save adds a word of its own to the header's `trail`.
+/// A kind of document that clerks work on. Every save adds a word of its own to the header's `trail`; where
+/// the trail is too short to keep them all, each save's word replaces the one before, and is not looked for.
 struct Subject {
     const char* name;
     const DocumentKind& kind;
-    const Memo& trail;
+    const TextField& trail;
+    bool keepsEveryWord = true;
 };
 const std::vector<Subject>& subjects();
 

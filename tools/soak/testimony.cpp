@@ -30,7 +30,8 @@ int Testimony::saves() const
     return count("created") + count("edited") + count("deleted") + count("left");
 }
 
-QStringList Testimony::differences(const Document& told, const std::optional<Row>& stored, const Memo& trail)
+QStringList Testimony::differences(const Document& told, const std::optional<Row>& stored,
+                                   const Subject& subject)
 {
     QStringList found;
     if (told.creations > 1)
@@ -44,8 +45,8 @@ QStringList Testimony::differences(const Document& told, const std::optional<Row
         found << "is there, though it was deleted";
     if (told.hasLeft && (*stored)[rv::outrv.foutdate].isEmpty())
         found << "has lost its checkout";
-    for (const QString& word : told.words)
-        if (!(*stored)[trail].contains(word))
+    for (const QString& word : subject.keepsEveryWord ? told.words : QStringList())
+        if (!(*stored)[subject.trail].contains(word))
             found << "has lost the save " + word;
     return found;
 }
@@ -56,8 +57,7 @@ QStringList Testimony::differences(const Reader& reader) const
     for (const auto& [key, told] : m_documents) {
         const auto& [name, number] = key;
         const Subject& subject = *std::ranges::find(subjects(), name, &Subject::name);
-        for (const QString& found :
-             differences(told, reader.find(subject.kind.number(), number), subject.trail))
+        for (const QString& found : differences(told, reader.find(subject.kind.number(), number), subject))
             all << QString("%1 %2 %3").arg(name, number, found);
     }
     return all;

@@ -1,6 +1,7 @@
 // What the clerks said they did, to be held against what is stored in the end.
 #pragma once
 
+#include "soak/clerk.h"
 #include "store/store.h"
 
 #include <map>
@@ -31,7 +32,8 @@ private:
         QStringList words;
     };
 
-    static QStringList differences(const Document& told, const std::optional<Row>& stored, const Memo& trail);
+    static QStringList differences(const Document& told, const std::optional<Row>& stored,
+                                   const Subject& subject);
 
     std::map<QString, int> m_counts;
     /// By subject and number.

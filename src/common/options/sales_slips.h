@@ -16,7 +16,4 @@ inline constexpr Flag headerDiscountOn{Sysmark::Main, 271, '4'};
 /// A line of a part takes no pack factors from it: the quantity is worked out as a product of factors.
 inline constexpr Flag linesWithoutPackFactors{Sysmark::Three, 1};
 
-/// Empty lines offered after lines were brought in; 0 gives 20.
-inline constexpr NumberOption blankLinesAfterCopy{Sysmark::Three, 35, 2};
-
 } // namespace workshop::option

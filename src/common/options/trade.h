@@ -10,6 +10,9 @@ namespace workshop {
 enum class TaxBasis { Document, Lines };
 /// What a sales return's empty billing month takes: the month of its date, or the customer's closing day.
 enum class ReturnBillingMonth { OfDate, ByClosingDay };
+/// Where the price of a new purchase or return line comes from: the part's cost in the document's currency,
+/// or what the supplier charged last time. Any other choice leaves the price to be typed.
+enum class PurchasePrice { Cost, LastPurchase };
 
 namespace option {
 
@@ -30,8 +33,8 @@ inline constexpr Choice<NumberingMode> paymentNumbering{Sysmark::Main, 244};
 inline constexpr Choice<PriceSource> quotationPriceSource{Sysmark::Main, 245};
 inline constexpr Choice<PriceSource> salesReturnPriceSource{Sysmark::Main, 290};
 /// 0 the part's average cost, 1 the last purchase price from the supplier.
-inline constexpr Choice<PriceSource> purchasePriceSource{Sysmark::Two, 162};
-inline constexpr Choice<PriceSource> purchaseReturnPriceSource{Sysmark::Main, 291};
+inline constexpr Choice<PurchasePrice> purchasePriceSource{Sysmark::Two, 162};
+inline constexpr Choice<PurchasePrice> purchaseReturnPriceSource{Sysmark::Main, 291};
 /// The repair order's price source again, for the readers of the repair string.
 inline constexpr Choice<PriceSource> repairPriceSourceCopy{Sysmark::Five, 29};
 

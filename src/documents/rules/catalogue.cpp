@@ -1,6 +1,7 @@
 #include "documents/rules/catalogue.h"
 #include "common/options/trade.h"
 
+#include "common/options/purchasing.h"
 #include "common/options/repair.h"
 #include "common/options/sales_slips.h"
 #include "schema/repair/counters.h"
@@ -23,6 +24,10 @@ using rv::ctmr;
 using rv::orvitem;
 using rv::outrv;
 using rv::quotrv;
+using st::inp;
+using st::inpback;
+using st::ipitem;
+using st::prepo;
 using st::tran;
 using st::tritem;
 
@@ -37,6 +42,18 @@ void stampVisit(Transaction& tx, const Record& order, Direction direction)
     tx.update({{ctmr.lastin, date}}, vehicle && ctmr.lastin < date);
     if (header[outrv.chk5k] == 1)
         tx.update({{ctmr.rvlastin, date}}, vehicle && ctmr.rvlastin < date);
+}
+
+/// The part's last purchase and its price move forward with every purchase stored, never back; of two
+/// purchases of one day the first keeps its price.
+void stampLastPurchase(Transaction& tx, const Record& purchase, Direction direction)
+{
+    if (direction != Direction::Apply)
+        return;
+    const Date date = purchase.header[inp.tradedate];
+    for (const Row& line : purchase.lines())
+        tx.update({{st::goods.lastin, date}, {st::goods.inprice, line[ipitem.saleprice]}},
+                  st::goods.goodno == line[ipitem.goodno] && st::goods.lastin < date);
 }
 
 } // namespace
@@ -117,14 +134,53 @@ const DocumentKind stockTransfer{
     .blankNumber = "S 調撥單號無法為空白,故不可存檔",
 };
 
-const DocumentEffects purchase{
-    .stock = {.lines = &st::ipitem, .header = &st::inp, .moves = {{Movement::Purchase, +1, st::inp.stno}}},
+const DocumentKind purchase{
+    .numbering = {option::purchaseNumbering, option::purchaseLetter, inp.tradeno, st::stseqno.inpseqno,
+                  &st::iseqno, "B"},
+    .date = inp.tradedate,
+    .items = {&st::ipitem_v},
+    .writtenElsewhere = {inp.moneypay, inp.discount, inp.tpay, inp.tdis, inp.unpay, inp.clsmark, inp.accno},
+    .effects =
+        {
+            .stock = {.lines = &ipitem, .header = &inp, .moves = {{Movement::Purchase, +1, inp.stno}}},
+            .open = {.documents = &inp,
+                     .settledBy = &st::cashotra,
+                     .heldRefusal = "W此進貨單已有付款沖帳資料,請先刪除其沖帳單,才可刪除"},
+            .own = stampLastPurchase,
+        },
+    .blankNumber = "S 進貨單號無法為空白,故不可存檔",
+    .noDate = "W進貨日期未輸入",
 };
 
-const DocumentEffects purchaseReturn{
-    .stock = {.lines = &st::ibitem,
-              .header = &st::inpback,
-              .moves = {{Movement::PurchaseReturn, -1, st::inpback.stno}}},
+const DocumentKind purchaseReturn{
+    .numbering = {option::purchaseReturnNumbering, option::purchaseReturnLetter, inpback.tradeno,
+                  st::stseqno.inpbseqno, &st::ibseqno},
+    .date = inpback.tradedate,
+    .items = {&st::ibitem_v},
+    .writtenElsewhere = {inpback.moneypay, inpback.discount, inpback.tpay, inpback.tdis, inpback.unpay,
+                         inpback.clsmark, inpback.accno},
+    .effects =
+        {
+            .stock = {.lines = &st::ibitem,
+                      .header = &inpback,
+                      .moves = {{Movement::PurchaseReturn, -1, inpback.stno}}},
+            .open = {.documents = &inpback,
+                     .settledBy = &st::cashotrb,
+                     .heldRefusal = "W此退貨單已有付款沖帳資料,請先刪除其沖帳單,才可刪除"},
+        },
+    .blankNumber = "S 進貨退回單號無法為空白,故不可存檔",
+    .noDate = "W進貨日期未輸入",
+};
+
+const DocumentKind purchaseRequest{
+    .numbering = {option::purchaseRequestNumbering, option::purchaseRequestLetter, prepo.prepono,
+                  st::stseqno.ppseqno},
+    .date = prepo.datadate,
+    .items = {&st::poitem_v},
+    .blankNumber = "S 請購單號無法為空白,故不可存檔",
+    .noDate = "W下單日期未輸入",
+    .saveFailed = "S存檔不成功!請檢查及重新輸入!",
+    .deleteFailed = "S存檔不成功!請重存!",
 };
 
 const DocumentEffects salesReturn{
@@ -179,11 +235,10 @@ namespace workshop {
 const Catalogue& documentCatalogue()
 {
     using namespace catalogue;
-    static const Catalogue kinds{&repairOrder.effects,   &repairEstimate.effects,
-                                 &repairReceipt.effects, &payment.effects,
-                                 &stockTransfer.effects, &purchase,
-                                 &purchaseReturn,        &salesReturn,
-                                 &salesSlip.effects,     &salesReceipt.effects};
+    static const Catalogue kinds{&repairOrder.effects,    &repairEstimate.effects,  &repairReceipt.effects,
+                                 &payment.effects,        &stockTransfer.effects,   &purchase.effects,
+                                 &purchaseReturn.effects, &purchaseRequest.effects, &salesReturn,
+                                 &salesSlip.effects,      &salesReceipt.effects};
     return kinds;
 }
 

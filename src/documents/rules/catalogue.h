@@ -34,10 +34,16 @@ extern const DocumentKind salesSlip;
 /// A receipt against sales (`cashin`) lowers its customer's credit in use by its total, and each of its
 /// allocations (`cashtra`) settles a sales slip. The counter checkout writes such receipts.
 extern const DocumentKind salesReceipt;
+/// A purchase brings each line's quantity into the header's warehouse, and dates each part's last purchase
+/// with its price, never back. Its total is owed to the supplier until payments settle it.
+extern const DocumentKind purchase;
+/// A purchase return takes each line's quantity out of the header's warehouse; its total is offset against
+/// what the supplier is owed.
+extern const DocumentKind purchaseReturn;
+/// A purchase request changes nothing but its own two tables.
+extern const DocumentKind purchaseRequest;
 
 /// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.
-extern const DocumentEffects purchase;
-extern const DocumentEffects purchaseReturn;
 extern const DocumentEffects salesReturn;
 
 } // namespace catalogue

@@ -151,7 +151,8 @@ void writeDocument(Transaction& tx, const DocumentKind& kind, Record& document)
     applyEffects(tx, kind.effects, kind.date, document, Direction::Apply);
 }
 
-QString saveDocument(Installation& installation, const DocumentKind& kind, Record document)
+QString saveDocument(Installation& installation, const DocumentKind& kind, Record document,
+                     const std::function<void(Transaction&, const Record&)>& first)
 {
     Row& header = document.header;
     checkNumber(installation.settings, kind, header);
@@ -161,8 +162,11 @@ QString saveDocument(Installation& installation, const DocumentKind& kind, Recor
         transact(installation.store, kind.saveFailed, [&](Transaction& tx) {
             header.set(kind.number(), kind.numbering.take(tx, installation.settings, header[kind.date]));
         });
-    transact(installation.store, kind.saveFailed,
-             [&](Transaction& tx) { writeDocument(tx, kind, document); });
+    transact(installation.store, kind.saveFailed, [&](Transaction& tx) {
+        if (first)
+            first(tx, document);
+        writeDocument(tx, kind, document);
+    });
     return header[kind.number()];
 }
 

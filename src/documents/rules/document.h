@@ -40,7 +40,10 @@ void checkNumber(const Settings& settings, const DocumentKind& kind, const Row& 
 /// Stores a completed document and returns its number, which a new one takes now. In one transaction the
 /// stored version is reversed and this one applied. Refuses a version that somebody else has edited or
 /// deleted since it was read, a number that is on file, and an amount that is too wide for its field.
-QString saveDocument(Installation& installation, const DocumentKind& kind, Record document);
+/// `first` runs inside that transaction before anything is reversed or written, for what a kind computes from
+/// the stored figures as they stand before this document.
+QString saveDocument(Installation& installation, const DocumentKind& kind, Record document,
+                     const std::function<void(Transaction&, const Record&)>& first = {});
 
 /// Reverses and removes the document as it is stored now. False when it was gone already.
 bool deleteDocument(Store& store, const DocumentKind& kind, const Row& header);

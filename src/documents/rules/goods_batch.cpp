@@ -77,7 +77,8 @@ void GoodsBatch::scan(const QString& code)
         throw Refusal("S 無此貨品條碼");
     m_lines.removeIf([this](const Row& line) { return isBlank(line[m_item.priced.goodno]); });
     const GoodsEntryKind& kind = m_entry.kind();
-    const Decimal price = kind.scanPrice ? kind.scanPrice(m_entry, *part) : (*part)[goods.listprice];
+    const Decimal price = kind.scanPrice ? kind.scanPrice(m_entry, *part)
+                                         : m_entry.ownPrice(*part).value_or((*part)[goods.listprice]);
     m_entry.totalLine(m_entry.append(*part, 1, price));
     m_entry.recalculate(Tax::KeepTyped);
 }

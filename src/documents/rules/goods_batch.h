@@ -26,7 +26,8 @@ public:
     /// Takes so many per cent off the parts of every line, in place of the discounts so far; or, where the
     /// kind discounts prices, charges so many per cent of each line's price.
     void discountAll(const Decimal& percent);
-    /// Appends one of the part at its list price. Refuses a code that no part number or barcode begins with.
+    /// Appends one of the part at the kind's own price, else its list price. Refuses a code that no part
+    /// number or barcode begins with.
     void scan(const QString& code);
     /// Every line's total, also one that was typed, and then the header's.
     void totalAll();

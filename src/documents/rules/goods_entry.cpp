@@ -45,6 +45,8 @@ void GoodsEntry::partEntered(Row& line, bool changed)
 
 Decimal GoodsEntry::defaultPrice(const Row& part) const
 {
+    if (m_kind.price)
+        return ownPrice(part).value_or(0);
     const QString partner = m_header[m_kind.header.partner];
     const auto orListPrice = [&](const Decimal& price) {
         return price.isZero() ? part[goods.listprice] : price;
@@ -59,6 +61,11 @@ Decimal GoodsEntry::defaultPrice(const Row& part) const
     default:
         return 0;
     }
+}
+
+std::optional<Decimal> GoodsEntry::ownPrice(const Row& part) const
+{
+    return m_kind.price ? m_kind.price(*this, part) : std::nullopt;
 }
 
 Decimal GoodsEntry::lastPrice(const QString& goodno) const

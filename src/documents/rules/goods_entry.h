@@ -92,10 +92,15 @@ struct EntryHeader {
 class GoodsEntry;
 
 /// What sets one kind of goods document apart while it is entered.
+class GoodsEntry;
+
 struct GoodsEntryKind {
     EntryHeader header;
     EntryLine line;
     Choice<PriceSource> priceSource;
+    /// The price of a new line where the kind has a rule of its own in place of the price source; none where
+    /// that rule gives no price, so that a line is left at 0 and a scan at the list price.
+    std::function<std::optional<Decimal>(const GoodsEntry&, const Row& part)> price;
     /// Whether a new quantity replaces the labour on a line, or only fills it in where there is none.
     bool labourFollowsQuantity = false;
     /// A document whose tax can only be added: a tax included in the price is stored as none.
@@ -132,6 +137,8 @@ public:
     void partEntered(Row& line, bool changed);
     /// By the kind's price source, else the list price. 0 under a source that the kind does not have.
     Decimal defaultPrice(const Row& part) const;
+    /// By the kind's own rule, where it has one and that gives a price.
+    std::optional<Decimal> ownPrice(const Row& part) const;
     /// The price of the part on the partner's latest stored line; 0 when there is none.
     Decimal lastPrice(const QString& goodno) const;
     /// The number of a line that has none: its place in the grid, counted from 0.

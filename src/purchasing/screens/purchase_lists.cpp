@@ -1,4 +1,4 @@
-// The lists that find a purchase or a purchase return: the number pick lists and the browse lists.
+// The browse lists of purchases and purchase returns, with their voucher columns.
 #include "framework/browse_list.h"
 #include "framework/registry.h"
 #include "schema/ledger/vouchers.h"
@@ -17,16 +17,6 @@ using st::sup;
 struct Listed {
     const st::PurchaseReturn* returns;
     const SupplierHeader& header;
-
-    Inputs seekColumns(const char* number, const char* date, const char* total) const
-    {
-        return {{header.tradeno, number},
-                {header.tradedate, date},
-                {header.supno, "廠商代號"},
-                field(sup.supname, "廠商名稱").chars(16),
-                field(header.tamount, total).amount(),
-                {header.recpno, "發票號碼 "}};
-    }
 
     ListSource browseSource() const
     {
@@ -90,20 +80,6 @@ struct Listed {
 const Listed purchases{nullptr, inp};
 const Listed returns{&inpback, inpback};
 
-const PickList seekinp{
-    .name = "seekinp",
-    .caption = "廠商進貨單查詢視窗",
-    .source = st::inp_sv,
-    .columns = purchases.seekColumns("進貨單號 ", "進貨日期", "進貨金額"),
-};
-
-const PickList seekibp{
-    .name = "seekibp",
-    .caption = "廠商退貨單查詢視窗",
-    .source = st::inpback_sv,
-    .columns = returns.seekColumns("退貨單號 ", "退貨日期", "退貨金額"),
-};
-
 const BrowseList lookinpbrs{
     .name = "lookinpbrs",
     .caption = "廠商進貨資料瀏覽",
@@ -124,7 +100,7 @@ const BrowseList lookinpbbrs{
 
 WORKSHOP_SCREENS(purchasing_purchase_lists)
 {
-    registry.declare(seekinp, seekibp, lookinpbrs, lookinpbbrs);
+    registry.declare(lookinpbrs, lookinpbbrs);
 }
 
 } // namespace workshop

@@ -50,6 +50,7 @@ struct PurchaseRequest : GoodsHeader {
     Tag prepon{this, "prepon", {prepono}};
     Tag prepod{this, "prepod", {datadate}};
     Tag bySupplier{this, "bySupplier", {supno, datadate}};
+    Tag bySupplierAlone{this, "bySupplierAlone", {supno}}; ///< an order of the browse list
 };
 extern const PurchaseRequest prepo;
 

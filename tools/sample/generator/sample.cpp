@@ -1,5 +1,6 @@
 #include "sample/generator/sample.h"
 
+#include "common/options/purchasing.h"
 #include "common/options/repair.h"
 #include "sample/generator/world.h"
 #include "schema/repair/counters.h"
@@ -44,6 +45,8 @@ void continueNumbering(sample::World& world, Settings& settings)
     goOn(world.transfers, option::transferLetter, trade, stseqno.transeqno);
     goOn(world.purchases, option::purchaseLetter, trade, stseqno.inpseqno);
     goOn(world.payments, option::paymentLetter, trade, stseqno.icashseqno);
+    goOn(world.purchaseReturns, option::purchaseReturnLetter, trade, stseqno.inpbseqno);
+    goOn(world.requests, option::purchaseRequestLetter, trade, stseqno.ppseqno);
     world.tx.insert(repair);
     world.tx.insert(trade);
 }

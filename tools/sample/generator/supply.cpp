@@ -1,4 +1,5 @@
-// The sample's purchases with their payments, and its transfers: where the stock that orders use comes from.
+// The sample's purchases with their requests, payments and returns, and its transfers: where the stock that
+// orders use comes from.
 #include "documents/rules/billing_month.h"
 #include "documents/rules/totals.h"
 #include "sample/generator/world.h"
@@ -40,36 +41,66 @@ void addPayment(World& world, Row& purchase)
     purchase.set(inp.moneypay, total).set(inp.unpay, 0).set(inp.clsmark, "Y");
 }
 
-/// One of the purchased lot goes back to the supplier, and is left for a payment to offset.
-void addReturn(World& world, const Row& purchase, const Row& line, Part& part)
+/// What was ordered a few days before the goods came.
+void addRequest(World& world, const Row& purchase, const RowSet& bought)
+{
+    Row header(prepo);
+    header.set(prepo.prepono, world.requests.next())
+        .set(prepo.datadate, purchase[inp.tradedate].addDays(-3))
+        .set(prepo.supno, purchase[inp.supno])
+        .set(prepo.payment, "月結 30 天內期票")
+        .set(prepo.taxmark, taxAdded)
+        .set(prepo.amount, purchase[inp.amount])
+        .set(prepo.tax, purchase[inp.tax])
+        .set(prepo.tamount, purchase[inp.tamount])
+        .set(prepo.curtype, "NTD")
+        .set(prepo.exrate, 1);
+    world.tx.insert(header);
+    for (const Row& line : bought)
+        world.tx.insert(Row(poitem)
+                            .copyFrom(header)
+                            .set(poitem.goodno, line[ipitem.goodno])
+                            .set(poitem.unit, line[ipitem.unit])
+                            .set(poitem.tradeqty, line[ipitem.tradeqty])
+                            .set(poitem.saleprice, line[ipitem.saleprice])
+                            .set(poitem.shipdate, purchase[inp.tradedate]));
+}
+
+/// One of the first part goes back two days later; what the supplier is owed drops by it.
+void addReturn(World& world, const Row& purchase, Lot& lot)
 {
     const Settings& settings = world.installation.settings;
+    const Date date = purchase[inp.tradedate].addDays(2);
     Row header(inpback);
-    header.copyFrom(purchase)
-        .set(inpback.tradeno, world.purchaseReturns.next())
+    header.set(inpback.tradeno, world.purchaseReturns.next())
+        .set(inpback.tradedate, date)
+        .set(inpback.supno, purchase[inp.supno])
         .set(inpback.otradeno, purchase[inp.tradeno])
-        .set(inpback.moneypay, 0)
-        .set(inpback.unpay, 0)
-        .set(inpback.clsmark, "")
-        .set(inpback.paymark, 1);
+        .set(inpback.stno, mainWarehouse)
+        .set(inpback.monthsec, getdebtm(settings, firmsClosingDay, date))
+        .set(inpback.sendtype, "退回瑕疵品")
+        .set(inpback.paymark, 1)
+        .set(inpback.taxmark, taxAdded)
+        .set(inpback.taxrate, standardTaxRate)
+        .set(inpback.curtype, "NTD")
+        .set(inpback.exrate, 1);
     RowSet lines(ibitem);
-    lines.append(Row(ibitem).copyFrom(line))
-        .set(ibitem.tradeno, header[inpback.tradeno])
+    lines.append(Row(ibitem).copyFrom(header))
         .set(ibitem.line_no, 1)
-        .set(ibitem.tradeqty, 1);
+        .set(ibitem.goodno, lot.part->goodno)
+        .set(ibitem.unit, lot.part->item.unit)
+        .set(ibitem.tradeqty, 1)
+        .set(ibitem.saleprice, lot.part->cost);
     setAmount(settings, inpback, header, sumOfSubtotals(settings, ibitem, lines), standardTaxRate,
               Tax::Computed);
     shareTax(settings, ibitem, lines, taxAdded, standardTaxRate, header[inpback.tax]);
     header.set(inpback.unpay, header[inpback.tamount]);
     world.tx.insert(header);
     world.tx.write(lines);
-    --part.inStock;
+    --lot.part->inStock;
 }
 
-/// Every seventh purchase has a part sent back.
-constexpr int purchasesPerReturn = 7;
-
-void addPurchase(World& world, std::span<const Lot> lots, const Date& date, bool isPaid)
+void addPurchase(World& world, std::span<Lot> lots, const Date& date, bool isPaid)
 {
     const Settings& settings = world.installation.settings;
     Row header(inp);
@@ -99,8 +130,11 @@ void addPurchase(World& world, std::span<const Lot> lots, const Date& date, bool
         addPayment(world, header);
     world.tx.insert(header);
     world.tx.write(lines);
-    if (header[inp.tradeno].right(5).toInt() % purchasesPerReturn == 0 && lots.front().quantity > 1)
-        addReturn(world, header, lines[0], *lots.front().part);
+    // Even the smallest sample has a request and a return.
+    if (world.dice.percent(15) || world.requests.count() == 0)
+        addRequest(world, header, lines);
+    if ((world.dice.percent(8) || world.purchaseReturns.count() == 0) && lots.front().quantity > 1)
+        addReturn(world, header, lots.front());
 }
 
 void addTransfer(World& world, const std::vector<Lot>& lots, const Date& date)
@@ -158,7 +192,7 @@ void supply(World& world, const std::vector<Record>& orders, const Date& date, b
         part.inStock -= leaving;
     }
 
-    for (const auto& [supno, lots] : bought)
+    for (auto& [supno, lots] : bought)
         for (size_t first = 0; first < lots.size(); first += linesPerPurchase)
             addPurchase(world,
                         std::span(lots).subspan(first, std::min(linesPerPurchase, lots.size() - first)), date,

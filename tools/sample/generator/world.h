@@ -17,6 +17,7 @@ public:
         ++m_count;
         return last();
     }
+    int count() const { return m_count; }
     QString last() const
     {
         return QString::asprintf("%c%05d", m_letter + m_count / 100'000, m_count % 100'000);
@@ -62,8 +63,8 @@ struct World {
     std::map<const Item*, std::vector<int>> variants;
     std::vector<Customer> customers;
     std::vector<Vehicle> vehicles;
-    Serial orders{'A'}, estimates{'E'}, receipts{'R'}, transfers{'T'}, purchases{'I'}, payments{'P'},
-        purchaseReturns{'B'};
+    Serial orders{'A'}, estimates{'E'}, receipts{'R'}, transfers{'T'}, purchases{'I'}, payments{'P'};
+    Serial purchaseReturns{'K'}, requests{'Q'};
 
     /// The place in `parts` of the item that fits a vehicle.
     int partFor(const Item& item, int vehicle) const

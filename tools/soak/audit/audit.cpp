@@ -37,8 +37,11 @@ public:
         checkDocuments(tran.tradeno, {{tritem.tradeno, &tritem.pkno}});
         checkDocuments(inp.tradeno, {{ipitem.tradeno}});
         checkDocuments(cashout.cashino, {{cashotra.cashino}, {cashotrb.cashino}});
+        checkDocuments(inpback.tradeno, {{ibitem.tradeno}});
+        checkDocuments(prepo.prepono, {{poitem.prepono}});
         checkOrderTotals();
         checkBalances();
+        checkOpenAmounts();
         checkCredit();
         checkStock();
         return m_differences;
@@ -157,6 +160,23 @@ private:
                      expect(documents.unpay, number, document[documents.unpay], Decimal(0));
                  }
              });
+    }
+
+    /// Whatever settles a document, what is left open is its total less what was paid and allowed.
+    void checkOpenAmounts()
+    {
+        for (const DocumentEffects* effects : m_catalogue) {
+            const BilledHeader* documents = effects->open.documents;
+            if (!documents)
+                continue;
+            each({documents->tradeno, documents->tamount, documents->moneypay, documents->discount,
+                  documents->unpay},
+                 [&](const Row& document) {
+                     expect(documents->unpay, document[documents->tradeno], document[documents->unpay],
+                            document[documents->tamount] - document[documents->moneypay] -
+                                document[documents->discount]);
+                 });
+        }
     }
 
     void checkCredit()
