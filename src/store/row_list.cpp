@@ -22,8 +22,9 @@ Row blankRow(const Query& query)
 /// A list in the order of a looked-up table's field is read in three walks: first the rows whose key is blank
 /// (an empty field comes before every other), in their stored order; then the looked-up table in the order of
 /// its tag; last the rows whose key names no partner, in their stored order. Only the third is out of order,
-/// and it is read only when the list is read to its end.
-std::vector<Query> walksOf(Query query)
+/// and it is read only when the list is read to its end. A list that holds few rows for many partners is
+/// read in one query and sorted: walking all the partners to find its few would take longer.
+std::vector<Query> walksOf(const Reader& reader, Query query)
 {
     query.rowLimit.reset();
     if (query.order.empty() || &query.order.front().column->table() == query.table)
@@ -32,6 +33,9 @@ std::vector<Query> walksOf(Query query)
     const auto partner = std::ranges::find_if(
         query.joins, [&](const Query::Join& join) { return &join.partnerKey->table() == &sorted; });
     if (partner == query.joins.end() || partner->required)
+        return {query};
+    constexpr qint64 partnersToARow = 4;
+    if (reader.lastId(*query.table) * partnersToARow < reader.lastId(sorted))
         return {query};
     const Column& key = partner->ownKey;
     const Condition alone = !isAmong(key, from(sorted).select({partner->partnerKey}));
@@ -52,7 +56,7 @@ RowList::RowList(const Reader& reader, Query query) : m_query(std::move(query))
         return;
     }
     m_reader = reader;
-    m_walks = walksOf(m_query);
+    m_walks = walksOf(reader, m_query);
     m_place = std::make_shared<Bookmark>();
     m_complete = false;
     learn(firstRows);

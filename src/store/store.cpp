@@ -117,6 +117,13 @@ int Reader::count(const Query& query) const
     return std::min(all, query.rowLimit.value_or(all));
 }
 
+qint64 Reader::lastId(const Table& table) const
+{
+    Sql sql("SELECT ifnull(max(");
+    sql.idOf(table) << "),0) FROM " << table;
+    return numberFrom(*m_connection, sql);
+}
+
 bool Reader::exists(const Query& query) const
 {
     return query.rowLimit != 0 && numberFrom(*m_connection, Sql("SELECT 1").source(query) << " LIMIT 1") != 0;

@@ -35,6 +35,8 @@ public:
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
     Decimal sum(const Field<Decimal>& field, const Query& query) const;
     /// Blank when the table has no such row.
+    /// The largest row id in the table, read from its end: as many rows as it ever held, at most.
+    qint64 lastId(const Table& table) const;
     Value lowest(const Column& column, const Condition& condition = {}) const;
     Value highest(const Column& column, const Condition& condition = {}) const;
 

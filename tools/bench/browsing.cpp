@@ -3,6 +3,7 @@
 #include "bench/benchmarks.h"
 #include "framework/pick_list.h"
 #include "schema/repair/orders.h"
+#include "schema/trade/purchases.h"
 #include "schema/trade/suppliers.h"
 #include "schema/trade/transfers.h"
 
@@ -37,8 +38,9 @@ double showSorted(Workstation& station, const QString& name, const QString& sort
     return station.time([&] { person.key(Qt::Key_Return); });
 }
 
-/// The small sample has fewer suppliers and transfers than a list reads at first, so that it would paint
-/// less than a full window. Copies of its rows, under numbers of their own, make up the difference.
+/// The small sample has fewer suppliers, transfers and purchase returns than a list reads at first, so that
+/// it would paint less than a full window. Copies of its rows, under numbers of their own, make up the
+/// difference.
 void fillFirstPage(Workstation& station, const Code& number)
 {
     constexpr int firstPage = 200;
@@ -53,7 +55,7 @@ void fillFirstPage(Workstation& station, const Code& number)
 
 Figures browsingEveryOrder(Workstation& large, Workstation& small)
 {
-    for (const Code* number : {&st::sup.supno, &st::tran.tradeno})
+    for (const Code* number : {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno})
         fillFirstPage(small, *number);
     Figures figures;
     for (const QString& name : large.registry.names()) {
