@@ -4,6 +4,7 @@
 #include "schema/repair/vehicles.h"
 #include "schema/trade/customers.h"
 #include "service/rules/sms_gateway.h"
+#include "support/mail_server.h"
 #include "support/screens/screen_test.h"
 #include <QTabWidget>
 
@@ -74,7 +75,7 @@ TEST_F(ServiceScreens, NothingSentIsNoCompletion)
     settings.set(option::smsGateway, SmsGateway::Second);
     person.open("smsgctm").press("查詢資料");
     EXPECT_THAT(person.column("客戶代號"), ElementsAre("C1", "C2", "C3"));
-    person.clickCell(0, "發送").key(Qt::Key_Space).press("發送簡訊");
+    person.press("發送簡訊");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("傳送資料未建立!"));
     EXPECT_THAT(person.column("客戶代號"), IsEmpty());
 
@@ -127,6 +128,81 @@ TEST_F(ServiceScreens, TheModuleOptionsOpenOnTheirPageAndKeepThePasswordApart)
     EXPECT_EQ(saved.smsPassword, "other");
     const TextOption passwordPlace{Sysmark::Seven, 73, 20};
     EXPECT_EQ(saved[passwordPlace].trimmed(), "");
+}
+
+TEST_F(ServiceScreens, OneTextToOneNumberSaysSentOnlyWhenTheGatewayAnswered)
+{
+    person.open("addmsg2").press("傳送");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("手機號碼或是簡訊內容未輸入"));
+    gateway.answer = [](const QString&, const QByteArray&) {
+        return SmsGatewayPlayer::Answer{.status = 404};
+    };
+    const std::size_t shown = prompter.boxes.size();
+    person.enter("手機號碼", "0933-000111").enter("簡訊內容", " 您的車已修好").press("傳送");
+    person.waitUntil([&] { return prompter.boxes.size() > shown; });
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("傳送有誤,請檢查"));
+    EXPECT_EQ(person.top(), "addmsg2");
+    gateway.answer = [](const QString&, const QByteArray&) { return SmsGatewayPlayer::Answer{}; };
+    person.press("傳送").waitUntil([this] { return person.top() != "addmsg2"; });
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("已成功傳送"));
+    EXPECT_THAT(numbersSent(), ElementsAre("0933-000111", "0933-000111"));
+}
+
+class ServiceMail : public ServiceScreens {
+public:
+    MailServer server{folder, settings};
+
+    QStringList recipients() const
+    {
+        QStringList all;
+        for (const QVariantMap& mail : server.everyMail())
+            all << mail["to"].toString();
+        return all;
+    }
+};
+
+TEST_F(ServiceMail, OneMailToEachTickedRowAndAFailureLeavesOnlyTheUnsentTicked)
+{
+    settings._xMail = "shop@example.tw";
+    change({{st::ctm.email, "wang@example.tw"}}, st::ctm.ctmno == "C1");
+    change({{st::ctm.email, "nobody@example.tw"}}, st::ctm.ctmno == "C2");
+    change({{st::ctm.email, "chen@example.tw"}}, st::ctm.ctmno == "C3");
+    person.open("mailctm")
+        .press("查詢資料")
+        .press("全選")
+        .enter("主旨", "保養通知")
+        .enter("發送內容", "您好\n再見");
+    person.press("E-Mail").waitUntil([this] { return !prompter.boxes.empty(); });
+    EXPECT_THAT(recipients(), ElementsAre("wang@example.tw"));
+    EXPECT_EQ(prompter.boxes.back().title, "訊息視窗");
+    prompter.takeMessages();
+    EXPECT_THAT(person.column("通知"), ElementsAre("0", "1", "1"));
+
+    // An address typed into the list serves this send.
+    person.enterCell(1, "E-MAIL", "lee@example.tw");
+    QStringList said;
+    person.press("E-Mail").waitUntil([&] {
+        said += prompter.takeMessages();
+        return said.join("").contains("通知郵件傳送完成");
+    });
+    EXPECT_THAT(recipients(), ElementsAre("wang@example.tw", "lee@example.tw", "chen@example.tw"));
+    EXPECT_EQ(stored(st::ctm.email, st::ctm.ctmno == "C2"), std::vector<QString>{"nobody@example.tw"});
+    EXPECT_EQ(server.received()["body"].toString(), "您好\r\n再見");
+}
+
+TEST_F(ServiceMail, OneMailCarriesItsAttachment)
+{
+    settings._xMail = "shop@example.tw";
+    const QString file = writeFile("估價單.pdf", "%PDF");
+    prompter.answerFile(file);
+    person.open("addmail").enter("EMAIL", "wang@example.tw").enter("主題", "估價").act([this] {
+        person.screen().focus("郵件附件");
+    });
+    person.key(Qt::Key_F2, Qt::ShiftModifier).press("傳郵件").waitUntil([this] {
+        return !recipients().isEmpty();
+    });
+    EXPECT_THAT(server.received()["files"].toMap().keys(), ElementsAre("估價單.pdf"));
+    EXPECT_EQ(person.top(), "addmail");
 }
 
 } // namespace
