@@ -1,8 +1,12 @@
 #include "service/rules/due_lists.h"
 
 #include "core/big5.h"
+#include "core/error.h"
+
 #include "schema/repair/vehicles.h"
 #include "service/rules/due_dates.h"
+#include <QDir>
+#include <QSaveFile>
 
 namespace workshop {
 namespace {
@@ -226,6 +230,24 @@ QStringList messageFileLines(const RowSet& due, int nameWidth)
     for (const Row& row : due)
         lines << line(row[dueVehicle.ctmname], row[dueVehicle.mobtel]);
     return lines;
+}
+
+} // namespace workshop
+
+namespace workshop {
+
+QString writeMessageFile(const RowSet& due, int nameWidth, const Date& day, const QString& root)
+{
+    const QString folder = QDir(root).filePath("msg");
+    const QString name = QDir(folder).filePath(day.toDigits());
+    QByteArray content;
+    for (const QString& line : messageFileLines(due, nameWidth))
+        content += big5::encode(line) + "\r\n";
+    QSaveFile file(name + ".txt");
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit())
+        throw Error("無法寫入簡訊檔 " + QDir::toNativeSeparators(name) + ".txt");
+    return QDir::toNativeSeparators(name);
 }
 
 } // namespace workshop

@@ -98,5 +98,8 @@ RowSet ownersToMessage(const RowSet& due);
 /// The lines of the text-message file: a heading, then one per row, each the name cut to `nameWidth` bytes
 /// (between characters, and padded), a blank and the mobile number; 150 bytes each.
 QStringList messageFileLines(const RowSet& due, int nameWidth);
+/// Writes those lines in Big5 to `msg` + the day as YYYYMMDD + ".txt" under `root`, replacing a file of that
+/// name, and tells which file it was, without its extension. Throws Error when it cannot.
+QString writeMessageFile(const RowSet& due, int nameWidth, const Date& day, const QString& root);
 
 } // namespace workshop

@@ -1,11 +1,15 @@
 // The five due lists. Each prints its vehicles, and hands their owners, one row each, to the bulk text
 // message window.
 #include "service/rules/due_lists.h"
+#include "common/installation.h"
 #include "framework/range.h"
 #include "framework/registry.h"
 #include "reports/screens/range_report.h"
 #include "schema/trade/customers.h"
+#include "service/rules/due_dates.h"
 #include "service/screens/bulk_send.h"
+
+#include <QDir>
 
 namespace workshop {
 namespace {
@@ -23,6 +27,27 @@ Input owners(Range<QString>& codes)
 Input dueOrder(OneOf<DueOrder>& order)
 {
     return field(order, "排序方式").options({"依日期", "依客戶"});
+}
+
+/// The root of the drive that the program works on.
+QString driveRoot()
+{
+    return QDir::currentPath().section('/', 0, 0) + "/";
+}
+
+/// While a caption script sets `prunmsg`, the print buttons write the text-message file instead.
+QString writeMessages(const Installation& installation, const RowSet& due)
+{
+    const int nameWidth = due::leadingNumber(installation.settings.getNmark("5", 7, 2));
+    return "S簡訊檔傳輸完成,檔名:" + writeMessageFile(due, nameWidth, installation.today, driveRoot());
+}
+
+template <class Criteria>
+RangeReport<Criteria> messaging(RangeReport<Criteria> report)
+{
+    report.divertedBy = "prunmsg";
+    report.divert = writeMessages;
+    return report;
 }
 
 /// For the designer's sample: the year from the first day on.
@@ -51,7 +76,7 @@ Element handOver(Criteria& criteria, std::function<Listed(const Reader&, const C
     });
 }
 
-const RangeReport<InsuranceDueCriteria> priskexp{
+const RangeReport<InsuranceDueCriteria> priskexp = messaging<InsuranceDueCriteria>({
     .name = "priskexp",
     .caption = "保險到期清單",
     .rightsKey = RightsKey{7, 1},
@@ -67,9 +92,9 @@ const RangeReport<InsuranceDueCriteria> priskexp{
     .empty = "W查無資料",
     .rows = insuranceDue,
     .layouts = {"rpriskexp"},
-};
+});
 
-const RangeReport<InspectionDueCriteria> pverfcar{
+const RangeReport<InspectionDueCriteria> pverfcar = messaging<InspectionDueCriteria>({
     .name = "pverfcar",
     .caption = "驗車到期明細列印",
     .rightsKey = RightsKey{7, 2},
@@ -94,9 +119,9 @@ const RangeReport<InspectionDueCriteria> pverfcar{
     .rows = inspectionDue,
     .layouts = {"rpverfcar"},
     .sample = [](const Reader&, const InspectionDueCriteria& criteria) { return yearAhead(criteria); },
-};
+});
 
-const RangeReport<MaintenanceDueCriteria> prexpdate{
+const RangeReport<MaintenanceDueCriteria> prexpdate = messaging<MaintenanceDueCriteria>({
     .name = "prexpdate",
     .caption = "保養到期清單",
     .rightsKey = RightsKey{7, 3},
@@ -118,9 +143,9 @@ const RangeReport<MaintenanceDueCriteria> prexpdate{
     .rows = maintenanceDue,
     .layouts = {"rprexpdate"},
     .sample = [](const Reader&, const MaintenanceDueCriteria& criteria) { return yearAhead(criteria); },
-};
+});
 
-const RangeReport<AbsenceCriteria> puncarback{
+const RangeReport<AbsenceCriteria> puncarback = messaging<AbsenceCriteria>({
     .name = "puncarback",
     .caption = "久未回廠清單明細列印",
     .rightsKey = RightsKey{7, 4},
@@ -133,9 +158,9 @@ const RangeReport<AbsenceCriteria> puncarback{
     .empty = "W查無資料",
     .rows = longAbsent,
     .layouts = {"rpuncarback"},
-};
+});
 
-const RangeReport<BirthdayCriteria> pctmbrd{
+const RangeReport<BirthdayCriteria> pctmbrd = messaging<BirthdayCriteria>({
     .name = "pctmbrd",
     .caption = "客戶生日明細列印",
     .rightsKey = RightsKey{7, 5},
@@ -146,7 +171,7 @@ const RangeReport<BirthdayCriteria> pctmbrd{
     .empty = "W查無資料",
     .rows = birthdays,
     .layouts = {"rpctmbrd"},
-};
+});
 
 } // namespace
 

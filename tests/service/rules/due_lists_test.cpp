@@ -1,6 +1,8 @@
 #include "service/rules/due_lists.h"
 
+#include "common/files.h"
 #include "core/big5.h"
+
 #include "schema/repair/codes.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/vehicles.h"
@@ -8,6 +10,7 @@
 #include "service/rules/due_dates.h"
 #include "service/rules/reminder.h"
 #include "support/installation_test.h"
+#include <QDir>
 
 using namespace testing;
 
@@ -190,6 +193,13 @@ TEST_F(DueListTest, TheMessageFileCutsNamesBetweenCharacters)
     EXPECT_TRUE(lines[0].startsWith("客戶名稱    行動電話 "));
     EXPECT_TRUE(lines[1].startsWith("王大明先生  09V1 "));
     EXPECT_EQ(big5::width(lines[1]), 150);
+
+    const QString written =
+        writeMessageFile(birthdays(store, {.months = {"00", "12"}}).rows, 0, day(2024, 5, 1), folder.path());
+    EXPECT_EQ(QDir::fromNativeSeparators(written), folder.filePath("msg/20240501"));
+    const QByteArray content = readFile(written + ".txt");
+    EXPECT_EQ(content.size(), 2 * 152);
+    EXPECT_TRUE(content.startsWith(" " + big5::encode(QString("行動電話"))));
 }
 
 class ReminderTest : public DueListTest {};
