@@ -21,11 +21,11 @@ TEST_F(SampleReminders, TheReminderWindowCountsWhatTheDueListsFindForTheSameDays
 
     const int maintenance = maintenanceReminders(store, days, today).size();
     EXPECT_GT(maintenance, 0);
-    EXPECT_EQ(maintenanceDue(store, {.days = {today, today.addDays(days.maintenance)},
-                                     .owners = everyOwner,
-                                     .cycles = false})
-                  .rows.size(),
-              maintenance);
+    EXPECT_EQ(
+        maintenanceDue(
+            store, {.days = {today, today.addDays(days.maintenance)}, .owners = everyOwner, .cycles = false})
+            .rows.size(),
+        maintenance);
 
     const int inspections = inspectionReminders(store, days, today).size();
     EXPECT_GT(inspections, 0);
