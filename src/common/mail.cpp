@@ -60,6 +60,11 @@ std::optional<MailFailure> send(const Installation& installation, const Mail& ma
 
 } // namespace
 
+std::optional<MailFailure> sendMail(const Installation& installation, const Mail& mail)
+{
+    return send(installation, mail);
+}
+
 void vxmail(const Installation& installation, const QString& address, const QString& subject,
             const QString& text, const QString& attachment)
 {

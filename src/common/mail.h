@@ -1,6 +1,8 @@
 // Mail: a draft in the person's own mail program, or a message sent straight to a mail server.
 #pragma once
 
+#include "platform/smtp.h"
+
 #include <QStringList>
 
 namespace workshop {
@@ -24,6 +26,9 @@ struct Mail {
 
 /// Sends through the mail server of the settings and shows the outcome. True when the server took it.
 bool SendMailByGmail(const Installation& installation, const Mail& mail);
+
+/// The same without a word to the person: what went wrong, or nothing when the server took it.
+std::optional<MailFailure> sendMail(const Installation& installation, const Mail& mail);
 
 /// Exactly `count` pieces of the text. A blank separator stands for one space.
 QStringList M_Carray(const QString& text, const QString& separator, int count);

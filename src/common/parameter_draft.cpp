@@ -95,6 +95,8 @@ ParameterDraft::ParameterDraft(const ParameterSheet& sheet, const Settings& sett
         case ParameterRow::Colour:
             slot.number = settings._xformrgb;
             break;
+        case ParameterRow::Action:
+            break;
         }
     }
 }
@@ -169,6 +171,8 @@ Settings ParameterDraft::written() const
             break;
         case ParameterRow::Colour:
             settings._xformrgb = slot.number;
+            break;
+        case ParameterRow::Action:
             break;
         }
     }

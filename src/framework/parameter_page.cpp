@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace workshop {
 namespace {
@@ -27,6 +28,11 @@ ParameterScreen::ParameterScreen(const Opening& opening, const ParameterSheet& s
     for (const ParameterPage& page : sheet.pages)
         pages.push_back({page.title, pageOf(page)});
     setDialog(pages.size() == 1 ? pages.front().content : Pages(pages));
+    if (sheet.modeless)
+        setModeless();
+    if (sheet.opensOnPage)
+        if (auto* tabs = findChild<QTabWidget*>(); tabs && !opening.value.isEmpty())
+            tabs->setCurrentIndex(std::clamp(opening.value.toInt(), 1, tabs->count()) - 1);
 }
 
 Element ParameterScreen::pageOf(const ParameterPage& page)
@@ -80,6 +86,8 @@ Element ParameterScreen::fieldOf(const ParameterRow& row)
         break;
     case ParameterRow::Text:
         input = field(slot.text, row.caption);
+        if (row.masked)
+            input->password();
         if (row.setting)
             input->chars(row.settingWidth);
         else
@@ -92,6 +100,8 @@ Element ParameterScreen::fieldOf(const ParameterRow& row)
         break;
     case ParameterRow::Colour:
         return colourOf(row);
+    case ParameterRow::Action:
+        return button(row.caption, [this, &row] { row.action(installation()); }).named(row.caption);
     }
     input->named(row.name());
     if (!row.hint.isEmpty())
@@ -154,7 +164,13 @@ void addParameterScreen(Registry& registry, const ParameterSheet& sheet)
 {
     registry.add(
         sheet.name,
-        [&sheet](const Opening& opening) { return std::make_unique<ParameterScreen>(opening, sheet); },
+        [&sheet](const Opening& opening) {
+            if (!sheet.opensOnPage || opening.value.isEmpty())
+                return std::make_unique<ParameterScreen>(opening, sheet);
+            Opening onPage = opening;
+            onPage.rights = Rights();
+            return std::make_unique<ParameterScreen>(onPage, sheet);
+        },
         sheet.rightsKey);
 }
 

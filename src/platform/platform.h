@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,8 @@ public:
     virtual bool reachFaxServer(const QString& server) = 0;
     /// The number that the server gave the job.
     virtual std::optional<int> sendFax(const FaxJob& job) = 0;
+    /// The SMS gateway: the provider's fixed host on its port, over plain HTTP, which is its protocol.
+    virtual QUrl smsGateway() const { return QUrl("http://smsgateway.isp1.com.tw:9600"); }
 };
 
 std::unique_ptr<Platform> makeSystemPlatform();

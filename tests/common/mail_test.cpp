@@ -2,92 +2,18 @@
 #include "common/files.h"
 #include "common/mail.h"
 #include "support/installation_test.h"
-
-#include <QProcess>
+#include "support/mail_server.h"
 
 namespace workshop {
 namespace {
 
 using testing::ElementsAre;
 
-/// A mail server over TLS. It prints its port, and keeps the last mail as Python's own parser understands it.
-constexpr char listener[] = R"(
-import base64, email, email.policy, json, socket, ssl
-
-def describe(data, recipients):
-    mail = email.message_from_bytes(data, policy=email.policy.strict)
-    body = mail.get_body()
-    files = {part.get_filename(): part.get_payload(decode=True).hex() for part in mail.iter_attachments()}
-    return dict(recipients=recipients, headers=' '.join(mail.keys()), to=mail['To'], subject=mail['Subject'],
-                kind=body.get_content_type(), body=body.get_content(), files=files)
-
-def serve(peer):
-    def say(line):
-        peer.write(line + b'\r\n')
-        peer.flush()
-    recipients = []
-    say(b'220 ready')
-    for line in peer:
-        if line.startswith(b'EHLO'):
-            say(b'250-hello\r\n250 AUTH PLAIN')
-        elif line.startswith(b'AUTH'):
-            say(b'334 ')
-            say(b'235 welcome' if base64.b64decode(peer.readline()).endswith(b'\0shop\0secret') else b'535 no')
-        elif line.startswith(b'RCPT'):
-            recipients.append(line[9:].strip(b'>\r\n').decode())
-            say(b'550 unknown' if b'nobody' in line else b'250 ok')
-        elif line.startswith(b'DATA'):
-            say(b'354 go on')
-            with open('mail.json', 'w') as kept:
-                json.dump(describe(b''.join(iter(peer.readline, b'.\r\n')), recipients), kept)
-            say(b'250 taken')
-        else:
-            say(b'221 bye' if line.startswith(b'QUIT') else b'250 ok')
-
-tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-tls.load_cert_chain('cert.pem', 'key.pem')
-server = socket.create_server(('127.0.0.1', 0))
-print(server.getsockname()[1], flush=True)
-while True:
-    try:
-        with tls.wrap_socket(server.accept()[0], server_side=True) as connection:
-            serve(connection.makefile('rwb'))
-    except OSError:
-        pass
-)";
-
 struct SmtpTest : InstallationTest {
-    QProcess server;
+    MailServer server{folder, settings};
     Mail mail{"shop@example.tw", "王先生 <wang@example.tw>; lee@example.tw", "保養通知", "您好"};
 
-    void SetUp() override
-    {
-        server.setWorkingDirectory(folder.path());
-        server.start("openssl",
-                     QString("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout key.pem "
-                             "-out cert.pem -subj /CN=test -addext subjectAltName=IP:127.0.0.1")
-                         .split(' '));
-        ASSERT_TRUE(server.waitForFinished());
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start("/usr/bin/python3", {"-c", listener});
-        while (!server.canReadLine())
-            ASSERT_TRUE(server.waitForReadyRead());
-        settings.smtpServer = "127.0.0.1:" + server.readLine().trimmed();
-        settings.smtpAccount = "shop";
-        settings.smtpPassword = "secret";
-        qputenv("SSL_CERT_FILE", folder.filePath("cert.pem").toUtf8());
-        qputenv("no_proxy", "127.0.0.1");
-    }
-    void TearDown() override
-    {
-        server.kill();
-        server.waitForFinished();
-    }
-
-    QVariantMap received()
-    {
-        return QJsonDocument::fromJson(readFile(folder.filePath("mail.json"))).toVariant().toMap();
-    }
+    QVariantMap received() { return server.received(); }
     /// The first two lines of the stop box.
     QString failureOf(const Mail& attempted)
     {

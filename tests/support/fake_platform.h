@@ -13,6 +13,8 @@ public:
     QString program;
     /// While set, nothing can be opened, started, played or sent.
     bool failing = false;
+    /// Where the SMS gateway is played; nothing listens there unless a test starts a listener.
+    QUrl smsGatewayAddress{"http://127.0.0.1:9"};
 
     QStringList openedFiles;
     QStringList openedAddresses;
@@ -28,6 +30,7 @@ public:
     QString hostName() const override { return host; }
     QString userName() const override { return "clerk"; }
     QString programFolder() const override { return program; }
+    QUrl smsGateway() const override { return smsGatewayAddress; }
 
     bool openFile(const QString& path) override { return record(openedFiles, path); }
     bool openAddress(const QString& url) override { return record(openedAddresses, url); }

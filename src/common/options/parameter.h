@@ -34,7 +34,8 @@ struct ParameterRow {
         CheckBox,    ///< "1" ticked, "0" clear
         Text,        ///< trimmed, filled with blanks to its width and cut to it
         Counter,     ///< the last number taken, written into its counter row as the field is left
-        Colour       ///< the form colour, chosen in the system's colour dialog
+        Colour,      ///< the form colour, chosen in the system's colour dialog
+        Action       ///< a button that does something with the settings in force; it holds no value
     };
 
     Kind kind = Text;
@@ -51,6 +52,9 @@ struct ParameterRow {
     QString hint;
     /// The options of a group stand one below the other.
     bool stacked = false;
+    /// A text shown as one "*" for each character.
+    bool masked = false;
+    std::function<void(const Installation&)> action;
     /// Shown while this holds of what the draft holds now; hidden, it is still written.
     std::function<bool(const ParameterDraft&)> shownWhen;
 
@@ -64,6 +68,12 @@ struct ParameterRow {
     {
         ParameterRow row = *this;
         row.stacked = true;
+        return row;
+    }
+    ParameterRow maskedText() const
+    {
+        ParameterRow row = *this;
+        row.masked = true;
         return row;
     }
     ParameterRow shownOnlyWhen(std::function<bool(const ParameterDraft&)> test) const
@@ -120,6 +130,11 @@ inline ParameterRow colourField(const QString& caption)
     return {.kind = ParameterRow::Colour, .caption = caption};
 }
 
+inline ParameterRow actionButton(const QString& caption, std::function<void(const Installation&)> action)
+{
+    return {.kind = ParameterRow::Action, .caption = caption, .action = std::move(action)};
+}
+
 /// Rows side by side; a line of one row is that row.
 using ParameterLine = std::vector<ParameterRow>;
 
@@ -170,6 +185,10 @@ struct ParameterSheet {
     QString logCommand;
     /// Shown after the save.
     QString closingMessage;
+    /// Stays open beside other screens.
+    bool modeless = false;
+    /// A number given at the opening, from 1, is the page shown first; the opening then has every right.
+    bool opensOnPage = false;
 
     /// Every row of every page, in the order of the pages.
     std::vector<const ParameterRow*> rows() const;

@@ -47,6 +47,10 @@ struct RangeReport {
     std::function<ListExport(const Criteria&, const Settings&)> listExport = {};
     bool modeless = false;
     ReportOptions options = {};
+    /// While a caption script sets the screen's property of this name, the print buttons hand the rows to
+    /// `divert` in place of printing them, and show what it answers.
+    QString divertedBy = {};
+    std::function<QString(const Installation&, const RowSet&)> divert = {};
 
     /// The report of these criteria. Throws Refusal when there is nothing to print.
     Report report(const Reader& reader, const Criteria& criteria) const
@@ -93,6 +97,8 @@ public:
             m_criteria.*declaration.opened = opening.value;
         if (declaration.modeless)
             setModeless();
+        if (!declaration.divertedBy.isEmpty())
+            exposeProperty(declaration.divertedBy, m_diverted);
         Element boxes = declaration.boxes(m_criteria, installation());
         if (declaration.listExport)
             boxes = Stack{std::move(boxes),
@@ -102,7 +108,7 @@ public:
                 boxes, [this](const Emit& emit) { run(emit); }, declaration.options);
         else
             setReport(
-                boxes, [this] { return m_declaration.report(store(), criteria()); }, declaration.options);
+                boxes, [this] { return report(); }, declaration.options);
     }
 
 private:
@@ -122,8 +128,23 @@ private:
                            [&](Listed listed) { emit(m_declaration.reportOf(std::move(listed), made)); });
     }
 
+    Report report() const
+    {
+        Report made = m_declaration.report(store(), criteria());
+        if (m_declaration.divert && !isSampling() && isOn(m_diverted))
+            throw Refusal(m_declaration.divert(installation(), made.rows));
+        return made;
+    }
+
+    static bool isOn(const QString& property)
+    {
+        const QString value = property.trimmed().toLower();
+        return value == "true" || value == ".t." || value == "1";
+    }
+
     const RangeReport<Criteria>& m_declaration;
     Criteria m_criteria;
+    QString m_diverted;
 };
 
 template <class Criteria>

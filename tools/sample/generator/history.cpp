@@ -227,9 +227,16 @@ void recordCreditAndVisits(World& world)
 {
     for (const Customer& customer : world.customers)
         useCredit(world.tx, customer.ctmno, customer.usecredit, Direction::Apply);
-    for (const Vehicle& vehicle : world.vehicles)
+    const Date today = world.installation.today;
+    for (std::size_t place = 0; place < world.vehicles.size(); ++place) {
+        const Vehicle& vehicle = world.vehicles[place];
         world.tx.update({{ctmr.lastin, vehicle.lastin}, {ctmr.rvlastin, vehicle.lastService}},
                         ctmr.carno == vehicle.carno);
+        // Every sixth is serviced at an interval that falls due within the coming month.
+        if (place % 6 == 3 && !vehicle.lastService.isEmpty() && vehicle.lastService < today)
+            world.tx.update({{ctmr.svmonth, Decimal((vehicle.lastService.daysTo(today) + 29) / 30)}},
+                            ctmr.carno == vehicle.carno);
+    }
 }
 
 } // namespace

@@ -179,6 +179,13 @@ void addVehicles(World& world, int count)
             .set(ctmr.ramount, dice.between(30, 90) * 10'000)
             .set(ctmr.rexpdate, today.addDays(dice.below(365)))
             .set(ctmr.rchkdate, today.addDays(dice.below(365)));
+        // Some are due this week, and some owners have their birthday this month.
+        if (place % 12 == 1)
+            row.set(ctmr.rexpdate, today.addDays(place % 7));
+        if (place % 12 == 5)
+            row.set(ctmr.rchkdate, today.addDays(place % 9));
+        if (place % 12 == 9)
+            row.set(ctmr.birthdate, Date(1960 + place % 30, today.month(), 1 + place % 28));
         if (place == 0)
             row.set(ctmr.telc, "04-2555-0201")
                 .set(ctmr.ocarno, "5168-HS")

@@ -1,5 +1,6 @@
 #include "sample/generator/sample.h"
 
+#include "common/options/modules.h"
 #include "common/options/purchasing.h"
 #include "common/options/repair.h"
 #include "sample/generator/world.h"
@@ -26,6 +27,16 @@ void nameTheCompany(Settings& settings)
     settings._xEtitle = "Heshun Auto Service";
     settings._xEaddress1 = "No. 168, Heshun Rd., Nantun Dist.";
     settings._xEaddress2 = "Taichung, Taiwan";
+}
+
+/// The reminder window looks a week ahead for services and a month for inspections, and calls back three to
+/// ten days after a checkout.
+void remindAhead(Settings& settings)
+{
+    settings.set(option::maintenanceReminderDays, 7);
+    settings.set(option::inspectionReminderDays, 30);
+    settings.set(option::recentCheckoutQuietDays, 3);
+    settings.set(option::recentCheckoutDays, 7);
 }
 
 /// The next document of each kind goes on from the sample's last.
@@ -78,6 +89,7 @@ void makeSample(Installation& installation, int orders)
     sample::addHistory(world, orders);
 
     nameTheCompany(installation.settings);
+    remindAhead(installation.settings);
     continueNumbering(world, installation.settings);
     installation.settings.save();
     tx.commit();
