@@ -1,5 +1,6 @@
 #include "common/dbf.h"
 #include "common/options/modules.h"
+#include "masters/screens/contact_windows.h"
 #include "schema/service/messages.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -176,6 +177,41 @@ TEST_F(UnknownCaller, ABlankCodeMakesNoPartyAndAMessageWithoutAPartyKeepsTheNumb
     EXPECT_EQ(fieldsOf(store.rows(from(message)), {message.ctmname, message.tel, message.salesno}),
               "陌生人 0999 S1");
     EXPECT_THAT(stored(ctm.ctmno), ElementsAre("C1"));
+}
+
+} // namespace
+} // namespace workshop
+
+namespace workshop {
+namespace {
+
+TEST_F(UnknownCaller, TheDiallingWindowsAskTheTelephoneProgramToDialInBothTables)
+{
+    QDir(folder.path()).mkpath("tel");
+    settings.set(option::exchangeFolder, folder.filePath("tel") + "/");
+    installation._xTelidno = "21";
+    writeCalls(folder.filePath("tel/fstatus.dbf"), {});
+    person.open("phonecall").press("鍵0").press("鍵2").press("鍵*").press("鍵#");
+    EXPECT_EQ(person.text("撥出號碼"), "02*#");
+    person.press("撥號");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("撥號主機設定錯誤,請檢查"));
+    writeCalls(folder.filePath("tel/tfstatus.dbf"), {});
+
+    person.type("名稱", "王").press("查客戶").key(Qt::Key_Return);
+    EXPECT_EQ(person.text("電話1"), "0911");
+    person.press("撥號1").type("撥出號碼", "1-23 45").press("撥號");
+    for (const char* file : {"tel/fstatus.dbf", "tel/tfstatus.dbf"}) {
+        const dbf::Table table = dbf::Table::read(folder.filePath(file));
+        ASSERT_EQ(table.count(), 2);
+        EXPECT_EQ(table.text(0, "callid") + "," + table.text(1, "callid") + "," + table.text(1, "wstatus"),
+                  "0911,123 45,2");
+    }
+    person.closeAll();
+
+    person.act([&] { dialWindow.open(workspace, {{"0922", "0933"}}); });
+    EXPECT_EQ(person.text("電話2"), "0933");
+    person.press("撥號2");
+    EXPECT_EQ(dbf::Table::read(folder.filePath("tel/tfstatus.dbf")).text(2, "callid"), "0933");
 }
 
 } // namespace
