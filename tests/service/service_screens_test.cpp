@@ -1,5 +1,6 @@
 #include "common/options/modules.h"
 #include "masters/screens/contact_windows.h"
+#include "schema/service/counters.h"
 #include "schema/service/messages.h"
 #include "schema/service/todos.h"
 #include "schema/trade/codes.h"
@@ -39,6 +40,17 @@ TEST_F(ServiceScreens, ANewToDoTakesItsNumberByDateAndRefusesAnEmptyDate)
     person.enter("建檔日期", "113.05.02").type("待辦主旨", "回電給王先生").key(Qt::Key_F3);
     EXPECT_THAT(stored(todo.tradeno), ElementsAre("0113050201", "0113050202"));
     EXPECT_THAT(stored(todo.wksub, todo.tradeno == "0113050202"), ElementsAre("回電給王先生"));
+}
+
+TEST_F(ServiceScreens, OpenedToAddItStartsANewToDoAtOnce)
+{
+    settings.set(option::todoLetter, "T");
+    change({{cr::crseqno.wkmsgno, "T99999"}});
+    add(todo, {{todo.tradeno, "T00000"}});
+    person.open("wkmsg", "ADD");
+    EXPECT_EQ(person.screen().mode(), Mode::New);
+    EXPECT_EQ(person.text("待辦單號"), "T00001");
+    EXPECT_EQ(person.text("建檔日期"), "113.05.01");
 }
 
 TEST_F(ServiceScreens, AMessageFillsInItsCustomerAndATypedNumberMustBeGiven)

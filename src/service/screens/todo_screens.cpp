@@ -30,6 +30,7 @@ public:
                                  .noChoiceShowsFirst = true,
                                  .help = "service"})
     {
+        m_startsNew = opening.value.trimmed() == "ADD";
         setPreferredSize(980, 0);
         setForm(Across{
             Stack{Group{"待辦事項", key(todo.tradeno, "待辦單號").lookup("seekwkmsg").enabledWhen([this] {
@@ -58,6 +59,13 @@ public:
                       Across{field(todo.okdate, "結案日期").todayWhenEmpty(), clock(todo.oktime, "結案時間")},
                       field(todo.wkhour, "處理時數").digits(6, 0).suffix("(分)")}}
                 .stretch(2)});
+    }
+
+protected:
+    void started() override
+    {
+        if (m_startsNew)
+            guard([this] { startNew(); });
     }
 
 private:
@@ -100,6 +108,9 @@ private:
                               takeServiceNumber(tx, settings(), todoNumbers, record.header[todo.tradedate],
                                                 record.header[todo.tradeno]));
     }
+
+    /// Opened with "ADD": a new to-do at once.
+    bool m_startsNew = false;
 };
 
 const PickList seekwkmsg{
@@ -140,17 +151,18 @@ const SearchWindow wkmsgsfmt{
 const BrowseList lookwkmsgbrs{
     .name = "lookwkmsgbrs",
     .caption = "待辦事項記錄資料瀏覽",
-    .source = todo,
+    .source = [](const QString&) { return from(todo).lookUp(sales.salesno, todo.salesno); },
     .columns = {{todo.tradeno, "待辦單號"},
                 {todo.tradedate, "建檔日期"},
                 {todo.salesno, "處理人員"},
-                nameOf(todo.salesno, sales.salesno, sales.salesname, "人員名稱"),
+                {sales.salesname, "人員名稱"},
                 {todo.wksub, "待辦主旨"},
                 field(todo.wkmemo, "處理說明").chars(40),
                 {todo.okdate, "結案日期"}},
     .sorts = {{"待辦單號", todo.tradeno},
               {"建檔日期", todo.tradedate},
               {"處理人員", todo.salesno},
+              {"人員名稱", sales.salesname, "人員名稱"},
               {"結案日期", todo.okdate}},
 };
 
