@@ -75,6 +75,11 @@ TEST_F(Calls, ACallWrittenByTheTelephoneProgramRaisesTheNoticeAndAClickOpensTheC
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(opened("ctm"), 0);
 
+    grant({2, 4}, "0111111111");
+    person.press("來電: 042233  王小明");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("使用權限不足,不可使用此功能"));
+    EXPECT_EQ(opened("ctm"), 0);
+    grant({2, 4}, "1111111111");
     person.press("來電: 042233  王小明");
     EXPECT_EQ(person.top(), "ctm");
     EXPECT_EQ(person.text("客戶代號"), "C1");
@@ -89,6 +94,14 @@ TEST_F(Calls, AnsweringByItselfOpensTheCallersScreenOnceWhileItIsOpen)
     settings.set(option::answerCalls, true);
     writeCalls(exchange, {"042233"});
     start();
+    grant({2, 4}, "0111111111"); // without the right, the notice shows and nothing opens
+    person.waitUntil([&] { return banner()->isVisible(); });
+    QThread::msleep(1100);
+    person.waitUntil([] { return true; });
+    EXPECT_EQ(opened("ctm"), 0);
+    EXPECT_THAT(prompter.takeMessages(), IsEmpty());
+
+    grant({2, 4}, "1111111111");
     person.waitUntil([&] { return person.top() == "ctm"; });
     QThread::msleep(50);
     for (int tick = 0; tick < 25; ++tick) { // two and a half seconds of ticks
