@@ -49,6 +49,9 @@ public:
                                                                         : entry.tip;
         if (role == Qt::BackgroundRole && index.column() == marked)
             return QColor(0xff, 0xf8, 0xe1);
+        if (role == Qt::BackgroundRole && m_grid.rowColour && !isWaiting() && index.row() < m_grid.rowCount())
+            if (const auto colour = m_grid.rowColour(m_grid.rowAt(index.row())))
+                return QColor((*colour)[0], (*colour)[1], (*colour)[2]);
         return {};
     }
 

@@ -35,6 +35,8 @@ public:
     int rowsPerPage() const;
     /// The fewest rows that it shows without scrolling.
     void setVisibleRows(int rows);
+    /// The background of a whole row, as red, green and blue; none keeps the usual one.
+    std::function<std::optional<std::array<int, 3>>(const Row&)> rowColour;
 
 protected:
     Grid(Screen& screen, const Inputs& columns);

@@ -13,6 +13,10 @@ ListGrid::ListGrid(Screen& screen, const Inputs& columns) : Grid(screen, columns
         if (onMove)
             m_screen.guard(onMove);
     });
+    QObject::connect(&view(), &QAbstractItemView::clicked, &view(), [this](const QModelIndex& index) {
+        if (onClick && index.row() < rowCount())
+            m_screen.guard([&] { onClick(index.column()); });
+    });
 }
 
 void ListGrid::show(const Query& query)

@@ -26,6 +26,8 @@ public:
     std::function<void()> onChoose;
     /// Another row has become the current one.
     std::function<void()> onMove;
+    /// A single click on a cell of that column.
+    std::function<void(int column)> onClick;
 
     int rowCount() const override { return m_rows ? m_rows->size() : 0; }
     Row rowAt(int row) const override { return m_rows->at(row); }

@@ -116,8 +116,9 @@ void Desktop::pollCaller()
     QWidget* modal = QApplication::activeModalWidget();
     const bool isAtRest =
         !workspace().isWaiting() && !store().inTransaction() && (!modal || dynamic_cast<Screen*>(modal));
-    // A poll that fails is not repeated: its message would come back every second.
-    if (!isAtRest || (guard([&] { poll(workspace(), {}); }) && !workspace()._xTelstatus))
+    // A poll that fails is not repeated: its message would come back every second. While a caller's window
+    // is open the poll itself rests, and takes up again once it has closed.
+    if (!isAtRest || guard([&] { poll(workspace(), {}); }))
         m_callerTimer.start();
 }
 

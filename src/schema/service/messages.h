@@ -119,6 +119,8 @@ struct ServiceEvent : Table {
     Tag bySupplier{this, "bySupplier", {supno}};
     Tag byDate{this, "byDate", {tradedate}};
     Tag byState{this, "byState", {clsmark}};
+    Tag byName{this, "byName", {ctmname}};
+    Tag byStaff{this, "byStaff", {salesno}};
 };
 extern const ServiceEvent svevent;
 

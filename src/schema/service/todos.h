@@ -34,6 +34,8 @@ struct ToDo : Table {
     Tag wkmsgn{this, "wkmsgn", {tradeno}, Tag::Unique};
     Tag wkmsgd{this, "wkmsgd", {tradedate}};
     Tag byState{this, "byState", {okmark}};
+    Tag byHandler{this, "byHandler", {salesno}};
+    Tag byClosing{this, "byClosing", {okdate}};
 };
 extern const ToDo wkmsg;
 

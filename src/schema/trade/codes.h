@@ -12,6 +12,7 @@ struct Staff : Table {
     Text salesname{this, "salesname", 10}; ///< name
 
     Tag salesn{this, "salesn", {salesno}};
+    Tag byName{this, "byName", {salesname}};
 };
 extern const Staff sales;
 

@@ -99,5 +99,7 @@ void addHistory(World& world, int orders);
 void supply(World& world, const std::vector<Record>& orders, const Date& date, bool isPaid);
 /// Writes what supply() has left in stock.
 void recordStock(World& world);
+/// To-dos and telephone messages; after the customers.
+void addServiceDesk(World& world);
 
 } // namespace workshop::sample

@@ -1,0 +1,26 @@
+// Telephone messages left for a member of staff, from a customer's or supplier's screen or from a caller
+// nobody knows.
+#pragma once
+
+#include "service/rules/caller.h"
+
+namespace workshop {
+
+struct MessageDraft {
+    PartyKind kind = PartyKind::None;
+    QString code;
+    QString name;
+    QString salesno; ///< whom it is for
+    Date replyBy;
+    QString text;
+    /// Taken for a supplier and for nobody in particular, whose addresses come from the box.
+    QString address;
+    /// The telephone of a message from nobody in particular.
+    QString callingNumber;
+};
+
+/// Stores the message under the next number and returns that number. Refuses typed numbering, which these
+/// windows have no box for, a blank message and a message for nobody.
+QString leaveMessage(Store& store, const Settings& settings, const MessageDraft& draft, const QDateTime& now);
+
+} // namespace workshop
