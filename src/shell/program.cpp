@@ -109,8 +109,10 @@ void Program::openDesktop()
     m_window.setCentralWidget(desktop);
     desktop->show();
     desktop->start();
+    // After the desktop has painted: the reminders read every vehicle, which the start need not wait for.
     if (m_workspace.mayOpen("hintform"))
-        m_workspace.guard([this] { m_workspace.open("hintform"); });
+        QTimer::singleShot(0, &m_window,
+                           [this] { m_workspace.guard([this] { m_workspace.open("hintform"); }); });
 }
 
 void Program::end()

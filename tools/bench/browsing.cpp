@@ -55,7 +55,7 @@ void fillFirstPage(Workstation& station, const Code& number)
 
 Figures browsingEveryOrder(Workstation& large, Workstation& small)
 {
-    for (const Code* number : {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno})
+    for (const Code* number : {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno, &st::prepo.prepono})
         fillFirstPage(small, *number);
     Figures figures;
     for (const QString& name : large.registry.names()) {

@@ -17,6 +17,18 @@ int daysAt(const Settings& settings, int position)
     return due::leadingNumber(settings[TextOption{Sysmark::Seven, position, 3}]);
 }
 
+/// Of the vehicles, only what a reminder shows and computes with: the reminders read every vehicle, and a
+/// workshop has tens of thousands.
+Columns reminded()
+{
+    Columns wanted;
+    for (const Column& column : rv::ctmr.columns())
+        if (std::ranges::any_of(dueVehicle.columns(),
+                                [&](const Column& shown) { return QString(shown.name()) == column.name(); }))
+            wanted.push_back(column);
+    return wanted;
+}
+
 } // namespace
 
 ReminderDays ReminderDays::of(const Settings& settings)
@@ -32,11 +44,13 @@ RowSet maintenanceReminders(const Reader& reader, const ReminderDays& days, cons
 {
     const Date last = today.addDays(days.maintenance);
     RowSet list(dueVehicle);
-    for (const Row& vehicle : reader.rows(from(rv::ctmr).where(rv::ctmr.rvlastin != Date()))) {
-        const Date due = due::maintenanceDue(vehicle[rv::ctmr.rvlastin], vehicle[rv::ctmr.svmonth].toInt());
-        if (today <= due && due <= last)
-            list.append().copyFrom(vehicle).set(dueVehicle.duedate, due);
-    }
+    reader.forEach(from(rv::ctmr).where(rv::ctmr.rvlastin != Date()).select(reminded()),
+                   [&](const Row& vehicle) {
+                       const Date due =
+                           due::maintenanceDue(vehicle[rv::ctmr.rvlastin], vehicle[rv::ctmr.svmonth].toInt());
+                       if (today <= due && due <= last)
+                           list.append().copyFrom(vehicle).set(dueVehicle.duedate, due);
+                   });
     return list;
 }
 
@@ -46,16 +60,19 @@ RowSet inspectionReminders(const Reader& reader, const ReminderDays& days, const
     const auto inRange = [&](const Date& date) { return !date.isEmpty() && today <= date && date < end; };
     RowSet list(dueVehicle);
     if (!days.byKind) {
-        for (const Row& vehicle : reader.rows(from(rv::ctmr).where(between(rv::ctmr.rchkdate, today, end))))
-            if (inRange(vehicle[rv::ctmr.rchkdate]))
-                list.append().copyFrom(vehicle).set(dueVehicle.duedate, vehicle[rv::ctmr.rchkdate]);
+        reader.forEach(from(rv::ctmr).where(between(rv::ctmr.rchkdate, today, end)).select(reminded()),
+                       [&](const Row& vehicle) {
+                           if (inRange(vehicle[rv::ctmr.rchkdate]))
+                               list.append().copyFrom(vehicle).set(dueVehicle.duedate,
+                                                                   vehicle[rv::ctmr.rchkdate]);
+                       });
     } else {
         const std::vector<due::KindSchedule> kinds = due::kindSchedules(reader, false);
         RowSet further(dueVehicle);
-        for (const Row& vehicle : reader.rows(from(rv::ctmr))) {
+        reader.forEach(from(rv::ctmr).select(reminded()), [&](const Row& vehicle) {
             const int type = due::scheduleType(kinds, vehicle[rv::ctmr.ckdname]);
             if (type < 1 || type > 3)
-                continue;
+                return;
             std::set<Date> taken;
             const auto add = [&](RowSet& rows, const Date& date) {
                 if (inRange(date) && taken.insert(date).second)
@@ -73,7 +90,7 @@ RowSet inspectionReminders(const Reader& reader, const ReminderDays& days, const
                 for (const Date& date : dates.halfYears)
                     add(further, date);
             }
-        }
+        });
         for (Row& row : further)
             list.append(row.set(dueVehicle.halfyear, 1));
     }
