@@ -101,7 +101,11 @@ const DocumentKind payment{
                           .offsets = &st::cashotrb,
                           .mark = &st::inpback.paymark,
                           .missingRefusal = "W進貨退出單 %1 不在檔內,故不可存檔",
-                          .heldRefusal = "W進貨退出單 %1 已由其他付款沖帳,故不可存檔"}}},
+                          .heldRefusal = "W進貨退出單 %1 已由其他付款沖帳,故不可存檔"}},
+                .posting = {.sources = {st::cashout.cashino, st::cashout.datadate, st::cashout.supno,
+                                        st::cashout.accno},
+                            .amounts = {st::cashout.checkpay, st::cashout.cashpay, st::cashout.dispay,
+                                        st::cashout.prepay, st::cashout.backpay, st::cashout.totpay}}},
     .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
 };
 
@@ -119,18 +123,24 @@ const DocumentKind stockTransfer{
 
 const DocumentEffects purchase{
     .stock = {.lines = &st::ipitem, .header = &st::inp, .moves = {{Movement::Purchase, +1, st::inp.stno}}},
+    .posting = {.sources = {st::inp.tradeno, st::inp.tradedate, st::inp.supno, st::inp.accno},
+                .amounts = {st::inp.amount, st::inp.tax, st::inp.tamount}},
 };
 
 const DocumentEffects purchaseReturn{
     .stock = {.lines = &st::ibitem,
               .header = &st::inpback,
               .moves = {{Movement::PurchaseReturn, -1, st::inpback.stno}}},
+    .posting = {.sources = {st::inpback.tradeno, st::inpback.tradedate, st::inpback.supno, st::inpback.accno},
+                .amounts = {st::inpback.amount, st::inpback.tax, st::inpback.tamount}},
 };
 
 const DocumentEffects salesReturn{
     .stock = {.lines = &st::obitem,
               .header = &st::outback,
               .moves = {{Movement::SalesReturn, +1, st::outback.stno}}},
+    .posting = {.sources = {st::outback.tradeno, st::outback.tradedate, st::outback.ctmno, st::outback.accno},
+                .amounts = {st::outback.amount, st::outback.tax, st::outback.tamount}},
 };
 
 const DocumentKind salesSlip{
@@ -151,6 +161,8 @@ const DocumentKind salesSlip{
             .open = {.documents = &st::outp,
                      .settledBy = &st::cashtra,
                      .heldRefusal = "W此銷貨單已有收款沖帳資料,請先刪除其沖帳單,才可刪除"},
+            .posting = {.sources = {st::outp.tradeno, st::outp.tradedate, st::outp.ctmno, st::outp.accno},
+                        .amounts = {st::outp.amount, st::outp.tax, st::outp.tamount}},
         },
     .blankNumber = "S 銷貨單號無法為空白,故不可存檔",
     .noDate = "W銷貨日期未輸入",
@@ -167,6 +179,10 @@ const DocumentKind salesReceipt{
             .paid = {{.documents = &st::outp,
                       .allocations = &st::cashtra,
                       .missingRefusal = "W銷貨單 %1 不在檔內,故不可存檔"}},
+            .posting = {.sources = {st::cashin.cashino, st::cashin.datadate, st::cashin.ctmno,
+                                    st::cashin.accno},
+                        .amounts = {st::cashin.checkpay, st::cashin.cashpay, st::cashin.dispay,
+                                    st::cashin.prepay, st::cashin.backpay, st::cashin.totpay}},
         },
     .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
     .saveFailed = "S存檔不成功!",
