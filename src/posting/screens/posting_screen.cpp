@@ -6,6 +6,7 @@
 #include "schema/ledger/accounts.h"
 #include "schema/posting/customer_batches.h"
 #include "schema/posting/supplier_batches.h"
+#include "schema/posting/templates.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/suppliers.h"
 
@@ -88,7 +89,7 @@ public:
                              .lookup(screen.customers ? "seekctm" : "seeksup", partners.partner()),
                          nameOf(batch.partner(), partners.partner(), partners.title(), partner + "名稱")},
                   Across{field(batch.bdate, screen.documents + "日期: 從"), field(batch.edate, "至"),
-                         button(screen.loadCaption, [this] { load(); }).key('L').enabledWhen(whileBuilding)}},
+                         button(screen.loadCaption, [this] { load(); }).key('R').enabledWhen(whileBuilding)}},
             Pages{
                 {screen.documents + "明細",
                  Stack{documents,
@@ -101,7 +102,7 @@ public:
                 {"傳票明細",
                  Stack{
                      Across{
-                         field(batch.modelno, "分錄代號"),
+                         field(batch.modelno, "分錄代號").lookup("seekmodel", sg::model.modelno),
                          field(batch.trantype, "傳票產生")
                              .options({"依單據別", "合併所有", screen.customers ? "合併客戶" : "合併廠商"}),
                          button("產生傳票", [this] { makeVouchers(); }).key('G').enabledWhen(whileBuilding)},
