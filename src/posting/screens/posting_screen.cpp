@@ -1,5 +1,6 @@
 // The posting screens: one for each kind of document that is posted, built on the same batch rules.
 #include "common/options/general.h"
+#include "framework/pick_list.h"
 #include "framework/record_screen.h"
 #include "framework/registry.h"
 #include "posting/rules/posting_batch.h"
@@ -25,18 +26,75 @@ struct PostingScreenKind {
     QString loadCaption; ///< the load button
     bool customers;      ///< the partner is a customer, not a supplier
     QString documentLookup;
+    const char* picker; ///< the batch picker, which the search opens
+    const char* pickerCaption;
+    const View& pickerSource;
 };
 
-const PostingScreenKind salesScreen{salesPosting, sg::outpacc_v,  sg::outpacc1_v, sg::outpacc2_v, "CH33",
-                                    "銷貨",       "讀入銷貨資料", true,           "seekoutp"};
-const PostingScreenKind salesReturnScreen{salesReturnPosting, sg::outbacc_v, sg::outbacc1_v,
-                                          sg::outbacc2_v,     "CH14",        "銷退",
-                                          "讀入退貨資料",     true,          {}};
-const PostingScreenKind purchaseScreen{purchasePosting, sg::inpacc_v,   sg::inpacc1_v, sg::inpacc2_v, "CH36",
-                                       "進貨",          "讀入進貨資料", false,         "seekinp"};
-const PostingScreenKind purchaseReturnScreen{purchaseReturnPosting, sg::inpbacc_v, sg::inpbacc1_v,
-                                             sg::inpbacc2_v,        "CH37",        "進退",
-                                             "讀入退貨資料",        false,         "seekibp"};
+const PostingScreenKind salesScreen{.kind = salesPosting,
+                                    .header = sg::outpacc_v,
+                                    .taken = sg::outpacc1_v,
+                                    .entries = sg::outpacc2_v,
+                                    .help = "CH33",
+                                    .documents = "銷貨",
+                                    .loadCaption = "讀入銷貨資料",
+                                    .customers = true,
+                                    .documentLookup = "seekoutp",
+                                    .picker = "seekopac",
+                                    .pickerCaption = "銷貨轉帳資料查詢視窗",
+                                    .pickerSource = sg::outpacc_sv};
+const PostingScreenKind salesReturnScreen{.kind = salesReturnPosting,
+                                          .header = sg::outbacc_v,
+                                          .taken = sg::outbacc1_v,
+                                          .entries = sg::outbacc2_v,
+                                          .help = "CH14",
+                                          .documents = "銷退",
+                                          .loadCaption = "讀入退貨資料",
+                                          .customers = true,
+                                          .picker = "seekobac",
+                                          .pickerCaption = "銷退轉帳資料查詢視窗",
+                                          .pickerSource = sg::outbacc_sv};
+const PostingScreenKind purchaseScreen{.kind = purchasePosting,
+                                       .header = sg::inpacc_v,
+                                       .taken = sg::inpacc1_v,
+                                       .entries = sg::inpacc2_v,
+                                       .help = "CH36",
+                                       .documents = "進貨",
+                                       .loadCaption = "讀入進貨資料",
+                                       .customers = false,
+                                       .documentLookup = "seekinp",
+                                       .picker = "seekipac",
+                                       .pickerCaption = "進貨轉帳資料查詢視窗",
+                                       .pickerSource = sg::inpacc_sv};
+const PostingScreenKind purchaseReturnScreen{.kind = purchaseReturnPosting,
+                                             .header = sg::inpbacc_v,
+                                             .taken = sg::inpbacc1_v,
+                                             .entries = sg::inpbacc2_v,
+                                             .help = "CH37",
+                                             .documents = "進退",
+                                             .loadCaption = "讀入退貨資料",
+                                             .customers = false,
+                                             .documentLookup = "seekibp",
+                                             .picker = "seekibac",
+                                             .pickerCaption = "進退轉帳資料查詢視窗",
+                                             .pickerSource = sg::inpbacc_sv};
+
+const std::vector<const PostingScreenKind*> screenKinds{&salesScreen, &salesReturnScreen, &purchaseScreen,
+                                                        &purchaseReturnScreen};
+
+/// The batch picker of a kind: number, day of posting, partner and range.
+PickList batchPicker(const PostingScreenKind& screen)
+{
+    const sg::GoodsBatch& batch = screen.kind.batch;
+    return {.name = screen.picker,
+            .caption = screen.pickerCaption,
+            .source = screen.pickerSource,
+            .columns = {{batch.tranno, "轉帳單號"},
+                        {batch.datadate, "轉帳日期"},
+                        {batch.partner(), screen.customers ? "客戶代號" : "廠商代號"},
+                        {batch.bdate, "起始日"},
+                        {batch.edate, "終止日"}}};
+}
 
 class PostingScreen : public RecordScreen {
 public:
@@ -44,6 +102,7 @@ public:
         : RecordScreen(opening, {.caption = screen.kind.caption,
                                  .key = screen.kind.batch.tranno,
                                  .items = {&screen.taken, &screen.entries},
+                                 .search = screen.picker,
                                  .adjustable = false,
                                  .editable = false,
                                  .help = screen.help}),
@@ -244,6 +303,14 @@ WORKSHOP_SCREENS(posting_posting_screen)
     registry.add<Posting<salesReturnScreen>>("outbacc", RightsKey{5, 5});
     registry.add<Posting<purchaseScreen>>("inpacc", RightsKey{5, 7});
     registry.add<Posting<purchaseReturnScreen>>("inpbacc", RightsKey{5, 8});
+    static const std::vector<PickList> pickers = [] {
+        std::vector<PickList> made;
+        for (const PostingScreenKind* screen : screenKinds)
+            made.push_back(batchPicker(*screen));
+        return made;
+    }();
+    for (const PickList& picker : pickers)
+        registry.declare(picker);
 }
 
 } // namespace workshop
