@@ -40,7 +40,7 @@ public:
     }
     void document(const QString& number, const Date& day, const Decimal& amount)
     {
-        const BilledHeader& source = sourceTable(kind);
+        const auto& source = static_cast<const BilledHeader&>(sourceTable(kind));
         const Decimal tax = amount.percent(5);
         add(source, {{documentNumber(kind), number},
                      {documentPartner(kind), "C1"},
@@ -88,7 +88,16 @@ TEST_P(PostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
     EXPECT_THAT(person.column("傳票編號"), ElementsAre(voucherOf("S1"), voucherOf("S3")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Posting, PostingScreen, ValuesIn(postingKinds()),
+std::vector<const PostingKind*> goodsKinds()
+{
+    std::vector<const PostingKind*> kinds;
+    for (const PostingKind* kind : postingKinds())
+        if (kind->sourceLines)
+            kinds.push_back(kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Posting, PostingScreen, ValuesIn(goodsKinds()),
                          [](const auto& info) { return info.param->name.toStdString(); });
 
 } // namespace

@@ -24,36 +24,28 @@ int totalDecimals(const Settings& settings)
     return settings[option::amountDecimals].toInt();
 }
 
-/// Copies what a load copies of a stored document into a row of the batch.
+/// Copies what a load copies of a stored document into a row of the batch: every field of the same name.
 void fillTaken(const PostingKind& kind, Row& row, const Row& document)
 {
-    const sg::BatchGoodsDocument& taken = kind.taken;
-    const BilledHeader& source = sourceTable(kind);
-    row.set(taken.partner(), document[documentPartner(kind)])
-        .set(taken.tradeno, document[documentNumber(kind)])
-        .set(taken.accno, document[documentVoucher(kind)])
-        .set(taken.tradedate, document[documentDate(kind)])
-        .set(taken.taxmark, document[source.taxmark])
-        .set(taken.amount, document[source.amount])
-        .set(taken.tax, document[source.tax])
-        .set(taken.tamount, document[source.tamount])
-        .set(taken.exrate, document[source.exrate])
-        .set(taken.curtype, document[source.curtype])
-        .set(taken.tranmark, false);
+    const sg::BatchDocument& taken = kind.taken;
+    for (const ColumnRef& column : taken.columns()) {
+        if (column.get() == &taken.tranno || column.get() == &taken.tranmark)
+            continue;
+        if (const Column* source = document.table().findColumn(QString::fromLatin1(column->name())))
+            row.setValue(*column.get(), document.value(*source));
+    }
+    row.set(taken.tranmark, false);
 }
 
 void sumChosen(PostingBatch& batch)
 {
-    const sg::BatchGoodsDocument& taken = batch.kind->taken;
-    const sg::GoodsBatch& header = batch.kind->batch;
-    Decimal amount, tax, total;
-    for (const Row& row : batch.taken)
-        if (row[taken.tranmark]) {
-            amount += row[taken.amount];
-            tax += row[taken.tax];
-            total += row[taken.tamount];
-        }
-    batch.header.set(header.amountt, amount).set(header.taxt, tax).set(header.tamountt, total);
+    for (const Total& total : batch.kind->totals) {
+        Decimal sum;
+        for (const Row& row : batch.taken)
+            if (row[batch.kind->taken.tranmark])
+                sum += row[*total.taken];
+        batch.header.set(*total.batch, sum);
+    }
 }
 
 QStringList chosenNumbers(const PostingBatch& batch)
@@ -61,7 +53,7 @@ QStringList chosenNumbers(const PostingBatch& batch)
     QStringList numbers;
     for (const Row& row : batch.taken)
         if (row[batch.kind->taken.tranmark])
-            numbers << row[batch.kind->taken.tradeno];
+            numbers << row[batch.kind->taken.document()];
     return numbers;
 }
 
@@ -70,9 +62,16 @@ struct Group {
     Date date;
     QString number;
     QString partner;
+    QString month;
     std::map<int, Decimal> amounts;
+    /// The memo without the template line's remark.
     QString memo;
 };
+
+QString monthOf(const PostingKind& kind, const Row& row)
+{
+    return kind.takenMonth ? row[*kind.takenMonth] : QString();
+}
 
 struct Documents {
     const PostingKind& kind;
@@ -95,24 +94,32 @@ struct Documents {
     }
     QString namePart(const QString& partner) const
     {
-        const auto name = reader.lookUpValue(kind.partners.title(), kind.partners.partner(), partner);
         if (!reader.has(kind.partners.partner(), partner))
             return {};
+        const auto name = reader.lookUpValue(kind.partners.title(), kind.partners.partner(), partner);
         return big5::padRight(big5::left(std::get<QString>(name), 8), 8);
     }
-    QString memo(const Row& row) const
+    QString memo(const Row& row, Grouping grouping) const
     {
-        return namePart(row[kind.taken.partner()]) + "-" + row[kind.taken.tradeno].leftJustified(10);
+        const QString month =
+            kind.takenMonth && grouping != Grouping::All ? monthOf(kind, row).leftJustified(4) : "";
+        return namePart(row[kind.taken.partner()]) + month + "-" +
+               row[kind.taken.document()].leftJustified(10);
     }
-    /// The total of converted amounts: amount and tax, and in merged vouchers of sales freight less discount.
-    void convertedTotal(std::map<int, Decimal>& values, bool merged) const
+    /// Converted, the total is the sum of its converted parts; in merged vouchers of sales freight less
+    /// discount too.
+    void complete(std::map<int, Decimal>& values, bool merged) const
     {
-        if (!converts)
-            return;
-        Decimal total = values[1] + values[2];
-        if (merged && kind.mergedTotalWithCharges)
-            total += values[10] - values[6];
-        values[3] = total;
+        if (converts) {
+            Decimal total;
+            for (const int code : kind.convertedParts)
+                total += values[code];
+            if (merged && kind.mergedTotalWithCharges)
+                total += values[10] - values[6];
+            values[3] = total;
+        }
+        if (kind.totalLessCash)
+            values[21] = values[3] - values[4];
     }
 };
 
@@ -120,7 +127,7 @@ std::vector<Group> groupsOf(const Documents& documents, const Settings& settings
                             Grouping grouping)
 {
     const PostingKind& kind = *batch.kind;
-    const sg::BatchGoodsDocument& taken = kind.taken;
+    const sg::BatchDocument& taken = kind.taken;
     const Date postingDate = batch.header[kind.batch.datadate];
     std::vector<const Row*> chosen;
     for (const Row& row : batch.taken)
@@ -131,42 +138,49 @@ std::vector<Group> groupsOf(const Documents& documents, const Settings& settings
         return groups;
     if (grouping == Grouping::EachDocument) {
         for (const Row* row : chosen) {
-            Group group{settings[option::postingByDocumentDate] ? (*row)[taken.tradedate] : postingDate,
-                        (*row)[taken.tradeno], (*row)[taken.partner()], documents.amounts(*row),
-                        documents.memo(*row)};
-            documents.convertedTotal(group.amounts, false);
+            Group group{settings[option::postingByDocumentDate] ? (*row)[taken.date()] : postingDate,
+                        (*row)[taken.document()],
+                        (*row)[taken.partner()],
+                        monthOf(kind, *row),
+                        documents.amounts(*row),
+                        documents.memo(*row, grouping)};
+            documents.complete(group.amounts, false);
             if (documents.converts)
-                group.memo = QString(kind.memoIndent ? "  " : "") + group.memo + (*row)[taken.curtype] +
-                             "  " + documents.rate(*row).toString(4).rightJustified(10);
+                group.memo = kind.memoLead + group.memo + kind.currencyGap + (*row)[taken.curtype] +
+                             kind.rateGap + documents.rate(*row).toString(4).rightJustified(10);
             groups.push_back(group);
         }
         return groups;
     }
     auto merge = [&](const std::vector<const Row*>& rows) {
         const Row& first = *rows.front();
-        Group group{postingDate, first[taken.tradeno], first[taken.partner()], {}, documents.memo(first)};
+        Group group{postingDate,
+                    first[taken.document()],
+                    first[taken.partner()],
+                    grouping == Grouping::All ? QString() : monthOf(kind, first),
+                    {},
+                    documents.memo(first, grouping)};
         for (const Row* row : rows)
             for (const auto& [code, value] : documents.amounts(*row))
                 group.amounts[code] += value;
-        if (grouping == Grouping::EachPartner) {
+        if (grouping == Grouping::EachPartner && kind.mergedTotalWithCharges) {
             const auto own = documents.amounts(first);
             for (const int code : {6, 10})
                 if (own.contains(code))
                     group.amounts[code] = own.at(code);
         }
-        documents.convertedTotal(group.amounts, true);
+        documents.complete(group.amounts, true);
         return group;
     };
     if (grouping == Grouping::All) {
-        std::stable_sort(chosen.begin(), chosen.end(), [&](const Row* a, const Row* b) {
-            return (*a)[taken.tradedate] < (*b)[taken.tradedate];
-        });
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [&](const Row* a, const Row* b) { return (*a)[taken.date()] < (*b)[taken.date()]; });
         groups.push_back(merge(chosen));
         return groups;
     }
     std::map<QString, std::vector<const Row*>> byPartner;
     for (const Row* row : chosen)
-        byPartner[(*row)[taken.partner()]].push_back(row);
+        byPartner[(*row)[taken.partner()].leftJustified(10) + monthOf(kind, *row)].push_back(row);
     for (const auto& [partner, rows] : byPartner)
         groups.push_back(merge(rows));
     return groups;
@@ -190,29 +204,28 @@ Grouping groupingOf(const PostingBatch& batch)
     return mode == 2 ? Grouping::All : mode == 3 ? Grouping::EachPartner : Grouping::EachDocument;
 }
 
-/// The voucher that a line belongs to under the grouping: the document, the partner, or one for all.
-QString voucherKey(const PostingKind& kind, const Row& line, Grouping grouping)
+/// The voucher that a line or a document belongs to under the grouping: the document, the partner (and
+/// month), or one for all.
+QString keyOf(const Row& row, const Code& document, const Code& partner, const Code* month, Grouping grouping)
 {
     switch (grouping) {
     case Grouping::EachDocument:
-        return line[kind.entries.tradeno];
+        return row[document];
     case Grouping::EachPartner:
-        return line[kind.entries.partner()];
+        return row[partner].leftJustified(10) + (month ? row[*month] : QString());
     default:
         return {};
     }
 }
 
+QString voucherKey(const PostingKind& kind, const Row& line, Grouping grouping)
+{
+    return keyOf(line, kind.entries.document(), kind.entries.partner(), kind.entryMonth, grouping);
+}
+
 QString documentKey(const PostingKind& kind, const Row& document, Grouping grouping)
 {
-    switch (grouping) {
-    case Grouping::EachDocument:
-        return document[kind.taken.tradeno];
-    case Grouping::EachPartner:
-        return document[kind.taken.partner()];
-    default:
-        return {};
-    }
+    return keyOf(document, kind.taken.document(), kind.taken.partner(), kind.takenMonth, grouping);
 }
 
 bool hasAmount(const PostingKind& kind, const Row& line)
@@ -237,7 +250,6 @@ PostingBatch newBatch(const Reader& reader, const PostingKind& kind, const Date&
 void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch& batch)
 {
     const PostingKind& kind = *batch.kind;
-    const BilledHeader& source = sourceTable(kind);
     const int decimals = totalDecimals(settings);
     Condition wanted =
         between(documentDate(kind), batch.header[kind.batch.bdate], batch.header[kind.batch.edate]) &&
@@ -245,28 +257,34 @@ void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch&
     const QString partner = batch.header[kind.batch.partner()];
     if (!partner.trimmed().isEmpty())
         wanted = wanted && documentPartner(kind) == partner;
+    if (kind.batchMonth && !batch.header[*kind.batchMonth].trimmed().isEmpty())
+        wanted = wanted && *kind.sourceMonth == batch.header[*kind.batchMonth];
     batch.taken.clear();
-    const QString goods = settings[kind.taxGoods].trimmed();
-    const bool taxFromGoods = settings[kind.taxFromGoods];
-    const TradeLine& lines = kind.sourceLines;
-    for (const Row& document : reader.rows(from(source).where(wanted).orderBy({documentDate(kind)}))) {
+    for (const Row& document :
+         reader.rows(from(sourceTable(kind)).where(wanted).orderBy({documentDate(kind)}))) {
         Row& row = batch.taken.append();
         fillTaken(kind, row, document);
-        const Decimal total = row[kind.taken.tamount];
-        if (kind.resplitsTwoPart && settings[option::voucherTaxWorkedBack] && row[kind.taken.taxmark] == 2) {
+        if (!kind.sourceLines)
+            continue;
+        // Goods documents: the tax of two-part invoices, or that of the lines of one goods code.
+        const auto& taken = static_cast<const sg::BatchGoodsDocument&>(kind.taken);
+        const Decimal total = row[taken.tamount];
+        if (settings[option::voucherTaxWorkedBack] && row[taken.taxmark] == 2) {
             const Decimal tax = total.percent(5).rounded(0);
-            row.set(kind.taken.tax, tax).set(kind.taken.amount, (total - tax).rounded(decimals));
+            row.set(taken.tax, tax).set(taken.amount, (total - tax).rounded(decimals));
         }
-        if (taxFromGoods) {
-            const RowSet goodsLines = reader.rows(
-                from(lines).where(lines.tradeno == row[kind.taken.tradeno] && lines.goodno == goods));
+        if (kind.taxFromGoods && settings[*kind.taxFromGoods]) {
+            const TradeLine& lines = *kind.sourceLines;
+            const RowSet goodsLines =
+                reader.rows(from(lines).where(lines.tradeno == row[taken.document()] &&
+                                              lines.goodno == settings[*kind.taxGoods].trimmed()));
             if (!goodsLines.isEmpty()) {
                 Decimal tax;
                 for (const Row& line : goodsLines)
                     tax += (line[lines.tradeqty] * line[lines.saleprice]).rounded(decimals);
-                row.set(kind.taken.tax, tax);
+                row.set(taken.tax, tax);
             }
-            row.set(kind.taken.amount, total - row[kind.taken.tax]);
+            row.set(taken.amount, total - row[taken.tax]);
         }
     }
 }
@@ -275,7 +293,7 @@ void typeDocument(const Reader& reader, PostingBatch& batch, int index, const QS
 {
     const PostingKind& kind = *batch.kind;
     for (int other = 0; other < batch.taken.size(); ++other)
-        if (other != index && batch.taken[other][kind.taken.tradeno] == number)
+        if (other != index && batch.taken[other][kind.taken.document()] == number)
             throw Refusal("W此編號已存在檔內");
     const auto document = reader.first(from(sourceTable(kind)).where(documentNumber(kind) == number));
     if (!document)
@@ -315,7 +333,7 @@ void sumEntries(const Settings& settings, PostingBatch& batch)
 void generate(const Reader& reader, const Settings& settings, PostingBatch& batch)
 {
     const PostingKind& kind = *batch.kind;
-    const sg::GoodsEntry& entry = kind.entries;
+    const sg::BatchEntry& entry = kind.entries;
     const Grouping grouping = groupingOf(batch);
     const RowSet templateLines =
         reader.rows(from(sg::modeli)
@@ -337,16 +355,25 @@ void generate(const Reader& reader, const Settings& settings, PostingBatch& batc
             QString account = line[sg::modeli.itemno];
             if (line[sg::modeli.smark])
                 account = ownAccount(reader, kind, group.partner, account);
-            batch.entries.append()
-                .set(entry.accdate, group.date)
+            QString memo = group.memo;
+            if (kind.remarkInMemo) {
+                const QString remark = line[sg::modeli.remark];
+                memo.prepend(kind.remarkPadded && grouping == Grouping::EachPartner
+                                 ? big5::padRight(remark, 10)
+                                 : remark.trimmed());
+            }
+            Row& made = batch.entries.append();
+            made.set(entry.accdate, group.date)
                 .set(entry.line_no, ++place)
                 .set(entry.itemno, account)
-                .set(entry.memo, group.memo)
+                .set(entry.memo, memo)
                 .set(entry.pricea, debit.rounded(2))
                 .set(entry.priceb, credit.rounded(2))
-                .set(entry.tradeno, group.number)
+                .set(entry.document(), group.number)
                 .set(entry.partner(), group.partner)
                 .set(entry.titleno, "00");
+            if (kind.entryMonth)
+                made.set(*kind.entryMonth, group.month);
         }
     }
     batch.generatedFrom = chosenNumbers(batch);
@@ -357,8 +384,8 @@ void generate(const Reader& reader, const Settings& settings, PostingBatch& batc
 QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, const Date& today)
 {
     const PostingKind& kind = *batch.kind;
-    const sg::GoodsEntry& entry = kind.entries;
-    const sg::BatchGoodsDocument& taken = kind.taken;
+    const sg::BatchEntry& entry = kind.entries;
+    const sg::BatchDocument& taken = kind.taken;
     const Grouping grouping = groupingOf(batch);
 
     // Everything is checked on copies, so that a refusal leaves the batch as it was.
@@ -387,12 +414,12 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
     auto checkUnposted = [&](const Reader& reader) {
         for (const Row& row : documents) {
             const auto stored =
-                reader.first(from(sourceTable(kind)).where(documentNumber(kind) == row[taken.tradeno]));
+                reader.first(from(sourceTable(kind)).where(documentNumber(kind) == row[taken.document()]));
             if (!stored)
-                throw Refusal("W此資料不在檔內: " + row[taken.tradeno]);
+                throw Refusal("W此資料不在檔內: " + row[taken.document()]);
             const QString voucher = (*stored)[documentVoucher(kind)];
             if (!voucher.trimmed().isEmpty())
-                throw Refusal(kind.posted + voucher.leftJustified(10) + ": " + row[taken.tradeno]);
+                throw Refusal(kind.posted + voucher.leftJustified(10) + ": " + row[taken.document()]);
         }
     };
     checkUnposted(store);
@@ -423,13 +450,12 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
         line.set(entry.tranno, tranno)
             .set(entry.accno, vouchers.at(voucherKey(kind, line, grouping)))
             .set(entry.accdate, firstDates.at(voucherKey(kind, line, grouping)));
-    Decimal amount, tax, total;
-    for (const Row& row : documents) {
-        amount += row[taken.amount];
-        tax += row[taken.tax];
-        total += row[taken.tamount];
+    for (const Total& sum : kind.totals) {
+        Decimal value;
+        for (const Row& row : documents)
+            value += row[*sum.taken];
+        header.set(*sum.batch, value);
     }
-    header.set(kind.batch.amountt, amount).set(kind.batch.taxt, tax).set(kind.batch.tamountt, total);
 
     RowSet headers(acc);
     RowSet voucherLines(acitem);
@@ -446,7 +472,7 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
                 .set(acc.memo, first[entry.memo])
                 .set(acc.deptno, first[entry.deptno])
                 .set(acc.caseno, first[entry.caseno])
-                .set(acc.tradeno, first[entry.tradeno])
+                .set(acc.tradeno, first[entry.document()])
                 .set(kind.voucherPartner, first[entry.partner()])
                 .set(acc.acsource, kind.source)
                 .set(acc.titleno, first[entry.titleno]);
@@ -468,7 +494,7 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
             .set(acitem.deptno, shared[entry.deptno])
             .set(acitem.caseno, shared[entry.caseno])
             .set(kind.lineVoucherPartner, shared[entry.partner()])
-            .set(acitem.tradeno, shared[entry.tradeno]);
+            .set(acitem.tradeno, shared[entry.document()]);
     }
     headers.sortBy({acc.accno});
     header.set(kind.batch.tpricea, lines.sum(entry.pricea)).set(kind.batch.tpriceb, lines.sum(entry.priceb));
@@ -481,7 +507,7 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
     for (const Row& row : documents)
         if (!row[taken.accno].isEmpty())
             tx.update({{documentVoucher(kind), row[taken.accno]}},
-                      documentNumber(kind) == row[taken.tradeno]);
+                      documentNumber(kind) == row[taken.document()]);
     tx.write(headers);
     tx.write(voucherLines);
     tx.commit();
@@ -496,7 +522,7 @@ PostingBatch readBatch(const Reader& reader, const PostingKind& kind, const QStr
         throw Refusal("S此資料不在檔內");
     PostingBatch batch{
         &kind, *header,
-        reader.rows(from(kind.taken).where(kind.taken.tranno == tranno).orderBy({kind.taken.tradeno})),
+        reader.rows(from(kind.taken).where(kind.taken.tranno == tranno).orderBy({kind.taken.document()})),
         reader.rows(from(kind.entries)
                         .where(kind.entries.tranno == tranno)
                         .orderBy({kind.entries.accno, kind.entries.line_no}))};

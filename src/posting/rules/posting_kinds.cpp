@@ -8,6 +8,7 @@
 #include "schema/trade/customers.h"
 #include "schema/trade/purchases.h"
 #include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop::posting {
@@ -38,9 +39,9 @@ const Code& documentVoucher(const PostingKind& kind)
 {
     return sourceField<Code>(kind, 3);
 }
-const BilledHeader& sourceTable(const PostingKind& kind)
+const Table& sourceTable(const PostingKind& kind)
 {
-    return static_cast<const BilledHeader&>(documentNumber(kind).table());
+    return documentNumber(kind).table();
 }
 
 const PostingKind salesPosting{
@@ -52,7 +53,6 @@ const PostingKind salesPosting{
     .taken = sg::outpacc1,
     .entries = sg::outpacc2,
     .role = catalogue::salesSlip.effects.posting,
-    .sourceLines = st::opitem,
     .partners = st::ctm,
     .accounts = sg::ctmitem,
     .voucherPartner = ga::acc.ctmno,
@@ -65,9 +65,14 @@ const PostingKind salesPosting{
                 {3, &sg::outpacc1.tamount},
                 {6, &sg::outpacc1.distamo},
                 {10, &sg::outpacc1.tfreight}},
+    .totals = {{&sg::outpacc1.amount, &sg::outpacc.amountt},
+               {&sg::outpacc1.tax, &sg::outpacc.taxt},
+               {&sg::outpacc1.tamount, &sg::outpacc.tamountt}},
+    .convertedParts = {1, 2},
+    .sourceLines = &st::opitem,
     .taxFromGoods = option::outputTaxFromGoods,
     .taxGoods = option::outputTaxGoods,
-    .memoIndent = true,
+    .memoLead = "  ",
     .mergedTotalWithCharges = true,
     .reloadAfterUnbalanced = true,
 };
@@ -81,7 +86,6 @@ const PostingKind salesReturnPosting{
     .taken = sg::outbacc1,
     .entries = sg::outbacc2,
     .role = catalogue::salesReturn.posting,
-    .sourceLines = st::obitem,
     .partners = st::ctm,
     .accounts = sg::ctmitem,
     .voucherPartner = ga::acc.ctmno,
@@ -90,6 +94,11 @@ const PostingKind salesReturnPosting{
     .source = "銷退轉帳",
     .posted = "S此銷退單已轉過傳票",
     .amounts = {{1, &sg::outbacc1.amount}, {2, &sg::outbacc1.tax}, {3, &sg::outbacc1.tamount}},
+    .totals = {{&sg::outbacc1.amount, &sg::outbacc.amountt},
+               {&sg::outbacc1.tax, &sg::outbacc.taxt},
+               {&sg::outbacc1.tamount, &sg::outbacc.tamountt}},
+    .convertedParts = {1, 2},
+    .sourceLines = &st::obitem,
     .taxFromGoods = option::outputTaxFromGoods,
     .taxGoods = option::outputTaxGoods,
 };
@@ -103,7 +112,6 @@ const PostingKind purchasePosting{
     .taken = sg::inpacc1,
     .entries = sg::inpacc2,
     .role = catalogue::purchase.posting,
-    .sourceLines = st::ipitem,
     .partners = st::sup,
     .accounts = sg::supitem,
     .voucherPartner = ga::acc.supno,
@@ -112,8 +120,14 @@ const PostingKind purchasePosting{
     .source = "進貨轉帳",
     .posted = "S此進貨單已轉過傳票",
     .amounts = {{1, &sg::inpacc1.amount}, {2, &sg::inpacc1.tax}, {3, &sg::inpacc1.tamount}},
+    .totals = {{&sg::inpacc1.amount, &sg::inpacc.amountt},
+               {&sg::inpacc1.tax, &sg::inpacc.taxt},
+               {&sg::inpacc1.tamount, &sg::inpacc.tamountt}},
+    .convertedParts = {1, 2},
+    .sourceLines = &st::ipitem,
     .taxFromGoods = option::inputTaxFromGoods,
     .taxGoods = option::inputTaxGoods,
+    .currencyGap = "  ",
 };
 
 const PostingKind purchaseReturnPosting{
@@ -125,7 +139,6 @@ const PostingKind purchaseReturnPosting{
     .taken = sg::inpbacc1,
     .entries = sg::inpbacc2,
     .role = catalogue::purchaseReturn.posting,
-    .sourceLines = st::ibitem,
     .partners = st::sup,
     .accounts = sg::supitem,
     .voucherPartner = ga::acc.supno,
@@ -134,14 +147,97 @@ const PostingKind purchaseReturnPosting{
     .source = "進退轉帳",
     .posted = "S此進退單已轉過傳票",
     .amounts = {{1, &sg::inpbacc1.amount}, {2, &sg::inpbacc1.tax}, {3, &sg::inpbacc1.tamount}},
+    .totals = {{&sg::inpbacc1.amount, &sg::inpbacc.amountt},
+               {&sg::inpbacc1.tax, &sg::inpbacc.taxt},
+               {&sg::inpbacc1.tamount, &sg::inpbacc.tamountt}},
+    .convertedParts = {1, 2},
+    .sourceLines = &st::ibitem,
     .taxFromGoods = option::inputTaxFromGoods,
     .taxGoods = option::inputTaxGoods,
+    .currencyGap = "  ",
+};
+
+const PostingKind receiptPosting{
+    .name = "cashiacc",
+    .caption = "應收沖帳資料轉帳管理系統",
+    .letter = 'E',
+    .counter = sg::tseqno.cashiseqno,
+    .batch = sg::cashiacc,
+    .taken = sg::cashiac1,
+    .entries = sg::cashiac2,
+    .role = catalogue::salesReceipt.effects.posting,
+    .partners = st::ctm,
+    .accounts = sg::ctmitem,
+    .voucherPartner = ga::acc.ctmno,
+    .lineVoucherPartner = ga::acitem.ctmno,
+    .defaultTemplate = "05",
+    .source = "收沖轉帳",
+    .posted = "S此沖帳單已轉過傳票",
+    .amounts = {{3, &sg::cashiac1.totpay},
+                {4, &sg::cashiac1.cashpay},
+                {5, &sg::cashiac1.checkpay},
+                {6, &sg::cashiac1.dispay},
+                {7, &sg::cashiac1.backpay},
+                {8, &sg::cashiac1.prepay}},
+    .totals = {{&sg::cashiac1.cashpay, &sg::cashiacc.cashtot},
+               {&sg::cashiac1.checkpay, &sg::cashiacc.checktot},
+               {&sg::cashiac1.dispay, &sg::cashiacc.distot},
+               {&sg::cashiac1.totpay, &sg::cashiacc.paytot}},
+    .convertedParts = {4, 5, 6, 7, 8},
+    .sourceMonth = &st::cashin.monthsec,
+    .batchMonth = &sg::cashiacc.monthsec,
+    .takenMonth = &sg::cashiac1.monthsec,
+    .entryMonth = &sg::cashiac2.monthsec,
+    .totalLessCash = true,
+    .remarkInMemo = true,
+    .remarkPadded = true,
+    .currencyGap = " ",
+    .rateGap = " ",
+    .reloadAfterUnbalanced = true,
+};
+
+const PostingKind paymentPosting{
+    .name = "cashoacc",
+    .caption = "應付沖帳資料轉帳管理系統",
+    .letter = 'F',
+    .counter = sg::tseqno.cashoseqno,
+    .batch = sg::cashoacc,
+    .taken = sg::cashoac1,
+    .entries = sg::cashoac2,
+    .role = catalogue::payment.effects.posting,
+    .partners = st::sup,
+    .accounts = sg::supitem,
+    .voucherPartner = ga::acc.supno,
+    .lineVoucherPartner = ga::acitem.supno,
+    .defaultTemplate = "06",
+    .source = "付沖轉帳",
+    .posted = "S此沖帳單已轉過傳票",
+    .amounts = {{3, &sg::cashoac1.totpay},
+                {4, &sg::cashoac1.cashpay},
+                {5, &sg::cashoac1.checkpay},
+                {6, &sg::cashoac1.dispay},
+                {7, &sg::cashoac1.backpay},
+                {9, &sg::cashoac1.prepay}},
+    .totals = {{&sg::cashoac1.cashpay, &sg::cashoacc.cashtot},
+               {&sg::cashoac1.checkpay, &sg::cashoacc.checktot},
+               {&sg::cashoac1.dispay, &sg::cashoacc.distot},
+               {&sg::cashoac1.totpay, &sg::cashoacc.paytot}},
+    .convertedParts = {4, 5, 6, 7, 9},
+    .sourceMonth = &st::cashout.monthsec,
+    .batchMonth = &sg::cashoacc.monthsec,
+    .takenMonth = &sg::cashoac1.monthsec,
+    .entryMonth = &sg::cashoac2.monthsec,
+    .totalLessCash = true,
+    .remarkInMemo = true,
+    .currencyGap = " ",
+    .rateGap = " ",
 };
 
 const std::vector<const PostingKind*>& postingKinds()
 {
-    static const std::vector<const PostingKind*> kinds{&salesPosting, &salesReturnPosting, &purchasePosting,
-                                                       &purchaseReturnPosting};
+    static const std::vector<const PostingKind*> kinds{&salesPosting,          &salesReturnPosting,
+                                                       &receiptPosting,        &purchasePosting,
+                                                       &purchaseReturnPosting, &paymentPosting};
     return kinds;
 }
 

@@ -10,6 +10,7 @@
 #include "schema/shapes/partner.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace workshop::posting {
@@ -20,18 +21,23 @@ struct AmountSource {
     const Number* field;
 };
 
+/// A sum of the chosen documents in the batch header.
+struct Total {
+    const Number* taken;
+    const Number* batch;
+};
+
 /// What sets a kind of posting apart. The document's own fields come from its catalogue entry.
 struct PostingKind {
     QString name;    ///< the screen and the batch header table
     QString caption; ///< of the screen
     QChar letter;    ///< of batch numbers
     const Code& counter;
-    const sg::GoodsBatch& batch;
-    const sg::BatchGoodsDocument& taken;
-    const sg::GoodsEntry& entries;
-    /// number, date, partner and voucher of the source, and its amount, tax and total
+    const sg::Batch& batch;
+    const sg::BatchDocument& taken;
+    const sg::BatchEntry& entries;
+    /// number, date, partner and voucher of the source, and its amounts
     const PostingRole& role;
-    const TradeLine& sourceLines;
     const PartnerTable& partners;
     const sg::PartnerAccounts& accounts;
     /// ctmno or supno of `acc` and `acitem`
@@ -41,11 +47,27 @@ struct PostingKind {
     QString source; ///< acsource of its vouchers
     QString posted; ///< the start of the message for a document already posted
     std::vector<AmountSource> amounts;
-    Flag taxFromGoods;
-    TextOption taxGoods;
-    bool resplitsTwoPart = true;
-    /// Two blanks before the memo of a converted document
-    bool memoIndent = false;
+    std::vector<Total> totals;
+    /// Converted, the total (code 3) is the sum of these.
+    std::vector<int> convertedParts;
+    /// Goods: the lines that the tax of one goods code is taken from, and its option.
+    const TradeLine* sourceLines = nullptr;
+    std::optional<Flag> taxFromGoods;
+    std::optional<TextOption> taxGoods;
+    /// Settlements: the billing month of the source, of the header's filter, of a document and of a line. A
+    /// voucher for each partner is one for each partner and month.
+    const Code* sourceMonth = nullptr;
+    const Code* batchMonth = nullptr;
+    const Code* takenMonth = nullptr;
+    const Code* entryMonth = nullptr;
+    /// Code 21 is the total less the cash.
+    bool totalLessCash = false;
+    /// The template line's remark begins the memo, at its full width in vouchers for each partner when
+    /// padded.
+    bool remarkInMemo = false;
+    bool remarkPadded = false;
+    /// Before the memo of a converted document, and before its currency and its rate.
+    QString memoLead, currencyGap, rateGap = "  ";
     /// Conversion adds freight and takes off discount in merged vouchers
     bool mergedTotalWithCharges = false;
     /// An unbalanced save still allows loading and generating again
@@ -57,12 +79,14 @@ const Code& documentNumber(const PostingKind& kind);
 const Day& documentDate(const PostingKind& kind);
 const Code& documentPartner(const PostingKind& kind);
 const Code& documentVoucher(const PostingKind& kind);
-const BilledHeader& sourceTable(const PostingKind& kind);
+const Table& sourceTable(const PostingKind& kind);
 
 extern const PostingKind salesPosting;
 extern const PostingKind salesReturnPosting;
 extern const PostingKind purchasePosting;
 extern const PostingKind purchaseReturnPosting;
+extern const PostingKind receiptPosting;
+extern const PostingKind paymentPosting;
 
 /// Every kind of document posting, in the order of the posting menu.
 const std::vector<const PostingKind*>& postingKinds();

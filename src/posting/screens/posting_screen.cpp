@@ -22,7 +22,7 @@ struct PostingScreenKind {
     const View& taken;
     const View& entries;
     QString help;
-    QString documents;   ///< page and "單號" caption: 銷貨, 銷退, 進貨, 進退
+    QString documents;   ///< page and "單號" caption: 銷貨, 銷退, 進貨, 進退, 收款, 付款
     QString loadCaption; ///< the load button
     bool customers;      ///< the partner is a customer, not a supplier
     QString documentLookup;
@@ -79,13 +79,63 @@ const PostingScreenKind purchaseReturnScreen{.kind = purchaseReturnPosting,
                                              .pickerCaption = "進退轉帳資料查詢視窗",
                                              .pickerSource = sg::inpbacc_sv};
 
-const std::vector<const PostingScreenKind*> screenKinds{&salesScreen, &salesReturnScreen, &purchaseScreen,
-                                                        &purchaseReturnScreen};
+const PostingScreenKind receiptScreen{.kind = receiptPosting,
+                                      .header = sg::cashiacc_v,
+                                      .taken = sg::cashiac1_v,
+                                      .entries = sg::cashiac2_v,
+                                      .help = "CH35",
+                                      .documents = "收款",
+                                      .loadCaption = "讀入沖帳資料",
+                                      .customers = true,
+                                      .picker = "seekcashi",
+                                      .pickerCaption = "應收沖帳轉帳資料查詢視窗",
+                                      .pickerSource = sg::cashiacc_sv};
+const PostingScreenKind paymentScreen{.kind = paymentPosting,
+                                      .header = sg::cashoacc_v,
+                                      .taken = sg::cashoac1_v,
+                                      .entries = sg::cashoac2_v,
+                                      .help = "CH38",
+                                      .documents = "付款",
+                                      .loadCaption = "讀入沖帳資料",
+                                      .customers = false,
+                                      .picker = "seekcasho",
+                                      .pickerCaption = "應付沖帳轉帳資料查詢視窗",
+                                      .pickerSource = sg::cashoacc_sv};
+
+const std::vector<const PostingScreenKind*> screenKinds{
+    &salesScreen, &salesReturnScreen, &receiptScreen, &purchaseScreen, &purchaseReturnScreen, &paymentScreen};
+
+/// The columns of the documents taken between their number and the tick: a goods document's amounts, or the
+/// billing month and the ways of settling.
+Inputs amountColumns(const PostingScreenKind& screen)
+{
+    if (screen.kind.sourceLines) {
+        const auto& taken = static_cast<const sg::BatchGoodsDocument&>(screen.kind.taken);
+        return {field(taken.taxmark, "稅別").readOnly(), field(taken.amount, "未稅金額").amount().readOnly(),
+                field(taken.tax, "稅 金").amount().readOnly(),
+                field(taken.tamount, screen.documents + "總額").amount().readOnly()};
+    }
+    const auto& taken = static_cast<const sg::BatchSettlement&>(screen.kind.taken);
+    return {field(taken.monthsec, "月份").readOnly(), field(taken.cashpay, "現  金").amount().readOnly(),
+            field(taken.checkpay, "期  票").amount().readOnly(),
+            field(taken.dispay, "折  讓").amount().readOnly(),
+            field(taken.totpay, "沖帳總額").amount().readOnly()};
+}
+
+/// The number and date captions of the documents.
+QString numberCaption(const PostingScreenKind& screen)
+{
+    return screen.kind.sourceLines ? screen.documents + "單號" : "沖帳序號";
+}
+QString dateCaption(const PostingScreenKind& screen)
+{
+    return screen.kind.sourceLines ? screen.documents + "日期" : "沖帳日期";
+}
 
 /// The batch picker of a kind: number, day of posting, partner and range.
 PickList batchPicker(const PostingScreenKind& screen)
 {
-    const sg::GoodsBatch& batch = screen.kind.batch;
+    const sg::Batch& batch = screen.kind.batch;
     return {.name = screen.picker,
             .caption = screen.pickerCaption,
             .source = screen.pickerSource,
@@ -108,29 +158,32 @@ public:
                                  .help = screen.help}),
           m_screen(screen), m_kind(screen.kind)
     {
-        const sg::GoodsBatch& batch = m_kind.batch;
-        const sg::BatchGoodsDocument& taken = m_kind.taken;
-        const sg::GoodsEntry& entry = m_kind.entries;
+        const sg::Batch& batch = m_kind.batch;
+        const sg::BatchDocument& taken = m_kind.taken;
+        const sg::BatchEntry& entry = m_kind.entries;
         const PartnerTable& partners = m_kind.partners;
         const QString partner = screen.customers ? "客戶" : "廠商";
         const auto whileBuilding = [this] { return mode() == Mode::New && m_buildable; };
 
         Input number =
-            field(taken.tradeno, screen.documents + "單號").onChange([this](Row& row) { typed(row); });
+            field(taken.document(), numberCaption(screen)).onChange([this](Row& row) { typed(row); });
         if (!screen.documentLookup.isEmpty())
             number.lookup(screen.documentLookup, documentNumber(m_kind));
         auto& documents = make<LineGrid>(
             lines(0),
-            Inputs{number, field(taken.tradedate, screen.documents + "日期").readOnly(),
-                   nameOf(taken.partner(), partners.partner(), partners.title(),
-                          screen.customers ? "客 戶" : "廠 商")
-                       .chars(12),
-                   field(taken.taxmark, "稅別").readOnly(),
-                   field(taken.amount, "未稅金額").amount().readOnly(),
-                   field(taken.tax, "稅 金").amount().readOnly(),
-                   field(taken.tamount, screen.documents + "總額").amount().readOnly(),
-                   field(taken.tranmark, "選取").tick().onChange([this](Row& row) { ticked(row); }),
-                   field(taken.accno, "傳票編號").readOnly(), field(taken.curtype, "幣別").readOnly()},
+            [&] {
+                Inputs columns{number, field(taken.date(), dateCaption(screen)).readOnly(),
+                               nameOf(taken.partner(), partners.partner(), partners.title(),
+                                      screen.customers ? "客 戶" : "廠 商")
+                                   .chars(12)};
+                for (const Input& column : amountColumns(screen))
+                    columns.push_back(column);
+                columns.insert(
+                    columns.end(),
+                    {field(taken.tranmark, "選取").tick().onChange([this](Row& row) { ticked(row); }),
+                     field(taken.accno, "傳票編號").readOnly(), field(taken.curtype, "幣別").readOnly()});
+                return columns;
+            }(),
             LineGrid::Fixed);
         auto& vouchers = make<LineGrid>(
             lines(1),
@@ -141,6 +194,12 @@ public:
                    field(entry.pricea, "借方金額").amount().onChange([this] { summed(); }),
                    field(entry.priceb, "貸方金額").amount().onChange([this] { summed(); })},
             LineGrid::Fixed);
+        Elements totals;
+        for (const Total& total : m_kind.totals)
+            totals.push_back(field(*total.batch, totals.empty() ? "合計:" : "").amount().readOnly());
+        totals.push_back(button("全選", [this] { toggleAll(); }).tip("整批選擇").enabledWhen([this] {
+            return mode() == Mode::New;
+        }));
         setPreferredSize(1000, 640);
         setForm(Stack{
             Group{"", Across{field(batch.tranno, "轉帳單號").readOnly(), field(batch.datadate, "轉帳日期")},
@@ -148,22 +207,18 @@ public:
                              .lookup(screen.customers ? "seekctm" : "seeksup", partners.partner()),
                          nameOf(batch.partner(), partners.partner(), partners.title(), partner + "名稱")},
                   Across{field(batch.bdate, screen.documents + "日期: 從"), field(batch.edate, "至"),
+                         m_kind.batchMonth ? Element(field(*m_kind.batchMonth, "帳款月份").chars(4)) : gap(),
                          button(screen.loadCaption, [this] { load(); }).key('R').enabledWhen(whileBuilding)}},
             Pages{
-                {screen.documents + "明細",
-                 Stack{documents,
-                       Across{field(batch.amountt, "合計:").amount().readOnly(),
-                              field(batch.taxt, "").amount().readOnly(),
-                              field(batch.tamountt, "").amount().readOnly(),
-                              button("全選", [this] { toggleAll(); }).tip("整批選擇").enabledWhen([this] {
-                                  return mode() == Mode::New;
-                              })}}},
+                {screen.documents + "明細", Stack{documents, Across(totals)}},
                 {"傳票明細",
                  Stack{
                      Across{
                          field(batch.modelno, "分錄代號").lookup("seekmodel", sg::model.modelno),
                          field(batch.trantype, "傳票產生")
-                             .options({"依單據別", "合併所有", screen.customers ? "合併客戶" : "合併廠商"}),
+                             .options({"依單據別", "合併所有",
+                                       QString(screen.customers ? "合併客戶" : "合併廠商") +
+                                           (m_kind.batchMonth ? "+帳款月份" : "")}),
                          button("產生傳票", [this] { makeVouchers(); }).key('G').enabledWhen(whileBuilding)},
                      vouchers,
                      Across{field(batch.tpricea, "合計:").amount().readOnly(),
@@ -221,14 +276,14 @@ private:
     void typed(Row& row)
     {
         PostingBatch batch = current();
-        const QString number = row[m_kind.taken.tradeno];
+        const QString number = row[m_kind.taken.document()];
         try {
             typeDocument(store(), batch, indexOf(lines(0), row), number);
         } catch (const Refusal& refusal) {
             if (!refusal.message().startsWith(m_kind.posted))
                 throw;
             msgbox(refusal.message());
-            row.set(m_kind.taken.tradeno, QString());
+            row.set(m_kind.taken.document(), QString());
             return;
         }
         keep(batch);
@@ -303,6 +358,8 @@ WORKSHOP_SCREENS(posting_posting_screen)
     registry.add<Posting<salesReturnScreen>>("outbacc", RightsKey{5, 5});
     registry.add<Posting<purchaseScreen>>("inpacc", RightsKey{5, 7});
     registry.add<Posting<purchaseReturnScreen>>("inpbacc", RightsKey{5, 8});
+    registry.add<Posting<receiptScreen>>("cashiacc", RightsKey{5, 6});
+    registry.add<Posting<paymentScreen>>("cashoacc", RightsKey{5, 9});
     static const std::vector<PickList> pickers = [] {
         std::vector<PickList> made;
         for (const PostingScreenKind* screen : screenKinds)

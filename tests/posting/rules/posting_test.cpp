@@ -9,6 +9,7 @@
 #include "schema/posting/templates.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 #include "support/installation_test.h"
 
@@ -34,9 +35,11 @@ public:
             // Debit the total, credit the amount and the tax.
             const QString code = kind->defaultTemplate;
             add(sg::model, {{sg::model.modelno, code}, {sg::model.mname, kind->caption}});
+            // Receipts and payments: the total against cash and cheques.
+            const bool goods = kind->sourceLines;
             line(code, 1, "1131-000", 3, 0, true);
-            line(code, 2, "4111-000", 0, 1);
-            line(code, 3, "2194-000", 0, 2);
+            line(code, 2, "4111-000", 0, goods ? 1 : 4);
+            line(code, 3, "2194-000", 0, goods ? 2 : 5);
         }
     }
 
@@ -50,17 +53,24 @@ public:
                          {sg::modeli.smark, own}});
     }
 
+    /// A goods document of that amount and tax, or a settlement of that much cash and cheque.
     void document(const PostingKind& kind, const QString& number, const QString& partner, const Date& day,
                   const Decimal& amount, const Decimal& tax = {}, int taxmark = 1)
     {
-        const BilledHeader& source = sourceTable(kind);
-        add(source, {{documentNumber(kind), number},
-                     {documentPartner(kind), partner},
-                     {documentDate(kind), day},
-                     {source.taxmark, Decimal(taxmark)},
-                     {source.amount, amount},
-                     {source.tax, tax},
-                     {source.tamount, amount + tax}});
+        std::vector<Assignment> values{
+            {documentNumber(kind), number}, {documentPartner(kind), partner}, {documentDate(kind), day}};
+        if (kind.sourceLines) {
+            const auto& source = static_cast<const BilledHeader&>(sourceTable(kind));
+            values.insert(values.end(), {{source.taxmark, Decimal(taxmark)},
+                                         {source.amount, amount},
+                                         {source.tax, tax},
+                                         {source.tamount, amount + tax}});
+        } else {
+            const auto& source = static_cast<const SettlementHeader&>(sourceTable(kind));
+            values.insert(values.end(),
+                          {{source.cashpay, amount}, {source.checkpay, tax}, {source.totpay, amount + tax}});
+        }
+        add(sourceTable(kind), values);
     }
 
     /// May's documents of the kind: three in May, one in June.
@@ -109,13 +119,15 @@ TEST_P(EveryKind, PostsTheChosenDocumentsOfAMonth)
     const PostingKind& kind = *GetParam();
     month(kind);
     PostingBatch batch = loaded(kind, store);
+    const Number& total = *kind.totals.back().batch;
     ASSERT_EQ(batch.taken.size(), 3);
-    EXPECT_EQ(batch.header[kind.batch.tamountt], 3570_d);
+    EXPECT_EQ(batch.header[total], 3570_d);
     choose(batch, 1, false);
-    EXPECT_EQ(batch.header[kind.batch.tamountt], 1470_d);
+    EXPECT_EQ(batch.header[total], 1470_d);
     generate(store, settings, batch);
     ASSERT_EQ(batch.entries.size(), 6);
-    EXPECT_EQ(batch.entries[0][kind.entries.memo], "大明汽車-S1");
+    EXPECT_THAT(batch.entries[0][kind.entries.memo].toStdString(), StartsWith("大明汽車"));
+    EXPECT_THAT(batch.entries[0][kind.entries.memo].toStdString(), EndsWith("-S1"));
 
     const QString tranno = saveBatch(store, settings, batch, may);
     EXPECT_EQ(tranno, QString(kind.letter) + "00001");
@@ -134,7 +146,7 @@ TEST_P(EveryKind, PostsTheChosenDocumentsOfAMonth)
     // What is posted is never loaded again; the unticked one is.
     PostingBatch next = loaded(kind, store);
     ASSERT_EQ(next.taken.size(), 1);
-    EXPECT_EQ(next.taken[0][kind.taken.tradeno], "S2");
+    EXPECT_EQ(next.taken[0][kind.taken.document()], "S2");
     EXPECT_EQ(next.header[kind.batch.tranno], QString(kind.letter) + "00002");
 }
 
@@ -306,12 +318,51 @@ TEST_F(PostingTest, BatchNumbersStepOverThoseInUseByAGrowingStep)
 
 TEST_F(PostingTest, TemplateNumbersSkipThoseInUseAndEndAt99)
 {
-    // The fixture holds 01 to 04 with the counter blank.
-    EXPECT_EQ(previewTemplateNumber(store), "05");
+    // The fixture holds 01 to 06 with the counter blank.
+    EXPECT_EQ(previewTemplateNumber(store), "07");
     add(sg::tseqno, {{sg::tseqno.modelno, "98"}});
     EXPECT_EQ(previewTemplateNumber(store), "99");
     add(sg::model, {{sg::model.modelno, "99"}});
-    EXPECT_EQ(previewTemplateNumber(store), "05") << "a free one below the counter";
+    EXPECT_EQ(previewTemplateNumber(store), "07") << "a free one below the counter";
+}
+
+TEST_F(PostingTest, ReceiptsMakeAVoucherForEachCustomerAndMonthWithTheRemarkFirst)
+{
+    change({{sg::modeli.remark, "收款"}}, sg::modeli.modelno == "05" && sg::modeli.line_no == 1);
+    line("05", 4, "2131-000", 0, 21); // the total less the cash
+    const auto receipt = [&](const QString& number, const QString& month, const Decimal& cash,
+                             const Decimal& advance) {
+        add(st::cashin, {{st::cashin.cashino, number},
+                         {st::cashin.ctmno, "C1"},
+                         {st::cashin.datadate, may},
+                         {st::cashin.monthsec, month},
+                         {st::cashin.cashpay, cash},
+                         {st::cashin.prepay, advance},
+                         {st::cashin.totpay, cash + advance}});
+    };
+    receipt("R1", "1304", 100_d, 20_d);
+    receipt("R2", "1305", 50_d, {});
+    receipt("R3", "", 70_d, {});
+    PostingBatch batch = loaded(receiptPosting, store, Grouping::EachPartner);
+    generate(store, settings, batch);
+    ASSERT_EQ(batch.entries.size(), 7) << "the advance of R1 alone gives a fourth line";
+    // Without a month first; the remark keeps its width.
+    EXPECT_EQ(batch.entries[0][sg::cashiac2.memo], "收款      大明汽車    -R3");
+    EXPECT_EQ(batch.entries[2][sg::cashiac2.memo], "收款      大明汽車1304-R1");
+    EXPECT_EQ(batch.entries[4][sg::cashiac2.priceb], 20_d);
+    saveBatch(store, settings, batch, may);
+    expectBalancedVouchers();
+    EXPECT_EQ(store.count(from(acc).where(acc.acsource == "收沖轉帳")), 3);
+    EXPECT_NE(store.lookUp(st::cashin.accno, st::cashin.cashino, "R1"),
+              store.lookUp(st::cashin.accno, st::cashin.cashino, "R2"));
+
+    // A month filter loads that month alone.
+    receipt("R4", "1305", 10_d, {});
+    PostingBatch next = newBatch(store, receiptPosting, may);
+    next.header.set(sg::cashiacc.monthsec, "1305");
+    loadDocuments(store, settings, next);
+    ASSERT_EQ(next.taken.size(), 1);
+    EXPECT_EQ(next.taken[0][sg::cashiac1.cashino], "R4");
 }
 
 } // namespace
