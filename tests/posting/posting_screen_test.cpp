@@ -2,6 +2,7 @@
 #include "schema/ledger/vouchers.h"
 #include "schema/posting/templates.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 #include "support/screens/screen_test.h"
 
@@ -98,6 +99,72 @@ std::vector<const PostingKind*> goodsKinds()
 }
 
 INSTANTIATE_TEST_SUITE_P(Posting, PostingScreen, ValuesIn(goodsKinds()),
+                         [](const auto& info) { return info.param->name.toStdString(); });
+
+class SettlementPostingScreen : public ScreenTest, public WithParamInterface<const PostingKind*> {
+public:
+    const PostingKind& kind = *GetParam();
+
+    SettlementPostingScreen()
+    {
+        add(st::ctm, {{st::ctm.ctmno, "C1"}, {st::ctm.ctmname, "大明汽車行"}});
+        add(st::sup, {{st::sup.supno, "C1"}, {st::sup.supname, "大明汽車行"}});
+        const QString code = kind.defaultTemplate;
+        add(sg::model, {{sg::model.modelno, code}});
+        // Cash and cheques against the total.
+        add(sg::modeli, {{sg::modeli.modelno, code},
+                         {sg::modeli.line_no, 1},
+                         {sg::modeli.itemno, "1101-000"},
+                         {sg::modeli.dbno1, 4}});
+        add(sg::modeli, {{sg::modeli.modelno, code},
+                         {sg::modeli.line_no, 2},
+                         {sg::modeli.itemno, "1121-000"},
+                         {sg::modeli.dbno1, 5}});
+        add(sg::modeli, {{sg::modeli.modelno, code},
+                         {sg::modeli.line_no, 3},
+                         {sg::modeli.itemno, "1131-000"},
+                         {sg::modeli.dbno2, 3}});
+        const auto& source = static_cast<const SettlementHeader&>(sourceTable(kind));
+        int day = 3;
+        for (const QString number : {"R1", "R2", "R3"})
+            add(source, {{documentNumber(kind), number},
+                         {documentPartner(kind), "C1"},
+                         {documentDate(kind), Date(2024, 5, day += 5)},
+                         {source.monthsec, "1305"},
+                         {source.cashpay, 100_d},
+                         {source.checkpay, 50_d},
+                         {source.totpay, 150_d}});
+    }
+    QString voucherOf(const QString& number) const
+    {
+        return store.lookUp(documentVoucher(kind), documentNumber(kind), number);
+    }
+};
+
+TEST_P(SettlementPostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
+{
+    const QString start = &kind == &receiptPosting ? "收款日期: 從" : "付款日期: 從";
+    person.open(kind.name).press("新增");
+    person.enter(start, "113.05.01").enter("至", "113.05.31").enter("帳款月份", "1305");
+    person.press("讀入沖帳資料");
+    ASSERT_THAT(person.column("沖帳序號"), ElementsAre("R1", "R2", "R3"));
+    person.clickCell(0, "選取").clickCell(2, "選取");
+    EXPECT_EQ(person.text("合計:"), "200");
+    person.press("產生傳票");
+    EXPECT_THAT(person.column("科目代號"),
+                ElementsAre("1101-000", "1121-000", "1131-000", "1101-000", "1121-000", "1131-000"));
+    prompter.answer("存檔完成", Answer::No);
+    person.key(Qt::Key_F3);
+
+    EXPECT_EQ(store.count(from(acc).where(acc.acsource == kind.source)), 2);
+    for (const Row& voucher : store.rows(from(acc)))
+        EXPECT_EQ(voucher[acc.tpricea], voucher[acc.tpriceb]);
+    EXPECT_FALSE(voucherOf("R1").isEmpty());
+    EXPECT_FALSE(voucherOf("R3").isEmpty());
+    EXPECT_EQ(voucherOf("R2"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Posting, SettlementPostingScreen, Values(&receiptPosting, &paymentPosting),
                          [](const auto& info) { return info.param->name.toStdString(); });
 
 } // namespace

@@ -208,7 +208,7 @@ public:
                          nameOf(batch.partner(), partners.partner(), partners.title(), partner + "名稱")},
                   Across{field(batch.bdate, screen.documents + "日期: 從"), field(batch.edate, "至"),
                          m_kind.batchMonth ? Element(field(*m_kind.batchMonth, "帳款月份").chars(4)) : gap(),
-                         button(screen.loadCaption, [this] { load(); }).key('R').enabledWhen(whileBuilding)}},
+                         button(screen.loadCaption, [this] { load(); }).key('Q').enabledWhen(whileBuilding)}},
             Pages{
                 {screen.documents + "明細", Stack{documents, Across(totals)}},
                 {"傳票明細",
