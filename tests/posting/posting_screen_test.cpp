@@ -85,6 +85,7 @@ TEST_P(PostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
     EXPECT_FALSE(voucherOf("S1").isEmpty());
     EXPECT_FALSE(voucherOf("S3").isEmpty());
     EXPECT_EQ(voucherOf("S2"), "");
+    EXPECT_THAT(stored(acitem.line_no, acitem.accno == voucherOf("S3")), ElementsAre(1, 2, 3));
     EXPECT_EQ(person.text("轉帳單號"), QString(kind.letter) + "00001");
     EXPECT_THAT(person.column("傳票編號"), ElementsAre(voucherOf("S1"), voucherOf("S3")));
 }
