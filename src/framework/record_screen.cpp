@@ -30,7 +30,7 @@ RecordScreen::RecordScreen(const Opening& opening, RecordForm form)
     setBand(m_form.help);
     setBar({{standard(BarButton::New, &RecordScreen::startNew),
              opens(BarButton::Query, &RecordScreen::search, m_form.search),
-             standard(BarButton::Edit, &RecordScreen::startEdit),
+             standard(BarButton::Edit, &RecordScreen::startEdit).shownIf(m_form.editable),
              standard(BarButton::Delete, &RecordScreen::remove)},
             {standard(BarButton::Save, &RecordScreen::save), standard(BarButton::Undo, &RecordScreen::undo)},
             {moves(BarButton::First, &RecordScreen::moveToEnd, Position::First),

@@ -19,6 +19,8 @@ struct RecordForm {
     /// back a key; the last is opened with the current one.
     QString search, browse, print;
     bool adjustable = true;
+    /// Whether a stored record may be edited; without, the edit button is hidden.
+    bool editable = true;
     /// Whether a search or browse list that ends without a choice moves to the first record.
     bool noChoiceShowsFirst = false;
     /// A record with lines is not written over another workstation's change of its header either.
