@@ -72,6 +72,7 @@ void makeSample(Installation& installation, int orders)
     sample::addCustomers(world, std::max(orders / 5, 16));
     sample::addVehicles(world, std::max(orders / 4, 20));
     sample::addHistory(world, orders);
+    sample::addLedger(world);
 
     nameTheCompany(installation.settings);
     continueNumbering(world, installation.settings);

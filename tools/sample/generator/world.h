@@ -95,5 +95,7 @@ void addHistory(World& world, int orders);
 void supply(World& world, const std::vector<Record>& orders, const Date& date, bool isPaid);
 /// Writes what supply() has left in stock.
 void recordStock(World& world);
+/// A chart of accounts with its openings, and a year of vouchers before the working date.
+void addLedger(World& world);
 
 } // namespace workshop::sample
