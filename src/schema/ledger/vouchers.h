@@ -82,6 +82,8 @@ struct Voucher : VoucherHeader {
     using VoucherHeader::VoucherHeader;
     Tag accn{this, "accn", {accno}};
     Tag accd{this, "accd", {accdate}};
+    Tag byEntryDate{this, "byEntryDate", {indate}};
+    Tag byMemo{this, "byMemo", {memo}};
 };
 extern const Voucher acc;
 

@@ -80,7 +80,7 @@ void addLedger(World& world)
         const Date first = Date(today.year(), today.month(), 1).addMonths(-month);
         const int fortnight = world.dice.between(10, 20);
         const std::vector<std::pair<int, Entry>> entries{
-            {3, {"1102-001", "4101-000", world.dice.between(180, 260) * 1000, "本月維修收入"}},
+            {3, {"1102-001", "4101-000", world.dice.between(260, 340) * 1000, "本月維修收入"}},
             {5, {"1131-000", "4102-000", world.dice.between(40, 90) * 1000, "零件銷貨"}},
             {fortnight, {"5101-000", "2141-000", world.dice.between(60, 110) * 1000, "零件進貨"}},
             {20, {"2141-000", "1102-001", world.dice.between(50, 100) * 1000, "支付貨款"}},

@@ -1,0 +1,148 @@
+// `acc`: the vouchers of the ledger, with their pick, search and browse windows.
+#include "framework/browse_list.h"
+#include "framework/record_screen.h"
+#include "framework/registry.h"
+#include "framework/search_window.h"
+
+#include "ledger/rules/voucher.h"
+#include "ledger/rules/voucher_numbering.h"
+#include "schema/ledger/accounts.h"
+#include "schema/ledger/vouchers.h"
+
+namespace workshop {
+namespace {
+
+using ga::acc;
+using ga::acitem;
+using ga::items;
+
+const PickList seekacc{.name = "seekacc",
+                       .caption = "傳票選擇視窗",
+                       .source = ga::acc_sv,
+                       .columns = {{acc.accno, "傳票編號"},
+                                   {acc.accdate, "傳票日期"},
+                                   {acc.memo, "主       要       摘       要"},
+                                   field(acc.tpricea, "傳票總金額").amount()}};
+
+const PickList lookacc{.name = "lookacc",
+                       .caption = "會計傳票瀏覽",
+                       .source = ga::acc_sv,
+                       .columns = {{acc.accno, "傳票編號"},
+                                   {acc.accdate, "傳票日期"},
+                                   {acc.memo, "主     要     摘     要"},
+                                   field(acc.tpricea, "傳票總金額").amount()}};
+
+const SearchWindow accsfmt{
+    .name = "accsfmt",
+    .caption = "會計傳票查詢處理",
+    .criteria = {firstWith(key(acc.accno, "傳票編號").lookup("seekacc", acc.accno)),
+                 allWith(field(acc.accdate, "傳票日期"), acc.accno)},
+    .list = lookacc,
+    .oneBoxAtATime = true,
+};
+
+const BrowseList lookaccbrs{.name = "lookaccbrs",
+                            .caption = "轉帳傳票資料瀏覽",
+                            .source = acc,
+                            .columns = {{acc.accno, "傳票編號"},
+                                        {acc.accdate, "傳票日期"},
+                                        {acc.indate, "登入日期"},
+                                        {acc.memo, "主要摘要"},
+                                        {acc.pno, "憑證張數"},
+                                        field(acc.tpricea, "借方總計").amount(),
+                                        field(acc.tpriceb, "貸方總計").amount()},
+                            .sorts = {{"傳票編號", acc.accno},
+                                      {"傳票日期", acc.accdate},
+                                      {"登入日期", acc.indate},
+                                      {"主要摘要", acc.memo}}};
+
+class acc_ : public RecordScreen {
+public:
+    explicit acc_(const Opening& opening)
+        : RecordScreen(opening, {.caption = "傳票資料管理系統",
+                                 .key = acc.accno,
+                                 .items = {&ga::accitem_v},
+                                 .search = "accsfmt",
+                                 .browse = "lookaccbrs"})
+    {
+        setPreferredSize(0, 600);
+        const bool memoShown = settings()[option::mainMemo] != MainMemo::FirstLine;
+        auto& grid = make<LineGrid>(
+            lines(),
+            Inputs{
+                field(acitem.line_no, "項次").chars(5),
+                field(acitem.itemno, "科目代號").lookup("seekitem", items.itemno),
+                nameOf(acitem.itemno, items.itemno, items.itemname, "科 目 名 稱").chars(16),
+                field(acitem.memo, "摘     要     說     明")
+                    .chars(24)
+                    .phrases()
+                    .tip("按滑鼠左鍵二下,開片語視窗")
+                    .onLeave([this](Row& row) {
+                        const QString copied =
+                            ledger::copiedMemo(lines(), row[acitem.memo], ledger::memoCopyMark(settings()));
+                        row.set(acitem.memo, copied);
+                    }),
+                field(acitem.pricea, "借 方 金 額").amount().onEnter([this](Row& row) { offer(row, true); }),
+                field(acitem.priceb, "貸 方 金 額").amount().onEnter([this](Row& row) {
+                    offer(row, false);
+                })});
+        grid.endLinesAt(acitem.priceb);
+        setForm(Stack{
+            Group{"",
+                  Across{key(acc.accno, "傳票編號").lookup("seekacc"), field(acc.accdate, "傳票日期"),
+                         field(acc.indate, "登錄日期"), field(acc.pno, "憑證張數")},
+                  Across{Input(field(acc.memo, "主要摘要").chars(40).shownIf(memoShown)).span(2),
+                         shown("借方總計", [this] { return lines().sum(acitem.pricea); }).amount(),
+                         shown("貸方總計", [this] { return lines().sum(acitem.priceb); }).amount()}},
+            grid,
+        });
+    }
+
+private:
+    void fillNew() override
+    {
+        header().set(acc.accdate, installation().today).set(acc.indate, installation().today);
+        if (settings()[option::voucherNumbering] != VoucherNumbering::Typed) {
+            try {
+                header().set(acc.accno,
+                             ledger::previewVoucherNumber(store(), settings(), installation().today));
+            } catch (const Refusal&) {
+                // The save says why, when the numbers of the day are used up.
+            }
+        }
+    }
+
+    void save() override
+    {
+        // The lines that the rule drops leave the grid, whether the save goes through or not.
+        ledger::cleanUpLines(lines(), settings()[option::voucherLineCleanUp]);
+        RecordScreen::save();
+    }
+
+    void complete(Transaction& tx, Record& record) override
+    {
+        ledger::completeVoucher(tx, settings(), record.header, record.items.at(0));
+    }
+
+    /// The amount that balances the voucher, in an empty line, where the settings offer it.
+    void offer(Row& line, bool debit)
+    {
+        if (!isEditing() || !settings()[option::offerDifference] || !line[acitem.pricea].isZero() ||
+            !line[acitem.priceb].isZero())
+            return;
+        const Decimal difference = debit ? lines().sum(acitem.priceb) - lines().sum(acitem.pricea)
+                                         : lines().sum(acitem.pricea) - lines().sum(acitem.priceb);
+        if (difference > 0)
+            line.set(debit ? acitem.pricea : acitem.priceb, difference);
+    }
+};
+
+} // namespace
+
+WORKSHOP_SCREENS(ledger_voucher_screens)
+{
+    registry.declare(seekacc, lookacc, accsfmt, lookaccbrs);
+    registry.add<acc_>("acc", RightsKey{12, 3});
+}
+
+} // namespace workshop
