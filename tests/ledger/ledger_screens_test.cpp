@@ -37,8 +37,31 @@ TEST_F(LedgerScreens, AVoucherIsTypedNumberedAndPrintedInTheJournal)
                        {acitem.itemno, acitem.pricea, acitem.priceb}),
               "1101-000 1200 0 | 4101-000 0 1200");
 
+    person.press("列印");
+    EXPECT_EQ(person.top(), "paccfmt");
+    const std::string voucher = printed();
+    EXPECT_THAT(voucher, HasSubstr("1 1101-000 現金 收現 1,200"));
+    EXPECT_THAT(voucher, HasSubstr("以下空白"));
+
     person.closeAll().open("pacc");
     EXPECT_THAT(printed(), HasSubstr("1101-000 現金 收現 1,200"));
+}
+
+TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
+{
+    person.open("items");
+    EXPECT_EQ(person.cell(1, "   科     目     名     稱"), "維修收入");
+    person.press("修改").enter("科目代號 從", "4101-000").enter("科目代號 從至", "4101-000").press("確定");
+    EXPECT_EQ(person.cell(0, "科目代號"), "4101-000");
+    person.enterCell(0, "貸方期初餘額", "500");
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("期初餘額借貸不平衡"));
+    person.addLine(
+        {{"科目代號", "1102-000"}, {"   科     目     名     稱", "銀行存款"}, {"借方期初餘額", "500"}});
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(store.rows(from(items).orderBy({items.itemno})),
+                       {items.itemno, items.kindno, items.remaina}),
+              "1101-000 11 0 | 1102-000 11 500 | 4101-000 41 0");
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "framework/registry.h"
 #include "framework/search_window.h"
 
+#include "common/options/ledger.h"
 #include "ledger/rules/voucher.h"
 #include "ledger/rules/voucher_numbering.h"
+#include "ledger/rules/voucher_print.h"
+#include "reports/screens/range_report.h"
 #include "schema/ledger/accounts.h"
 #include "schema/ledger/vouchers.h"
 
@@ -63,7 +66,8 @@ public:
                                  .key = acc.accno,
                                  .items = {&ga::accitem_v},
                                  .search = "accsfmt",
-                                 .browse = "lookaccbrs"})
+                                 .browse = "lookaccbrs",
+                                 .print = "paccfmt"})
     {
         setPreferredSize(0, 600);
         const bool memoShown = settings()[option::mainMemo] != MainMemo::FirstLine;
@@ -137,12 +141,74 @@ private:
     }
 };
 
+void voucherSettings(ledger::VoucherPrintCriteria& criteria, const Settings& settings)
+{
+    criteria.decimals = std::clamp(settings[option::ledgerDecimals].toInt(), 0, 4);
+    criteria.form = settings[option::voucherForm];
+}
+
+const QStringList voucherLayouts{"rpaccfmt", "rpaccform", "rpaccfmta5", "rpaccfmta4"};
+
+int chosenVoucherLayout(const ledger::VoucherPrintCriteria& criteria)
+{
+    return static_cast<int>(voucherLayouts.indexOf(ledger::voucherLayout(criteria.form)));
+}
+
+const RangeReport<ledger::VoucherPrintCriteria> paccfmt{
+    .name = "paccfmt",
+    .caption = "傳票列印視窗",
+    .fromSettings = voucherSettings,
+    .opened = &ledger::VoucherPrintCriteria::accno,
+    .boxes = [](ledger::VoucherPrintCriteria& criteria, const Installation&) -> Element {
+        return Group{"", field(criteria.accno, "傳票編號").like(acc.accno).readOnly()};
+    },
+    .rows = ledger::voucherPrint,
+    .layouts = voucherLayouts,
+    .chosenLayout = chosenVoucherLayout,
+    .sample =
+        [](const Reader& reader, const ledger::VoucherPrintCriteria& criteria) {
+            ledger::VoucherPrintCriteria sample = criteria;
+            sample.accno = Field<QString>::from(reader.lowest(acc.accno));
+            return sample;
+        },
+    .options = {.adjusts = false},
+};
+
+/// `ppriacc`: each voucher of a range of numbers, an output of its own.
+class ppriacc : public ReportScreen {
+public:
+    explicit ppriacc(const Opening& opening) : ReportScreen(opening, "連續傳票列印")
+    {
+        m_criteria.numbers = Range<QString>::of(store(), acc.accno);
+        setReports(Group{"列印條件", range(m_criteria.numbers, "傳票代號 從", "seekacc", acc.accno)},
+                   [this](const Emit& put) {
+                       ledger::VoucherPrintCriteria criteria = m_criteria;
+                       voucherSettings(criteria, settings());
+                       for (const QString& number : ledger::vouchersIn(store(), criteria.numbers)) {
+                           criteria.accno = number;
+                           Listed listed = ledger::voucherPrint(store(), criteria);
+                           Variables variables = std::move(listed.variables);
+                           variables.merge(variablesOf(ledger::VoucherPrintCriteria::variables(), criteria));
+                           put(Report{.layout = ledger::voucherLayout(criteria.form),
+                                      .rows = std::move(listed.rows),
+                                      .variables = std::move(variables)});
+                       }
+                   },
+                   {.otherLayouts = {"rpaccform", "rpaccfmta5", "rpaccfmta4"}});
+    }
+
+private:
+    ledger::VoucherPrintCriteria m_criteria;
+};
+
 } // namespace
 
 WORKSHOP_SCREENS(ledger_voucher_screens)
 {
     registry.declare(seekacc, lookacc, accsfmt, lookaccbrs);
     registry.add<acc_>("acc", RightsKey{12, 3});
+    registry.declare(paccfmt);
+    registry.add<ppriacc>("ppriacc", RightsKey{12, 14});
 }
 
 } // namespace workshop
