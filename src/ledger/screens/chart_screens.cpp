@@ -4,6 +4,7 @@
 #include "framework/line_grid.h"
 #include "framework/range.h"
 #include "framework/registry.h"
+#include "framework/search_window.h"
 
 #include "ledger/rules/chart.h"
 #include "schema/ledger/accounts.h"
@@ -13,6 +14,17 @@ namespace {
 
 using ga::items;
 using ga::kind;
+
+const PickList lookitems{.name = "lookitems",
+                         .caption = "會計科目資料瀏覽視窗",
+                         .source = items,
+                         .columns = {{items.itemno, "科目代號"}, {items.itemname, "科目名稱"}}};
+
+const SearchWindow itemsfmt{.name = "itemsfmt",
+                            .caption = "科目代號查詢視窗",
+                            .criteria = {beginningWith(field(items.itemno, "科目代號").lookup("seekitem"))},
+                            .list = lookitems,
+                            .nothingFound = "S無此查詢資料"};
 
 class items_ : public Screen {
 public:
@@ -48,8 +60,8 @@ public:
             Stack{m_grid, Across{shown("借方餘額", [this] { return m_rows.sum(items.remaina); }).amount(),
                                  shown("貸方餘額", [this] { return m_rows.sum(items.remainb); }).amount()}});
         setBar(
-            {{standard(BarButton::Query, [this] { reload(); }), standard(BarButton::Edit, [this] { edit(); }),
-              button("新增", [this] { addOne(); }).key('A').whileBrowsing()},
+            {{standard(BarButton::Query, [this] { find(); }), standard(BarButton::Edit, [this] { edit(); }),
+              button("新增", [this] { addOne(); }).icon("add").key('A').whileBrowsing()},
              {standard(BarButton::Save, [this] { save(); }), standard(BarButton::Undo, [this] { reload(); })},
              {standard(BarButton::Print, [this] { open("pitems"); }),
               standard(BarButton::Close, [this] { dismiss(); })}});
@@ -63,6 +75,23 @@ private:
         setMode(Mode::Browse);
         m_rows = ledger::chartRange(store(), whole());
         refresh();
+    }
+
+    /// The whole chart, on the first account that begins with what the query window hands back.
+    void find()
+    {
+        reload();
+        const auto chosen = open("itemsfmt");
+        if (!chosen || chosen->startsWith("NOSHOW"))
+            return;
+        const QString typed = chosen->trimmed();
+        for (int row = 0; row < m_rows.size(); ++row)
+            if (m_rows[row][items.itemno].startsWith(typed)) {
+                m_grid.goTo(row, 0);
+                return;
+            }
+        if (!m_rows.isEmpty())
+            m_grid.goTo(0, 0);
     }
 
     void edit()
@@ -141,6 +170,7 @@ private:
 
 WORKSHOP_SCREENS(ledger_chart_screens)
 {
+    registry.declare(lookitems, itemsfmt);
     registry.add<items_>("items", RightsKey{12, 1});
     registry.add<additems>("additems");
 }
