@@ -1,5 +1,7 @@
 // `acc`: the vouchers of the ledger, with their pick, search and browse windows.
 #include "framework/browse_list.h"
+#include "framework/dialog.h"
+#include "framework/range.h"
 #include "framework/record_screen.h"
 #include "framework/registry.h"
 #include "framework/search_window.h"
@@ -35,13 +37,32 @@ const PickList lookacc{.name = "lookacc",
                                    {acc.memo, "主     要     摘     要"},
                                    field(acc.tpricea, "傳票總金額").amount()}};
 
-const SearchWindow accsfmt{
-    .name = "accsfmt",
-    .caption = "會計傳票查詢處理",
-    .criteria = {firstWith(key(acc.accno, "傳票編號").lookup("seekacc", acc.accno)),
-                 allWith(field(acc.accdate, "傳票日期"), acc.accno)},
-    .list = lookacc,
-    .oneBoxAtATime = true,
+/// `accsfmt`: a voucher by its number, or else one of those dated in a period.
+class accsfmt : public Dialog {
+public:
+    explicit accsfmt(const Opening& opening)
+        : Dialog(opening, "會計傳票查詢處理"), m_period{installation().today, installation().today}
+    {
+        setDialog(Group{"", field(m_number, "傳票編號").like(acc.accno).lookup("seekacc", acc.accno),
+                        Group{"查詢傳票日期範圍", range(m_period, "從:").enabledWhen([this] {
+                                  return m_number.trimmed().isEmpty();
+                              })}});
+    }
+
+private:
+    void confirm() override
+    {
+        if (!m_number.trimmed().isEmpty()) {
+            finish(m_number.leftJustified(10));
+            return;
+        }
+        const auto chosen =
+            lookacc.pick(*this, from(acc).where(m_period.covers(acc.accdate)).orderBy({acc.accno}));
+        finish(chosen ? *chosen : QString());
+    }
+
+    QString m_number;
+    Range<Date> m_period;
 };
 
 const BrowseList lookaccbrs{.name = "lookaccbrs",
@@ -205,7 +226,8 @@ private:
 
 WORKSHOP_SCREENS(ledger_voucher_screens)
 {
-    registry.declare(seekacc, lookacc, accsfmt, lookaccbrs);
+    registry.declare(seekacc, lookacc, lookaccbrs);
+    registry.add<accsfmt>("accsfmt");
     registry.add<acc_>("acc", RightsKey{12, 3});
     registry.declare(paccfmt);
     registry.add<ppriacc>("ppriacc", RightsKey{12, 14});
