@@ -64,5 +64,32 @@ TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
               "1101-000 11 0 | 1102-000 11 500 | 4101-000 41 0");
 }
 
+TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)
+{
+    add(acc, {{acc.accno, "A13010001"},
+              {acc.accdate, Date(2024, 1, 5)},
+              {acc.tpricea, 300_d},
+              {acc.tpriceb, 300_d}});
+    add(acitem, {{acitem.accno, "A13010001"},
+                 {acitem.accdate, Date(2024, 1, 5)},
+                 {acitem.itemno, "1101-000"},
+                 {acitem.pricea, 300_d}});
+    add(acitem, {{acitem.accno, "A13010001"},
+                 {acitem.accdate, Date(2024, 1, 5)},
+                 {acitem.itemno, "4101-000"},
+                 {acitem.priceb, 300_d}});
+    person.open("trans");
+    EXPECT_EQ(person.text("至"), "113.01.05");
+    person.press("確定");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("結轉開帳作業完成"));
+    EXPECT_TRUE(stored(acc.accno).empty());
+    EXPECT_EQ(stored(items.remaina, items.itemno == "1101-000"), std::vector<Decimal>{300_d});
+    EXPECT_EQ(stored(items.remainb, items.itemno == "3218-000"), std::vector<Decimal>{300_d});
+
+    person.closeAll().open("accin").press("匯入");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("請輸入匯入檔案路徑"));
+    EXPECT_EQ(person.top(), "accin");
+}
+
 } // namespace
 } // namespace workshop
