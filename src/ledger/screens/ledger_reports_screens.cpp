@@ -3,6 +3,7 @@
 #include "framework/pick_list.h"
 #include "framework/registry.h"
 
+#include "common/options/ledger.h"
 #include "common/options/slips.h"
 #include "ledger/rules/chart.h"
 #include "ledger/rules/ledger_reports.h"
@@ -38,6 +39,20 @@ Input levelBox(OneOf<Level>& level, const QString& caption = "科目型態")
 Input accountRange(Range<QString>& codes, const QString& window = "seekitem")
 {
     return range(codes, "科目代號 從", window, items.itemno);
+}
+
+/// Under the periodic method, the inventory values that the run will take, as far as they are recorded.
+Element inventoryBoxes(const Range<Date>& period, const Installation& installation)
+{
+    const bool periodic = installation.settings[option::periodicInventory];
+    const auto valueOn = [&installation](const Date& day) {
+        return inventoryValue(installation.store, day).value_or(Decimal());
+    };
+    return Across{
+        shown("期初存貨", [&period, valueOn] { return valueOn(period.xbeginno.addDays(-1)); })
+            .amount()
+            .shownIf(periodic),
+        shown("期末存貨", [&period, valueOn] { return valueOn(period.xendno); }).amount().shownIf(periodic)};
 }
 
 Range<Date> lineDays(const Installation& installation)
@@ -154,8 +169,9 @@ const RangeReport<TrialBalanceCriteria> ptrial{
             return TrialBalanceCriteria{.period = lineDays(installation)};
         },
     .fromSettings = ledgerSettings<TrialBalanceCriteria>,
-    .boxes = [](TrialBalanceCriteria& criteria, const Installation&) -> Element {
-        return Group{"列印條件", levelBox(criteria.level), range(criteria.period, "試算期間  從")};
+    .boxes = [](TrialBalanceCriteria& criteria, const Installation& installation) -> Element {
+        return Group{"列印條件", levelBox(criteria.level), range(criteria.period, "試算期間  從"),
+                     inventoryBoxes(criteria.period, installation)};
     },
     .empty = "",
     .rows = trialBalance,

@@ -114,8 +114,12 @@ public:
         grid.endLinesAt(acitem.priceb);
         setForm(Stack{
             Group{"",
-                  Across{key(acc.accno, "傳票編號").lookup("seekacc"), field(acc.accdate, "傳票日期"),
-                         field(acc.indate, "登錄日期"), field(acc.pno, "憑證張數")},
+                  Across{key(acc.accno, "傳票編號").lookup("seekacc").enabledWhen([this] {
+                             // A number by date is given at the save; the box shows the one expected.
+                             return settings()[option::voucherNumbering] == VoucherNumbering::Typed;
+                         }),
+                         field(acc.accdate, "傳票日期"), field(acc.indate, "登錄日期"),
+                         field(acc.pno, "憑證張數")},
                   Across{Input(field(acc.memo, "主要摘要").chars(40).shownIf(memoShown)).span(2),
                          shown("借方總計", [this] { return lines().sum(acitem.pricea); }).amount(),
                          shown("貸方總計", [this] { return lines().sum(acitem.priceb); }).amount()}},
