@@ -45,6 +45,12 @@ TEST_F(LedgerScreens, AVoucherIsTypedNumberedAndPrintedInTheJournal)
 
     person.closeAll().open("pacc");
     EXPECT_THAT(printed(), HasSubstr("1101-000 現金 收現 1,200"));
+
+    // A delete takes the lines with it; the number stays used.
+    prompter.answer("是否確定刪除", Answer::Yes);
+    person.closeAll().open("acc").press("刪除");
+    EXPECT_TRUE(stored(acitem.accno).empty());
+    EXPECT_EQ(stored(seqno.seqno), std::vector<QString>{"13050001"});
 }
 
 TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
