@@ -1,5 +1,7 @@
 #include "schema/builder.h"
 
+#include "schema/ledger/accounts.h"
+#include "schema/posting/templates.h"
 #include "schema/repair/counters.h"
 #include "schema/service/counters.h"
 #include "schema/trade/counters.h"
@@ -21,6 +23,36 @@ void addCounterRows(Transaction& tx, const std::vector<const Table*>& tables)
             tx.insert(Row(*counters));
 }
 
+/// The kinds of accounts that the statements group by, and the amounts that a posting template can ask for:
+/// written where the table is still empty, since no screen edits them.
+void addFirstRows(Transaction& tx, const std::vector<const Table*>& tables)
+{
+    const auto wanted = [&](const Table& table) {
+        return std::ranges::find(tables, &table) != tables.end() && !tx.exists(from(table));
+    };
+    if (wanted(ga::kind)) {
+        static const std::pair<const char*, const char*> kinds[] = {
+            {"11", "流動資產"},     {"12", "存貨"},         {"13", "長期投資"}, {"14", "固定資產"},
+            {"15", "遞耗資產"},     {"16", "無形資產"},     {"17", "其他資產"}, {"18", "預付款項"},
+            {"19", "其他流動資產"}, {"21", "流動負債"},     {"22", "長期負債"}, {"23", "各項準備"},
+            {"24", "其他負債"},     {"25", "遞延貸項"},     {"26", "預收款項"}, {"27", "應付票據"},
+            {"28", "應付帳款"},     {"29", "其他流動負債"}, {"31", "資本"},     {"32", "保留盈餘"},
+            {"41", "營業收入"},     {"51", "營業成本"},     {"56", "營業費用"}, {"57", "管理費用"},
+            {"59", "研究發展費用"}, {"61", "其他營業費用"}, {"62", "其他費用"}, {"71", "營業外收入"},
+            {"73", "營業外支出"},   {"81", "所得稅"}};
+        for (const auto& [code, name] : kinds)
+            tx.insert(Row(ga::kind).set(ga::kind.kindno, code).set(ga::kind.kindname, name));
+    }
+    if (wanted(sg::dbsource)) {
+        static const std::pair<int, const char*> sources[] = {
+            {1, "單別未稅額"}, {2, "單別稅金"}, {3, "單別總額"}, {4, "現金"},           {5, "期票"},
+            {6, "折讓"},       {7, "退貨"},     {8, "預收"},     {9, "預付"},           {10, "運費"},
+            {11, "盤盈"},      {12, "盤虧"},    {13, "存貨"},    {21, "總額(不含現金)"}};
+        for (const auto& [code, name] : sources)
+            tx.insert(Row(sg::dbsource).set(sg::dbsource.dbno, code).set(sg::dbsource.sname, name));
+    }
+}
+
 } // namespace
 
 void buildDatabase(Store& store, const Database& database, const DisplayStatus& status)
@@ -36,6 +68,7 @@ void buildDatabase(Store& store, const Database& database, const DisplayStatus& 
         tx.create(*table);
     }
     addCounterRows(tx, database.tables);
+    addFirstRows(tx, database.tables);
     // The file keeps nothing of a view. Running it proves that all it reads is there.
     for (const View* view : database.views) {
         show("Creating view " + QString(view->name).toUpper() + "...");
@@ -142,6 +175,7 @@ void ensureDatabases(Store& store)
             tx.create(*table);
     }
     addCounterRows(tx, tables);
+    addFirstRows(tx, tables);
     tx.keep(markOf(fingerprint, store.stamp().structure));
     tx.commit();
     if (store.format() < dataFormat)

@@ -54,5 +54,22 @@ inline constexpr TextOption memoCopyMark{Sysmark::Three, 350};
 /// Copying a line keeps the cursor where it was.
 inline constexpr FlagUnless copyKeepsCursor{Sysmark::Three, 351};
 
+/// Kept for the layouts; nothing acts on them.
+inline constexpr Flag trialBeforeClosing{Sysmark::Three, 248};
+inline constexpr Flag voucherUnruled{Sysmark::Three, 251};
+inline constexpr Flag journalZeroShown{Sysmark::Three, 296};
+inline constexpr Flag statementsUnruled{Sysmark::Three, 299};
+inline constexpr TextOption salesHead{Sysmark::Three, 325, 4};
+/// Cleared by every save of the ledger's parameters.
+inline constexpr TextOption ledgerCleared{Sysmark::Three, 246};
+
+/// The posting of documents to vouchers.
+inline constexpr Flag postingOnDocumentDate{Sysmark::Four, 241};
+inline constexpr Flag postingConvertsCurrency{Sysmark::Four, 247};
+inline constexpr Flag inputTaxByPart{Sysmark::Four, 366};
+inline constexpr Flag outputTaxByPart{Sysmark::Four, 367};
+inline constexpr TextOption inputTaxPart{Sysmark::Four, 368, 10};
+inline constexpr TextOption outputTaxPart{Sysmark::Four, 378, 10};
+
 } // namespace option
 } // namespace workshop

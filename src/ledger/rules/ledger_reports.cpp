@@ -22,8 +22,9 @@ LedgerSettings LedgerSettings::of(const Settings& settings)
 {
     const bool periodic = settings[option::periodicInventory];
     return {.decimals = std::clamp(settings[option::ledgerDecimals].toInt(), 0, 4),
-            .dateFormat = settings[option::dateFormat] == DateFormat::Roc ? DateFormat::Roc
-                                                                          : settings[option::dateFormat],
+            .dateFormat = settings[option::dateFormat] > DateFormat::DayMonthYear
+                              ? DateFormat::Roc
+                              : settings[option::dateFormat],
             .periodic = periodic,
             .trialAdjustment = periodic && settings[option::trialInventoryAdjustment],
             .keepClosingVouchers = settings[option::incomeKeepsClosingVouchers],
@@ -210,9 +211,9 @@ std::vector<Listed> accountLedgers(const Reader& reader, const AccountLedgerCrit
     const Level level = criteria.level.value();
     Condition accounts = criteria.codes.covers(items.itemno);
     if (level == Level::Summary)
-        accounts =
-            between(items.itemno, criteria.codes.xbeginno.left(4), criteria.codes.xendno.left(4) + "\xff") &&
-            contains(items.itemno, "-000");
+        accounts = between(items.itemno, criteria.codes.xbeginno.left(4),
+                           criteria.codes.xendno.left(4) + QChar(0xFFFF)) &&
+                   contains(items.itemno, "-000");
     std::vector<Listed> ledgers;
     for (const Row& account : reader.rows(from(items).where(accounts).orderBy({items.itemno}))) {
         if (level == Level::Summary && account[items.itemno].mid(5, 3) != "000")

@@ -74,12 +74,11 @@ QString copiedMemo(const RowSet& lines, const QString& memo, const QString& mark
     return memo;
 }
 
-QString saveVoucher(Store& store, const Settings& settings, VoucherDraft& draft)
+QString completeVoucher(Transaction& tx, const Settings& settings, Row& header, RowSet& lines)
 {
-    Row& header = draft.header;
-    cleanUpLines(draft.lines, settings[option::voucherLineCleanUp]);
-    const Decimal debit = draft.lines.sum(acitem.pricea);
-    const Decimal credit = draft.lines.sum(acitem.priceb);
+    cleanUpLines(lines, settings[option::voucherLineCleanUp]);
+    const Decimal debit = lines.sum(acitem.pricea);
+    const Decimal credit = lines.sum(acitem.priceb);
     if (debit.isZero() && credit.isZero())
         throw Refusal("W不可空白");
     if (debit != credit)
@@ -90,23 +89,25 @@ QString saveVoucher(Store& store, const Settings& settings, VoucherDraft& draft)
     if (day.isEmpty())
         throw Refusal("X傳票日期未輸入");
 
-    const bool automatic = settings[option::voucherNumbering] != VoucherNumbering::Typed;
     QString number = header[acc.accno];
-    if (header.isNew() && automatic) {
-        Transaction tx(store);
+    if (header.isNew() && settings[option::voucherNumbering] != VoucherNumbering::Typed)
         number = takeVoucherNumber(tx, settings, day);
-        tx.commit();
-    } else if (number.trimmed().isEmpty()) {
+    else if (number.trimmed().isEmpty())
         throw Refusal("W傳票編號不可空白");
-    }
+    // Another workstation may have saved the same number meanwhile.
+    Condition others = acc.accno == number;
+    if (!header.isNew())
+        others = others && !hasId(acc, header.id());
+    if (tx.exists(from(acc).where(others)))
+        throw Refusal("W此編號已存在檔內");
 
     // Lines with equal numbers keep their order.
-    draft.lines.sortBy({acitem.line_no});
+    lines.sortBy({acitem.line_no});
     int place = 0;
-    for (Row& line : draft.lines)
+    for (Row& line : lines)
         line.set(acitem.accno, number).set(acitem.accdate, day).set(acitem.line_no, ++place);
     header.set(acc.accno, number).set(acc.tpricea, debit).set(acc.tpriceb, credit);
-    const QString firstMemo = draft.lines.isEmpty() ? QString() : draft.lines[0][acitem.memo];
+    const QString firstMemo = lines.isEmpty() ? QString() : lines[0][acitem.memo];
     switch (settings[option::mainMemo]) {
     case MainMemo::FirstLine:
         header.set(acc.memo, firstMemo);
@@ -118,16 +119,18 @@ QString saveVoucher(Store& store, const Settings& settings, VoucherDraft& draft)
     default:
         break;
     }
+    return number;
+}
 
+QString saveVoucher(Store& store, const Settings& settings, VoucherDraft& draft)
+{
+    cleanUpLines(draft.lines, settings[option::voucherLineCleanUp]);
+    Row header = draft.header;
+    RowSet lines = draft.lines;
     Transaction tx(store);
-    // Another workstation may have saved the same number meanwhile.
-    Condition others = acc.accno == number;
-    if (!header.isNew())
-        others = others && !hasId(acc, header.id());
-    if (tx.exists(from(acc).where(others)))
-        throw Refusal("W此編號已存在檔內");
+    const QString number = completeVoucher(tx, settings, header, lines);
     tx.write(header);
-    tx.write(draft.lines);
+    tx.write(lines);
     tx.commit();
     draft = readVoucher(store, number);
     return number;

@@ -26,11 +26,12 @@ QString copiedMemo(const RowSet& lines, const QString& memo, const QString& mark
 /// The copy mark in force; empty when unset ("0" or blank).
 QString memoCopyMark(const Settings& settings);
 
-/// Saves the draft: cleans the lines up, refuses an empty or unbalanced voucher, numbers a new one by its
-/// date (in a transaction of its own, so a number stays used when the save fails), renumbers the lines 1..n
-/// in the order of their numbers, fills in the totals and the main memo, and writes header and lines in one
-/// transaction. A typed number must be set and free. Returns the number; the draft then holds what was
-/// stored.
+/// Within the save's transaction: cleans the lines up, refuses an empty or unbalanced voucher, numbers a new
+/// one by its date, refuses a typed number that is blank or taken, renumbers the lines 1..n in the order of
+/// their numbers, and fills in the totals and the main memo. Returns the number.
+QString completeVoucher(Transaction& tx, const Settings& settings, Row& header, RowSet& lines);
+/// Cleans the draft's lines up for good, then completes a copy and writes header and lines in one
+/// transaction. Returns the number; the draft then holds what was stored.
 QString saveVoucher(Store& store, const Settings& settings, VoucherDraft& draft);
 /// Deletes the header and every line of the voucher in one transaction.
 void deleteVoucher(Store& store, const QString& accno);

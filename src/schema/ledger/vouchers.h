@@ -82,7 +82,7 @@ struct Voucher : VoucherHeader {
     using VoucherHeader::VoucherHeader;
     Tag accn{this, "accn", {accno}};
     Tag accd{this, "accd", {accdate}};
-    // The orders of the lists of posted documents.
+    // The orders of the browse lists of vouchers and of posted documents.
     Tag byEntered{this, "byEntered", {indate}};
     Tag byMemo{this, "byMemo", {memo}};
 };

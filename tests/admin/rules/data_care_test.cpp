@@ -4,6 +4,8 @@
 #include "common/sole_use.h"
 #include "schema/builder.h"
 #include "schema/databases.h"
+#include "schema/ledger/accounts.h"
+#include "schema/posting/templates.h"
 #include "schema/repair/counters.h"
 #include "schema/service/counters.h"
 #include "schema/trade/codes.h"
@@ -196,11 +198,13 @@ TEST_F(DataCareTest, TheStructureUpdateRefillsEveryTableByFieldName)
     EXPECT_EQ(add(st::ctm, {{st::ctm.ctmno, "A2"}}).id(), 3) << "the id of a deleted row is not given again";
     EXPECT_TRUE(store.outdated(allTables()).empty());
 
-    // "NEW" leaves every table empty but the blank rows of the three serial counters, as a first start does.
+    // "NEW" leaves every table empty but the blank rows of the three serial counters, the account kinds and
+    // the amount sources, as a first start does.
     updateStructure(installation, "NEW");
     for (const Table* table : allTables()) {
         const bool isCounter = table == &st::stseqno || table == &rv::rvseqno || table == &cr::crseqno;
-        EXPECT_EQ(store.rows(from(*table)).size(), isCounter ? 1 : 0) << table->tableName();
+        const int rows = table == &ga::kind ? 30 : table == &sg::dbsource ? 14 : isCounter ? 1 : 0;
+        EXPECT_EQ(store.rows(from(*table)).size(), rows) << table->tableName();
     }
 }
 

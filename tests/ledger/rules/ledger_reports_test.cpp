@@ -214,5 +214,31 @@ TEST_F(LedgerReports, BothBalanceSheetsBalanceWithTheProfitOfThePeriod)
     EXPECT_EQ(variables.at("cMonthsec"), Value(QString("02")));
 }
 
+TEST_F(LedgerReports, ThePeriodicMethodTakesTheStockFromTheInventoryValues)
+{
+    const LedgerSettings periodic{.periodic = true};
+    EXPECT_EQ(refusalOf([&] { incomeStatement(store, {.period = both, .ledger = periodic}); }),
+              "S檔內無存貨總值資料");
+    add(ga::totst, {{ga::totst.datadate, Date(2023, 12, 31)}, {ga::totst.stvalue, 50000_d}});
+    add(ga::totst, {{ga::totst.datadate, Date(2024, 2, 29)}, {ga::totst.stvalue, 53000_d}});
+    account("5110-000", "期初存貨", "51", "+");
+    account("5210-000", "期末存貨", "51", "-");
+
+    // The cost is the purchases of 8000 and the 3000 by which the stock grew: 5000.
+    const Listed income = incomeStatement(store, {.period = both, .ledger = periodic});
+    EXPECT_EQ(number(income, "nPrice51"), 5000_d);
+    EXPECT_EQ(number(income, "nProfit"), 9000_d);
+    EXPECT_THAT(fieldsOf(income.rows, {statementLine.itemname, statementLine.pricea}).toStdString(),
+                testing::HasSubstr("進貨 8000 | 期初存貨 50000 | 期末存貨 -53000"));
+
+    const Listed sheet = balanceSheet(store, {.end = {2024, 2, 29}, .ledger = periodic});
+    EXPECT_EQ(number(sheet, "nKtprice1"), 164000_d);
+    EXPECT_EQ(number(sheet, "nProfit"), 8500_d);
+    EXPECT_EQ(refusalOf([&] {
+                  balanceSheet(store, {.end = {2024, 2, 28}, .ledger = periodic});
+              }),
+              "S113.02.28未建立存貨總值");
+}
+
 } // namespace
 } // namespace workshop

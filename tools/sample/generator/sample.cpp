@@ -88,6 +88,7 @@ void makeSample(Installation& installation, int orders)
     sample::addVehicles(world, std::max(orders / 4, 20));
     sample::addHistory(world, orders);
     sample::addServiceDesk(world);
+    sample::addLedger(world);
 
     nameTheCompany(installation.settings);
     remindAhead(installation.settings);

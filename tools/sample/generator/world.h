@@ -101,5 +101,7 @@ void supply(World& world, const std::vector<Record>& orders, const Date& date, b
 void recordStock(World& world);
 /// To-dos and telephone messages; after the customers.
 void addServiceDesk(World& world);
+/// A chart of accounts with its openings, and a year of vouchers before the working date.
+void addLedger(World& world);
 
 } // namespace workshop::sample

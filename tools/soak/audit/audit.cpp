@@ -1,6 +1,7 @@
 #include "soak/audit/audit.h"
 
 #include "common/options/general.h"
+#include "schema/ledger/vouchers.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
@@ -44,6 +45,7 @@ public:
         checkOpenAmounts();
         checkCredit();
         checkStock();
+        checkVouchers();
         return m_differences;
     }
 
@@ -232,6 +234,25 @@ private:
         });
         for (const QString& key : places + QSet<QString>(implied.keyBegin(), implied.keyEnd()))
             expect(dgoods.quantity, key, stored.value(key), implied.value(key));
+    }
+
+    /// Every voucher balances, and its header holds the totals of its lines.
+    void checkVouchers()
+    {
+        Sums debits, credits;
+        each({ga::acitem.accno, ga::acitem.pricea, ga::acitem.priceb}, [&](const Row& line) {
+            debits[line[ga::acitem.accno]] += line[ga::acitem.pricea];
+            credits[line[ga::acitem.accno]] += line[ga::acitem.priceb];
+        });
+        QSet<QString> vouchers;
+        each({ga::acc.accno, ga::acc.tpricea, ga::acc.tpriceb}, [&](const Row& header) {
+            const QString number = header[ga::acc.accno];
+            expectUnique(vouchers, ga::acc.accno, number);
+            expect(ga::acc.tpricea, number, header[ga::acc.tpricea], debits.value(number));
+            expect(ga::acc.tpriceb, number, header[ga::acc.tpriceb], credits.value(number));
+            if (debits.value(number) != credits.value(number))
+                m_differences << QString("voucher %1 does not balance").arg(number);
+        });
     }
 
     /// The line's part, quantity, warehouses and ratio; a warehouse may be its header's.

@@ -1,0 +1,101 @@
+#include "schema/ledger/accounts.h"
+#include "schema/ledger/vouchers.h"
+#include "support/screens/screen_test.h"
+
+namespace workshop {
+namespace {
+
+using namespace ga;
+using testing::HasSubstr;
+
+struct LedgerScreens : ScreenTest {
+    LedgerScreens()
+    {
+        add(items, {{items.itemno, "1101-000"}, {items.itemname, "現金"}, {items.kindno, "11"}});
+        add(items, {{items.itemno, "4101-000"},
+                    {items.itemname, "維修收入"},
+                    {items.kindno, "41"},
+                    {items.short_, "-"}});
+    }
+};
+
+TEST_F(LedgerScreens, AVoucherIsTypedNumberedAndPrintedInTheJournal)
+{
+    person.open("acc").press("新增");
+    EXPECT_EQ(person.text("傳票編號"), "A13050001");
+    person.addLine({{"科目代號", "1101-000"}, {"摘     要     說     明", "收現"}, {"借 方 金 額", "1200"}});
+    person.addLine({{"科目代號", "4101-000"}, {"摘     要     說     明", "維修"}, {"貸 方 金 額", "1000"}});
+    prompter.answer("是否繼續", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("借貸金額不平衡"));
+    EXPECT_TRUE(stored(acc.accno).empty());
+
+    person.enterCell(1, "貸 方 金 額", "1200");
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(stored(acc.accno), std::vector<QString>{"A13050001"});
+    EXPECT_EQ(fieldsOf(store.rows(from(acitem).orderBy({acitem.line_no})),
+                       {acitem.itemno, acitem.pricea, acitem.priceb}),
+              "1101-000 1200 0 | 4101-000 0 1200");
+
+    person.press("列印");
+    EXPECT_EQ(person.top(), "paccfmt");
+    const std::string voucher = printed();
+    EXPECT_THAT(voucher, HasSubstr("1 1101-000 現金 收現 1,200"));
+    EXPECT_THAT(voucher, HasSubstr("以下空白"));
+
+    person.closeAll().open("pacc");
+    EXPECT_THAT(printed(), HasSubstr("1101-000 現金 收現 1,200"));
+
+    // A delete takes the lines with it; the number stays used.
+    prompter.answer("是否確定刪除", Answer::Yes);
+    person.closeAll().open("acc").press("刪除");
+    EXPECT_TRUE(stored(acitem.accno).empty());
+    EXPECT_EQ(stored(seqno.seqno), std::vector<QString>{"13050001"});
+}
+
+TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
+{
+    person.open("items");
+    EXPECT_EQ(person.cell(1, "   科     目     名     稱"), "維修收入");
+    person.press("修改").enter("科目代號 從", "4101-000").enter("科目代號 從至", "4101-000").press("確定");
+    EXPECT_EQ(person.cell(0, "科目代號"), "4101-000");
+    person.enterCell(0, "貸方期初餘額", "500");
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("期初餘額借貸不平衡"));
+    person.addLine(
+        {{"科目代號", "1102-000"}, {"   科     目     名     稱", "銀行存款"}, {"借方期初餘額", "500"}});
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(store.rows(from(items).orderBy({items.itemno})),
+                       {items.itemno, items.kindno, items.remaina}),
+              "1101-000 11 0 | 1102-000 11 500 | 4101-000 41 0");
+}
+
+TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)
+{
+    add(acc, {{acc.accno, "A13010001"},
+              {acc.accdate, Date(2024, 1, 5)},
+              {acc.tpricea, 300_d},
+              {acc.tpriceb, 300_d}});
+    add(acitem, {{acitem.accno, "A13010001"},
+                 {acitem.accdate, Date(2024, 1, 5)},
+                 {acitem.itemno, "1101-000"},
+                 {acitem.pricea, 300_d}});
+    add(acitem, {{acitem.accno, "A13010001"},
+                 {acitem.accdate, Date(2024, 1, 5)},
+                 {acitem.itemno, "4101-000"},
+                 {acitem.priceb, 300_d}});
+    person.open("trans");
+    EXPECT_EQ(person.text("至"), "113.01.05");
+    person.press("確定");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("結轉開帳作業完成"));
+    EXPECT_TRUE(stored(acc.accno).empty());
+    EXPECT_EQ(stored(items.remaina, items.itemno == "1101-000"), std::vector<Decimal>{300_d});
+    EXPECT_EQ(stored(items.remainb, items.itemno == "3218-000"), std::vector<Decimal>{300_d});
+
+    person.closeAll().open("accin").press("匯入");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("請輸入匯入檔案路徑"));
+    EXPECT_EQ(person.top(), "accin");
+}
+
+} // namespace
+} // namespace workshop
