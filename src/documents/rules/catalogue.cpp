@@ -1,6 +1,7 @@
 #include "documents/rules/catalogue.h"
 
 #include "common/options/repair.h"
+#include "common/options/trade.h"
 #include "schema/repair/counters.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
@@ -8,7 +9,9 @@
 #include "schema/trade/counters.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
 
 namespace workshop::catalogue {
@@ -34,6 +37,14 @@ void stampVisit(Transaction& tx, const Record& order, Direction direction)
     tx.update({{ctmr.lastin, date}}, vehicle && ctmr.lastin < date);
     if (header[outrv.chk5k] == 1)
         tx.update({{ctmr.rvlastin, date}}, vehicle && ctmr.rvlastin < date);
+}
+
+/// A receipt that offsets a return names it; deleting the return would leave the receipt offsetting nothing.
+void holdOffsetReturn(Transaction& tx, const Record& salesReturn, Direction direction)
+{
+    if (direction == Direction::Remove &&
+        tx.has(st::cashtrb.tradeno, salesReturn.header[st::outback.tradeno]))
+        throw RolledBack("W此銷退單已有收款沖帳資料,請先刪除其沖帳單,才可刪除");
 }
 
 } // namespace
@@ -107,10 +118,27 @@ const DocumentEffects purchaseReturn{
               .moves = {{Movement::PurchaseReturn, -1, st::inpback.stno}}},
 };
 
-const DocumentEffects salesReturn{
-    .stock = {.lines = &st::obitem,
-              .header = &st::outback,
-              .moves = {{Movement::SalesReturn, +1, st::outback.stno}}},
+const DocumentKind quotation{
+    .numbering = {option::quotationNumbering, option::quotationLetter, st::quot.quotno, st::stseqno.quoseqno},
+    .date = st::quot.datadate,
+    .items = {&st::qitem_v},
+    .blankNumber = "S 報價單號無法為空白,故不可存檔",
+    .saveFailed = "S存檔不成功!請檢查及重新輸入!",
+};
+
+const DocumentKind salesReturn{
+    .numbering = {option::salesReturnNumbering, option::salesReturnLetter, st::outback.tradeno,
+                  st::stseqno.outbseqno, &st::obseqno},
+    .date = st::outback.tradedate,
+    .items = {&st::obitem_v},
+    .writtenElsewhere = {st::outback.moneypay, st::outback.discount, st::outback.tpay, st::outback.tdis,
+                         st::outback.unpay, st::outback.clsmark, st::outback.accno},
+    .effects = {.stock = {.lines = &st::obitem,
+                          .header = &st::outback,
+                          .moves = {{Movement::SalesReturn, +1, st::outback.stno}},
+                          .missingOnReverse = MissingStock::Create},
+                .own = holdOffsetReturn},
+    .blankNumber = "S 銷退單號無法為空白,故不可存檔",
 };
 
 const DocumentEffects sale{
@@ -130,7 +158,8 @@ const Catalogue& documentCatalogue()
                                  &stockTransfer.effects,
                                  &purchase,
                                  &purchaseReturn,
-                                 &salesReturn,
+                                 &quotation.effects,
+                                 &salesReturn.effects,
                                  &sale};
     return kinds;
 }

@@ -24,10 +24,15 @@ extern const DocumentKind repairReceipt;
 /// totals do not change.
 extern const DocumentKind stockTransfer;
 
+/// A quotation changes nothing but its own two tables.
+extern const DocumentKind quotation;
+/// A sales return puts its goods back into the header's warehouse; taking an edit back makes a missing
+/// warehouse row. It leaves the customer's credit alone, and cannot be deleted while a receipt offsets it.
+extern const DocumentKind salesReturn;
+
 /// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.
 extern const DocumentEffects purchase;
 extern const DocumentEffects purchaseReturn;
-extern const DocumentEffects salesReturn;
 extern const DocumentEffects sale;
 
 } // namespace catalogue
