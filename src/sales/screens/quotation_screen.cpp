@@ -139,8 +139,13 @@ public:
                                .onLeave(fillRate),
                            field(quot.exrate, "匯率NT$").shownIf(currencies)}}},
             grid,
-            Across{m_lines.batchButtons(), gap(),
-                   Group{"", sum(quot.amount, "報價小計"), m_lines.taxBox(12),
+            Across{Stack{m_lines.batchButtons(), button("覆製", [this] { copyEarlier(); })
+                                                     .icon("copy")
+                                                     .key('Q')
+                                                     .tip("覆製舊報價單或按Alt+Q")
+                                                     .whileEditing()},
+                   gap(),
+                   Group{"", sum(quot.amount, "報價小計"), taxBox("稅額"),
                          sum(quot.tamount, "合計").prominent()},
                    Group{"", sum(quot.totcost, "成本小計").shownIf(showsCost),
                          sum(quot.totprofit, "毛    利").shownIf(showsCost),
@@ -171,11 +176,48 @@ private:
         });
     }
 
+    /// Every line and most of the header of an earlier quotation; the number and salesperson stay.
+    void copyEarlier()
+    {
+        const auto quotno = open("seekquot");
+        if (!quotno || isBlank(*quotno) || quotno->startsWith("NOSHOW"))
+            return;
+        if (!copyQuotationInto(store(), quotno->trimmed(), record()))
+            throw Refusal("此資料不在檔內");
+        focusChain().abandon();
+        m_lines.grid().rewind();
+    }
+
     void customerEntered()
     {
         const auto customer = store().find(ctm.ctmno, header()[quot.ctmno]);
         if (customer && isBlank(header()[quot.payment]))
             header().set(quot.payment, paymentTermsOf(*customer));
+    }
+
+    /// The tax, typed where the installation lets it be; a right-click works it out at a rate of one's own.
+    Input taxBox(const QString& caption)
+    {
+        return field(quot.tax, caption)
+            .amount()
+            .chars(12)
+            .tip("按右鍵可自行輸入稅率")
+            .enabledWhen([this] { return settings()[option::taxMayBeTyped]; })
+            .onLeave([this] { m_lines.entry().taxEntered(); })
+            .onRightClick([this] {
+                if (!isEditing())
+                    return;
+                if (const auto rate = getqtax(*this)) {
+                    const Decimal tax = header()[quot.amount].percent(*rate).rounded(0);
+                    header().set(quot.tax, tax).set(quot.tamount, header()[quot.amount] + tax);
+                }
+            })
+            .then(button("", [this] { includeTax(settings(), quot, qitem, record()); })
+                      .named("Taxincluded")
+                      .icon("more")
+                      .tip("將單價含稅轉未稅")
+                      .whileEditing()
+                      .shownIf(settings()[option::taxMayBeTyped]));
     }
 
     void fillNew() override { startQuotation(installation(), header()); }

@@ -119,7 +119,7 @@ public:
                              nameOf(outback.ctmno, ctm.ctmno, ctm.ctmname, "客戶名稱").chars(12)},
                       field(outback.addresss, "取貨地址").phrases(),
                       field(outback.remark, "備        註").phrases(),
-                      Across{saleNumber(), button("", [this] { copySale(); })
+                      Across{saleNumber(), button("代入銷貨", [this] { copySale(); })
                                                .named("Copysale")
                                                .icon("import")
                                                .tip("代入銷貨單資料")
@@ -138,7 +138,7 @@ public:
                                .onLeave(fillRate),
                            field(outback.exrate, "匯率NT$").shownIf(currencies)}}},
             grid,
-            Across{gap(), Group{"", sum(outback.amount, "金額小計"), m_lines.taxBox(12),
+            Across{gap(), Group{"", sum(outback.amount, "金額小計"), taxBox("加  值  稅"),
                                 sum(outback.tamount, "退貨總計").prominent()}},
         });
     }
@@ -199,6 +199,31 @@ private:
         copySaleInto(installation(), tradeno.trimmed(), record());
         focusChain().abandon();
         m_lines.grid().rewind();
+    }
+
+    /// The tax, typed where the installation lets it be; a right-click works it out at a rate of one's own.
+    Input taxBox(const QString& caption)
+    {
+        return field(outback.tax, caption)
+            .amount()
+            .chars(12)
+            .tip("按右鍵可自行輸入稅率")
+            .enabledWhen([this] { return settings()[option::taxMayBeTyped]; })
+            .onLeave([this] { m_lines.entry().taxEntered(); })
+            .onRightClick([this] {
+                if (!isEditing())
+                    return;
+                if (const auto rate = getobtax(*this)) {
+                    const Decimal tax = header()[outback.amount].percent(*rate).rounded(0);
+                    header().set(outback.tax, tax).set(outback.tamount, header()[outback.amount] + tax);
+                }
+            })
+            .then(button("", [this] { includeTax(settings(), outback, obitem, record()); })
+                      .named("Taxincluded")
+                      .icon("more")
+                      .tip("將單價含稅轉未稅")
+                      .whileEditing()
+                      .shownIf(settings()[option::taxMayBeTyped]));
     }
 
     void fillNew() override { startSalesReturn(installation(), header()); }
