@@ -14,3 +14,6 @@
 ooKey.pcmd1 = "openScreen('setstmark')";
 ooKey.mainscrudf1.caption = "系統參數設定";
 ooKey.mainscrudf1.visible = true;
+ooKey.pcmd2 = "openScreen('sig')";
+ooKey.mainscrudf2.caption = "單尾說明";
+ooKey.mainscrudf2.visible = true;
