@@ -1,4 +1,6 @@
 #include "common/options/trade.h"
+#include "sales/rules/quotation.h"
+#include "sales/rules/sales_return.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/quotations.h"
@@ -157,6 +159,25 @@ TEST_F(QuotationAndReturn, AnEditedReturnWhoseWarehouseRowIsGoneMakesItAgain)
     person.press("修改").enterCell(0, "退貨數量 ", "3");
     save(false);
     EXPECT_EQ(stock(), "OIL 10 | PAD 7 / A OIL 10 | B PAD -2");
+}
+
+TEST_F(QuotationAndReturn, TheDateSearchListsDocumentsWithoutACustomerButNotThoseOfARemovedOne)
+{
+    for (const auto& [number, ctmno] : {std::pair{"Q1", ""}, {"Q2", "C1"}, {"Q3", "GONE"}}) {
+        add(quot, {{quot.quotno, number}, {quot.ctmno, ctmno}, {quot.datadate, Date(2024, 5, 1)}});
+        add(outback,
+            {{outback.tradeno, number}, {outback.ctmno, ctmno}, {outback.tradedate, Date(2024, 5, 1)}});
+    }
+    const QuotationSearch quotations{.first = Date(2024, 5, 1), .last = Date(2024, 5, 1)};
+    EXPECT_EQ(fieldsOf(store.rows(quotations.among()), {quot.quotno, st::ctm.ctmname}), "Q1 | Q2 王小明");
+    const SalesReturnSearch returns{.first = Date(2024, 5, 1), .last = Date(2024, 5, 1), .ctmno = "C1"};
+    EXPECT_EQ(fieldsOf(store.rows(returns.among()), {outback.tradeno}), "Q2");
+
+    // Found by its number, with the date and customer filled in.
+    person.open("quot").press("查詢").keys("Q3\n");
+    EXPECT_EQ(person.text("客戶代號"), "GONE");
+    person.press("確定");
+    EXPECT_EQ(person.text("報價單號"), "Q3");
 }
 
 } // namespace

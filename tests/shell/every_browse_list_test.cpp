@@ -42,7 +42,7 @@ TEST_F(EveryBrowseList, ReadsEachOfItsOrdersThroughAnIndex)
         }
         person.closeAll();
     }
-    EXPECT_EQ(orders, 53);
+    EXPECT_EQ(orders, 65);
 }
 
 } // namespace

@@ -97,6 +97,22 @@ bool copyQuotationInto(const Reader& reader, const QString& quotno, Record& quot
     return true;
 }
 
+Query QuotationSearch::among() const
+{
+    using st::ctm;
+    Query found = from(quot)
+                      .lookUp(ctm.ctmno, quot.ctmno)
+                      .where(between(quot.datadate, first, last) && (quot.ctmno == "" || ctm.ctmno != ""));
+    if (!isBlank(ctmno))
+        found = found.where(quot.ctmno == ctmno.trimmed());
+    return found.orderBy({quot.datadate, quot.quotno});
+}
+
+Query quotationBrowseList()
+{
+    return from(quot).lookUp(st::ctm.ctmno, quot.ctmno);
+}
+
 QString saveQuotation(Installation& installation, Record quotation)
 {
     Row& header = quotation.header;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "documents/rules/goods_entry.h"
+#include "store/query.h"
 
 namespace workshop {
 
@@ -25,6 +26,18 @@ void includeTax(const Settings& settings, const GoodsHeader& header, const Price
 /// Takes over the header and every line of the stored quotation `quotno`; the number and salesperson stay.
 /// False when there is no such quotation.
 bool copyQuotationInto(const Reader& reader, const QString& quotno, Record& quotation);
+
+/// The quotations of a period, and of a customer where one is given, by date, with the customer's name. One
+/// without a customer is listed with an empty name; one whose customer is not on file is not.
+struct QuotationSearch {
+    /// Both included.
+    Date first, last;
+    QString ctmno;
+
+    Query among() const;
+};
+/// Every quotation with its customer's name.
+Query quotationBrowseList();
 
 QString saveQuotation(Installation& installation, Record quotation);
 bool deleteQuotation(Installation& installation, const Row& header);

@@ -7,6 +7,8 @@
 #include "documents/rules/lines.h"
 #include "documents/rules/prices.h"
 #include "documents/rules/totals.h"
+#include "schema/ledger/vouchers.h"
+#include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/sales.h"
@@ -93,6 +95,25 @@ bool copySaleInto(const Installation& installation, const QString& tradeno, Reco
     renumberLines(lines, obitem.line_no);
     header.set(outback.amount, sumOfSubtotals(installation.settings, obitem, lines));
     return true;
+}
+
+Query SalesReturnSearch::among() const
+{
+    Query found =
+        from(outback)
+            .lookUp(ctm.ctmno, outback.ctmno)
+            .where(between(outback.tradedate, first, last) && (outback.ctmno == "" || ctm.ctmno != ""));
+    if (!isBlank(ctmno))
+        found = found.where(outback.ctmno == ctmno.trimmed());
+    return found.orderBy({outback.tradedate, outback.tradeno});
+}
+
+Query salesReturnBrowseList()
+{
+    return from(outback)
+        .lookUp(ctm.ctmno, outback.ctmno)
+        .lookUp(st::sales.salesno, outback.salesno)
+        .lookUp(ga::acc.accno, outback.accno);
 }
 
 QString saveSalesReturn(Installation& installation, Record salesReturn)

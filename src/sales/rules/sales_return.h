@@ -22,6 +22,18 @@ bool hasPartLine(const Record& salesReturn);
 /// slip's currency and rate where they differ. False when there is no such slip.
 bool copySaleInto(const Installation& installation, const QString& tradeno, Record& salesReturn);
 
+/// The returns of a period, and of a customer where one is given, by date, with the customer's name. One
+/// without a customer is listed with an empty name; one whose customer is not on file is not.
+struct SalesReturnSearch {
+    /// Both included.
+    Date first, last;
+    QString ctmno;
+
+    Query among() const;
+};
+/// Every return with its customer's and salesperson's names and, once posted, its voucher's dates and memo.
+Query salesReturnBrowseList();
+
 /// Lines with a part and a quantity are kept, numbered by their place where they have no number.
 QString saveSalesReturn(Installation& installation, Record salesReturn);
 bool deleteSalesReturn(Installation& installation, const Row& header);

@@ -69,6 +69,8 @@ public:
                                    .kind = catalogue::quotation,
                                    .save = saveQuotation,
                                    .remove = deleteQuotation,
+                                   .search = "quosfmt",
+                                   .browse = "lookquotbrs",
                                    .help = "quotation",
                                    .logsButtons = false,
                                    .asksLikeMasterForm = true}),

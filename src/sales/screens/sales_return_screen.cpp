@@ -79,6 +79,8 @@ public:
                                    .kind = catalogue::salesReturn,
                                    .save = saveSalesReturn,
                                    .remove = deleteSalesReturn,
+                                   .search = "outpbacksfmt",
+                                   .browse = "lookoutbbrs",
                                    .help = "sales_return"}),
           m_lines(*this, salesReturnEntry, returnWindows())
     {
