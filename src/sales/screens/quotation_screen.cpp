@@ -71,6 +71,7 @@ public:
                                    .remove = deleteQuotation,
                                    .search = "quosfmt",
                                    .browse = "lookquotbrs",
+                                   .print = "pquot",
                                    .help = "quotation",
                                    .logsButtons = false,
                                    .asksLikeMasterForm = true}),

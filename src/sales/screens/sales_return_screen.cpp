@@ -81,6 +81,7 @@ public:
                                    .remove = deleteSalesReturn,
                                    .search = "outpbacksfmt",
                                    .browse = "lookoutbbrs",
+                                   .print = "poutpback",
                                    .help = "sales_return"}),
           m_lines(*this, salesReturnEntry, returnWindows())
     {

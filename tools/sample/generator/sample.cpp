@@ -1,6 +1,7 @@
 #include "sample/generator/sample.h"
 
 #include "common/options/repair.h"
+#include "common/options/trade.h"
 #include "sample/generator/world.h"
 #include "schema/repair/counters.h"
 #include "schema/repair/orders.h"
@@ -44,6 +45,13 @@ void continueNumbering(sample::World& world, Settings& settings)
     goOn(world.transfers, option::transferLetter, trade, stseqno.transeqno);
     goOn(world.purchases, option::purchaseLetter, trade, stseqno.inpseqno);
     goOn(world.payments, option::paymentLetter, trade, stseqno.icashseqno);
+    for (const auto& [letter, counter, last] :
+         {std::tuple{option::quotationLetter, &stseqno.quoseqno, "Q00001"},
+          {option::salesLetter, &stseqno.outseqno, "S00001"},
+          {option::salesReturnLetter, &stseqno.outbseqno, "B00001"}}) {
+        settings.set(letter, QString(last).left(1));
+        trade.set(*counter, last);
+    }
     world.tx.insert(repair);
     world.tx.insert(trade);
 }
@@ -72,6 +80,7 @@ void makeSample(Installation& installation, int orders)
     sample::addCustomers(world, std::max(orders / 5, 16));
     sample::addVehicles(world, std::max(orders / 4, 20));
     sample::addHistory(world, orders);
+    sample::addSales(world);
 
     nameTheCompany(installation.settings);
     continueNumbering(world, installation.settings);
