@@ -86,6 +86,22 @@ TEST_F(QuotationAndReturn, AQuotationIsPricedCostedAndStoredWithoutTouchingStock
     EXPECT_EQ(stock(), before);
 }
 
+TEST_F(QuotationAndReturn, AnEarlierQuotationIsCopiedUnderTheNewNumberAndPricesLoseTheirTax)
+{
+    settings.set(option::taxMayBeTyped, true);
+    person.open("quot").press("新增").enter("客戶代號", "C1").key(Qt::Key_F6).keys("OIL\n2\n315\n");
+    save();
+    person.press("新增").press("覆製").key(Qt::Key_Return);
+    EXPECT_EQ(person.text("報價單號"), "Q00002");
+    EXPECT_EQ(person.text("客戶代號"), "C1");
+    EXPECT_EQ(person.cell(0, "貨品代號"), "OIL");
+    person.press("Taxincluded");
+    EXPECT_EQ(person.cell(0, "單      價"), "300");
+    EXPECT_EQ(person.text("報價小計") + " " + person.text("稅額") + " " + person.text("合計"), "600 30 630");
+    save();
+    EXPECT_THAT(stored(quot.tamount), ElementsAre(Decimal(662), Decimal(630)));
+}
+
 TEST_F(QuotationAndReturn, AReturnOfPartOfASalePutsItBackAndEditsAndDeletesMoveByTheDifference)
 {
     add(st::outp, {{st::outp.tradeno, "S00001"},
