@@ -6,6 +6,8 @@
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/transfers.h"
 
 #include <QSet>
@@ -35,6 +37,8 @@ public:
         checkDocuments(cashinrv.cashino, {{cashvtra.cashino}});
         checkDocuments(tran.tradeno, {{tritem.tradeno, &tritem.pkno}});
         checkDocuments(inp.tradeno, {{ipitem.tradeno}});
+        checkDocuments(quot.quotno, {{qitem.quotno}});
+        checkDocuments(outback.tradeno, {{obitem.tradeno}});
         checkOrderTotals();
         checkBalances();
         checkCredit();
