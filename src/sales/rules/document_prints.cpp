@@ -121,8 +121,6 @@ Listed slipPrint(const Reader& reader, const DocumentPrintCriteria& criteria, bo
 void printSettings(DocumentPrintCriteria& criteria, const Settings& settings)
 {
     criteria.slipForm = settings[option::salesSlipForm];
-    criteria.ruling = settings[option::ruling];
-    criteria.returnForm = settings[option::salesReturnForm];
     criteria.isoNumber = settings[option::salesSlipIsoNumber];
     criteria.isoRevision = settings[option::salesSlipIsoRevision];
     criteria.quotationPageLines = settings[option::quotationLinesPerPage].toInt();

@@ -17,9 +17,9 @@ struct DocumentPrintCriteria {
 
     /// From the settings, each time it prints.
     SalesSlipForm slipForm = SalesSlipForm::Standard;
-    Ruling ruling = Ruling::Ruled;
-    SlipForm returnForm = SlipForm::Standard;
     QString isoNumber, isoRevision;
+    /// The layout that the settings choose.
+    QString layout;
     int quotationPageLines = 0; ///< 0: no filling
     int quantityDecimals = 0;
     int priceDecimals = 0;

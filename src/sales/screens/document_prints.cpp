@@ -2,6 +2,7 @@
 // the layouts, how many rows a page takes and which layout the settings choose are in the rules.
 #include "sales/rules/document_prints.h"
 #include "framework/registry.h"
+#include "reports/layout/chosen_layouts.h"
 #include "reports/screens/range_report.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/quotations.h"
@@ -19,7 +20,8 @@ RangeReport<DocumentPrintCriteria> documentPrint(RangeReport<DocumentPrintCriter
         return DocumentPrintCriteria{.number = toText(installation.store.highest(number))};
     };
     print.opened = &DocumentPrintCriteria::number;
-    print.fromSettings = printSettings;
+    if (!print.fromSettings)
+        print.fromSettings = printSettings;
     if (!print.boxes)
         print.boxes = [&number, numberCaption](DocumentPrintCriteria& criteria,
                                                const Installation&) -> Element {
@@ -31,26 +33,19 @@ RangeReport<DocumentPrintCriteria> documentPrint(RangeReport<DocumentPrintCriter
     return print;
 }
 
-int slipLayout(const DocumentPrintCriteria& criteria)
+/// The layouts that the settings choose, from those that the print may use.
+std::function<int(const DocumentPrintCriteria&)> chosenOf(const QStringList& layouts)
 {
-    if (criteria.ruling == Ruling::Preprinted)
-        return 1;
-    switch (criteria.slipForm) {
-    case SalesSlipForm::EightLineFooter:
-        return 2;
-    case SalesSlipForm::Model300:
-        return 3;
-    case SalesSlipForm::A5:
-        return 4;
-    case SalesSlipForm::LengthAndWidth:
-        return 5;
-    case SalesSlipForm::ThirdOfSheet:
-        return 6;
-    case SalesSlipForm::Sizes:
-        return 7;
-    default:
-        return 0;
-    }
+    return [layouts](const DocumentPrintCriteria& criteria) {
+        return std::max(0, static_cast<int>(layouts.indexOf(criteria.layout)));
+    };
+}
+
+template <QString (*choose)(const Settings&)>
+void settingsAndLayout(DocumentPrintCriteria& criteria, const Settings& settings)
+{
+    printSettings(criteria, settings);
+    criteria.layout = choose(settings);
 }
 
 const QStringList slipLayouts{"rpoutfmt7",  "rpoutfmt7s", "rpoutfmt8",  "rpoutfmts300",
@@ -59,21 +54,22 @@ const QStringList slipLayouts{"rpoutfmt7",  "rpoutfmt7s", "rpoutfmt8",  "rpoutfm
 const RangeReport<DocumentPrintCriteria> poutput =
     documentPrint({.name = "poutput",
                    .caption = "銷貨單列印選擇",
+                   .fromSettings = settingsAndLayout<salesSlipLayout>,
                    .rows = salesSlipPrint,
                    .layouts = slipLayouts,
-                   .chosenLayout = slipLayout,
+                   .chosenLayout = chosenOf(slipLayouts),
                    .options = {.otherLayouts = slipLayouts.mid(1)}},
                   st::outp.tradeno, st::opitem.goodno, "銷貨單號");
 
-const RangeReport<DocumentPrintCriteria> poutput1 = documentPrint(
-    {.name = "poutput1",
-     .caption = "銷貨單列印選擇",
-     .rows = salesUnitSlipPrint,
-     .layouts = {"rpoutfmt7", "rpoutfmt7s"},
-     .chosenLayout =
-         [](const DocumentPrintCriteria& criteria) { return criteria.ruling == Ruling::Preprinted; },
-     .options = {.otherLayouts = {"rpoutfmt7s"}}},
-    st::outp.tradeno, st::opitem.goodno, "銷貨單號");
+const RangeReport<DocumentPrintCriteria> poutput1 =
+    documentPrint({.name = "poutput1",
+                   .caption = "銷貨單列印選擇",
+                   .fromSettings = settingsAndLayout<salesUnitSlipLayout>,
+                   .rows = salesUnitSlipPrint,
+                   .layouts = {"rpoutfmt7", "rpoutfmt7s"},
+                   .chosenLayout = chosenOf({"rpoutfmt7", "rpoutfmt7s"}),
+                   .options = {.otherLayouts = {"rpoutfmt7s"}}},
+                  st::outp.tradeno, st::opitem.goodno, "銷貨單號");
 
 const RangeReport<DocumentPrintCriteria> pquot =
     documentPrint({.name = "pquot",
@@ -93,14 +89,10 @@ const RangeReport<DocumentPrintCriteria> pquot =
 const RangeReport<DocumentPrintCriteria> poutpback =
     documentPrint({.name = "poutpback",
                    .caption = "銷退單列印選擇",
+                   .fromSettings = settingsAndLayout<salesReturnLayout>,
                    .rows = salesReturnPrint,
                    .layouts = {"rpoutbackfmt", "rpoutbackfmta5", "rpoutbackfmt300"},
-                   .chosenLayout =
-                       [](const DocumentPrintCriteria& criteria) {
-                           return criteria.returnForm == SlipForm::Standard ? 0
-                                  : criteria.returnForm == SlipForm::A5     ? 1
-                                                                            : 2;
-                       },
+                   .chosenLayout = chosenOf({"rpoutbackfmt", "rpoutbackfmta5", "rpoutbackfmt300"}),
                    .options = {.otherLayouts = {"rpoutbackfmta5", "rpoutbackfmt300"}}},
                   st::outback.tradeno, st::obitem.goodno, "退貨單號");
 
