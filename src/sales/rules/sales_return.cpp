@@ -57,7 +57,7 @@ Query salesOf(const QString& ctmno)
     return from(outp).where(outp.ctmno == ctmno).orderBy({outp.tradedate});
 }
 
-bool hasPartLine(const Record& salesReturn)
+bool hasReturnedPart(const Record& salesReturn)
 {
     return std::ranges::any_of(salesReturn.items[0],
                                [](const Row& line) { return !isBlank(line[obitem.goodno]); });

@@ -16,7 +16,7 @@ void salesReturnCustomerEntered(const Installation& installation, Row& header);
 /// The customer's sales slips, by date, from which a return copies one.
 Query salesOf(const QString& ctmno);
 /// Whether any line of the return names a part.
-bool hasPartLine(const Record& salesReturn);
+bool hasReturnedPart(const Record& salesReturn);
 /// Replaces the lines by those of the sales slip `tradeno`, followed by the installation's blank lines, all
 /// numbered anew. Without a customer, the slip's customer, address, currency and rate come too; with one, the
 /// slip's currency and rate where they differ. False when there is no such slip.

@@ -195,7 +195,7 @@ private:
             throw Refusal("S 無資料");
         }
         // Asked before anything but the chosen slip's number changes: No leaves the lines as they were.
-        if (hasPartLine(record()) &&
+        if (hasReturnedPart(record()) &&
             !installation().confirms(isBlank(ctmno) ? "Y 目前銷退明細中有資料,是否刪除"
                                                     : "Y 目前退貨明細中有資料,是否刪除"))
             return;
