@@ -6,9 +6,9 @@
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
-#include "schema/trade/settlements.h"
 #include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
 
 #include <QSet>
