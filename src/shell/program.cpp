@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "shell/trading_desktop.h"
+
 #include "common/change_log.h"
 #include "common/desktop_services.h"
 #include "common/options/desktop.h"
@@ -12,6 +14,7 @@
 #include "shell/login_screen.h"
 #include "shell/main_menu.h"
 #include "shell/maintenance.h"
+#include "shell/trading_desktop.h"
 
 namespace workshop {
 
@@ -42,7 +45,10 @@ bool Program::start()
     openLog();
     if (withLogin && !admit())
         return false;
-    m_workspace.guard([this] { writeStarterScripts(m_installation, {"funrv8x6", "outrvchk"}); });
+    m_workspace.guard([this] {
+        writeDesktopScripts(m_installation);
+        writeStarterScripts(m_installation, {"funrv8x6", "outrvchk"});
+    });
     openDesktop();
     return true;
 }

@@ -113,7 +113,11 @@ void Tile::paintBanner(QPainter& painter, const QRectF& area, const Colours& col
 
 void Tile::paintHotKey(QPainter& painter, const QRectF& area, const Colours& colours) const
 {
-    const QRectF cap(area.right() - 39, 9, 30, 20);
+    // Wide enough for "Alt+Q" as well as for "F4", in the unscaled units of the tile.
+    QFont face = font();
+    face.setPixelSize(14);
+    const double width = std::max(30.0, QFontMetricsF(face).horizontalAdvance(m_hotKey) + 12);
+    const QRectF cap(area.right() - 9 - width, 9, width, 20);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.badge);
     painter.drawRoundedRect(cap, 5, 5);

@@ -57,6 +57,10 @@ inline constexpr NumberOption goodsGroupTo{Sysmark::Two, 350, 2};
 inline constexpr NumberOption sizeFrom{Sysmark::Two, 352, 2};
 inline constexpr NumberOption sizeTo{Sysmark::Two, 354, 2};
 
+/// The number and revision of the sales slip in the quality system, which the slip prints.
+inline constexpr TextOption salesSlipIsoNumber{Sysmark::Two, 41, 20};
+inline constexpr TextOption salesSlipIsoRevision{Sysmark::Two, 61, 20};
+
 /// Blank lines that a batch fill of parts leaves; lines of a page of the A4 quotation.
 inline constexpr NumberOption batchFillReserve{Sysmark::Three, 35, 2};
 inline constexpr NumberOption quotationLinesPerPage{Sysmark::Three, 37, 2};

@@ -1,9 +1,9 @@
 #include "documents/rules/catalogue.h"
-#include "common/options/trade.h"
 
 #include "common/options/purchasing.h"
 #include "common/options/repair.h"
 #include "common/options/sales_slips.h"
+#include "common/options/trade.h"
 #include "schema/repair/counters.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
@@ -11,6 +11,7 @@
 #include "schema/trade/counters.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
@@ -54,6 +55,14 @@ void stampLastPurchase(Transaction& tx, const Record& purchase, Direction direct
     for (const Row& line : purchase.lines())
         tx.update({{st::goods.lastin, date}, {st::goods.inprice, line[ipitem.saleprice]}},
                   st::goods.goodno == line[ipitem.goodno] && st::goods.lastin < date);
+}
+
+/// A receipt that offsets a return names it; deleting the return would leave the receipt offsetting nothing.
+void holdOffsetReturn(Transaction& tx, const Record& salesReturn, Direction direction)
+{
+    if (direction == Direction::Remove &&
+        tx.has(st::cashtrb.tradeno, salesReturn.header[st::outback.tradeno]))
+        throw RolledBack("W此銷退單已有收款沖帳資料,請先刪除其沖帳單,才可刪除");
 }
 
 } // namespace
@@ -191,12 +200,30 @@ const DocumentKind purchaseRequest{
     .deleteFailed = "S存檔不成功!請重存!",
 };
 
-const DocumentEffects salesReturn{
-    .stock = {.lines = &st::obitem,
-              .header = &st::outback,
-              .moves = {{Movement::SalesReturn, +1, st::outback.stno}}},
-    .posting = {.sources = {st::outback.tradeno, st::outback.tradedate, st::outback.ctmno, st::outback.accno},
-                .amounts = {st::outback.amount, st::outback.tax, st::outback.tamount}},
+const DocumentKind quotation{
+    .numbering = {option::quotationNumbering, option::quotationLetter, st::quot.quotno, st::stseqno.quoseqno},
+    .date = st::quot.datadate,
+    .items = {&st::qitem_v},
+    .blankNumber = "S 報價單號無法為空白,故不可存檔",
+    .saveFailed = "S存檔不成功!請檢查及重新輸入!",
+};
+
+const DocumentKind salesReturn{
+    .numbering = {option::salesReturnNumbering, option::salesReturnLetter, st::outback.tradeno,
+                  st::stseqno.outbseqno, &st::obseqno},
+    .date = st::outback.tradedate,
+    .items = {&st::obitem_v},
+    .writtenElsewhere = {st::outback.moneypay, st::outback.discount, st::outback.tpay, st::outback.tdis,
+                         st::outback.unpay, st::outback.clsmark, st::outback.accno},
+    .effects = {.stock = {.lines = &st::obitem,
+                          .header = &st::outback,
+                          .moves = {{Movement::SalesReturn, +1, st::outback.stno}},
+                          .missingOnReverse = MissingStock::Create},
+                .posting = {.sources = {st::outback.tradeno, st::outback.tradedate, st::outback.ctmno,
+                                        st::outback.accno},
+                            .amounts = {st::outback.amount, st::outback.tax, st::outback.tamount}},
+                .own = holdOffsetReturn},
+    .blankNumber = "S 銷退單號無法為空白,故不可存檔",
 };
 
 const DocumentKind salesSlip{
@@ -253,8 +280,8 @@ const Catalogue& documentCatalogue()
     using namespace catalogue;
     static const Catalogue kinds{&repairOrder.effects,    &repairEstimate.effects,  &repairReceipt.effects,
                                  &payment.effects,        &stockTransfer.effects,   &purchase.effects,
-                                 &purchaseReturn.effects, &purchaseRequest.effects, &salesReturn,
-                                 &salesSlip.effects,      &salesReceipt.effects};
+                                 &purchaseReturn.effects, &purchaseRequest.effects, &quotation.effects,
+                                 &salesReturn.effects,    &salesSlip.effects,       &salesReceipt.effects};
     return kinds;
 }
 

@@ -43,8 +43,11 @@ extern const DocumentKind purchaseReturn;
 /// A purchase request changes nothing but its own two tables.
 extern const DocumentKind purchaseRequest;
 
-/// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.
-extern const DocumentEffects salesReturn;
+/// A quotation changes nothing but its own two tables.
+extern const DocumentKind quotation;
+/// A sales return puts its goods back into the header's warehouse; taking an edit back makes a missing
+/// warehouse row. It leaves the customer's credit alone, and cannot be deleted while a receipt offsets it.
+extern const DocumentKind salesReturn;
 
 } // namespace catalogue
 

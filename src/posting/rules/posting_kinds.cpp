@@ -85,7 +85,7 @@ const PostingKind salesReturnPosting{
     .batch = sg::outbacc,
     .taken = sg::outbacc1,
     .entries = sg::outbacc2,
-    .role = catalogue::salesReturn.posting,
+    .role = catalogue::salesReturn.effects.posting,
     .partners = st::ctm,
     .accounts = sg::ctmitem,
     .voucherPartner = ga::acc.ctmno,

@@ -64,6 +64,7 @@ struct Quotation : GoodsHeader {
     Tag quotn{this, "quotn", {quotno}};
     Tag byDate{this, "byDate", {datadate}};
     Tag byCustomer{this, "byCustomer", {ctmno, datadate}};
+    Tag byCustomerCode{this, "byCustomerCode", {ctmno}}; ///< an order of the browse list
 };
 extern const Quotation quot;
 

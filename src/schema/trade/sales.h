@@ -40,6 +40,12 @@ struct SalesReturn : CustomerHeader {
     Tag outbd{this, "outbd", {tradedate}};
     Tag outbn{this, "outbn", {tradeno}};
     Tag byCustomer{this, "byCustomer", {ctmno, tradedate}};
+    // The orders of the browse list.
+    Tag byCustomerCode{this, "byCustomerCode", {ctmno}};
+    Tag byMonth{this, "byMonth", {monthsec}};
+    Tag byInvoice{this, "byInvoice", {recpno}};
+    Tag bySale{this, "bySale", {otradeno}};
+    Tag byVoucher{this, "byVoucher", {accno}};
 };
 extern const SalesReturn outback;
 

@@ -3,6 +3,7 @@
 #include "common/options/modules.h"
 #include "common/options/purchasing.h"
 #include "common/options/repair.h"
+#include "common/options/trade.h"
 #include "sample/generator/world.h"
 #include "schema/repair/counters.h"
 #include "schema/repair/orders.h"
@@ -58,6 +59,13 @@ void continueNumbering(sample::World& world, Settings& settings)
     goOn(world.payments, option::paymentLetter, trade, stseqno.icashseqno);
     goOn(world.purchaseReturns, option::purchaseReturnLetter, trade, stseqno.inpbseqno);
     goOn(world.requests, option::purchaseRequestLetter, trade, stseqno.ppseqno);
+    for (const auto& [letter, counter, last] :
+         {std::tuple{option::quotationLetter, &stseqno.quoseqno, "Q00001"},
+          {option::salesLetter, &stseqno.outseqno, "S00001"},
+          {option::salesReturnLetter, &stseqno.outbseqno, "B00001"}}) {
+        settings.set(letter, QString(last).left(1));
+        trade.set(*counter, last);
+    }
     world.tx.insert(repair);
     world.tx.insert(trade);
 }
@@ -89,6 +97,7 @@ void makeSample(Installation& installation, int orders)
     sample::addHistory(world, orders);
     sample::addServiceDesk(world);
     sample::addLedger(world);
+    sample::addSales(world);
 
     nameTheCompany(installation.settings);
     remindAhead(installation.settings);

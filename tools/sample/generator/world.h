@@ -95,6 +95,9 @@ void addTouchMenu(World& world);
 /// The orders with their estimates and receipts, and the purchases and transfers that supply them.
 void addHistory(World& world, int orders);
 
+/// A quotation, and a sale that came back whole. Numbered Q00001, S00001 and B00001.
+void addSales(World& world);
+
 /// Buys and transfers, on `date`, what these orders will use, and takes it out of stock.
 void supply(World& world, const std::vector<Record>& orders, const Date& date, bool isPaid);
 /// Writes what supply() has left in stock.

@@ -7,6 +7,8 @@
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
 
@@ -40,6 +42,8 @@ public:
         checkDocuments(cashout.cashino, {{cashotra.cashino}, {cashotrb.cashino}});
         checkDocuments(inpback.tradeno, {{ibitem.tradeno}});
         checkDocuments(prepo.prepono, {{poitem.prepono}});
+        checkDocuments(quot.quotno, {{qitem.quotno}});
+        checkDocuments(outback.tradeno, {{obitem.tradeno}});
         checkOrderTotals();
         checkBalances();
         checkOpenAmounts();
