@@ -138,12 +138,7 @@ TEST_F(ServerTouchTest, ATableOfTheSlotPlanIsHeldOrderedMovedAndClearedOnTheServ
 {
     const ts::AreaSlots& a = ts::tsslot;
     server->change([&](TouchWriter& writer) {
-        Row area(a);
-        area.set(a.areano, "A").set(a.usetime, 120);
-        for (int n : {1, 2, 3})
-            area.set(a.slot(n).tabno, QString("A%1").arg(n));
-        area.set(a.slot(2).opuser, "DESK2");
-        writer.insert(area);
+        writer.update(a, {is(a.slot(2).opuser, QString("DESK2"))}, {is(a.areano, QString("A"))});
     });
     const auto slot = [&](int number) {
         const ts::TableSlot& s = a.slot(number);

@@ -70,17 +70,10 @@ TEST_F(TablePlanScreenTest, ATableIsSeatedOrderedMovedAndSplitByTouches)
     EXPECT_EQ(face(5), "A5|09:30|3人|用餐中");
 }
 
-/// The plan kept in slot rows: area A with A1 to A3 in slots 1 to 3.
+/// The sample's plan kept in slot rows: area A with A1 to A6 in slots 1 to 6.
 struct SlotPlanScreenTest : TouchScreenTest {
     SlotPlanScreenTest()
     {
-        const ts::AreaSlots& a = ts::tsslot;
-        ensureTouchTables(store);
-        add(a, {{a.areano, "A"},
-                {a.usetime, 120},
-                {a.slot(1).tabno, "A1"},
-                {a.slot(2).tabno, "A2"},
-                {a.slot(3).tabno, "A3"}});
         settings.set(option::amountDecimals, 0);
         person.open("tstableplan", "SLOTS");
     }

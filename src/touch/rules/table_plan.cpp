@@ -760,9 +760,9 @@ void TablePlan::showSlots(const QString& area)
         button.tableno = tableno;
         button.tablename = tableno;
         button.left = Decimal(10 + (n - 1) % 5 * 194);
-        button.top = Decimal(10 + (n - 1) / 5 * 110);
+        button.top = Decimal(10 + (n - 1) / 5 * 124);
         button.width = Decimal(184);
-        button.height = Decimal(100);
+        button.height = Decimal(116);
         paintSlot(button, *row, n);
     }
 }

@@ -156,7 +156,7 @@ void tstableplan::redraw()
             });
             auto* bar = new QLabel(button);
             bar->setObjectName("timebar");
-            bar->setStyleSheet("background: #c04040;");
+            bar->setStyleSheet("background: #303030;");
         }
         const int width = std::max(face.width.toInt(), 110);
         const int height = std::max(face.height.toInt(), 90);
