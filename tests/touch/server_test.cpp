@@ -134,5 +134,48 @@ TEST_F(ServerTouchTest, ATableMovesOnTheServerInOneTransaction)
     EXPECT_EQ(server->first({&ts::toutp, {}})->value(ts::toutp.deskno), Value("A2"));
 }
 
+TEST_F(ServerTouchTest, ATableOfTheSlotPlanIsHeldOrderedMovedAndClearedOnTheServer)
+{
+    const ts::AreaSlots& a = ts::tsslot;
+    server->change([&](TouchWriter& writer) {
+        writer.update(a, {is(a.slot(2).opuser, QString("DESK2"))}, {is(a.areano, QString("A"))});
+    });
+    const auto slot = [&](int number) {
+        const ts::TableSlot& s = a.slot(number);
+        return fieldsOf(*server->first({&a, {is(a.areano, QString("A"))}}),
+                        {s.ttime, s.tmqty, s.tamo, s.opuser});
+    };
+    person.open("tstableplan", "SQL SLOTS");
+
+    // Another station orders at A2.
+    touch("Tablebtn2");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("目前此桌DESK2已在點餐中"));
+    ASSERT_EQ(person.top(), "tstableplan");
+
+    touch("Tablebtn1");
+    ASSERT_EQ(person.top(), "tsorder");
+    touch("gbtn1");
+    touch("send");
+    ASSERT_EQ(person.top(), "tstableplan");
+    EXPECT_EQ(slot(1), "09:30 1 120 DESK1");
+
+    touch("command3");
+    touch("Tablebtn1");
+    prompter.answer("確定換桌至A3?", Answer::Yes);
+    touch("Tablebtn3");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("確定換桌至A3?", "換桌完成!"));
+    EXPECT_EQ(slot(3), "09:30 1 120");
+    EXPECT_EQ(slot(1), "0 0 DESK1");
+    EXPECT_EQ(server->first({&ts::toutp, {}})->value(ts::toutp.deskno), Value("A3"));
+
+    touch("command1");
+    touch("Tablebtn3");
+    touch("Tablebtn1");
+    touch("apply");
+    EXPECT_EQ(slot(3), "0 0");
+    EXPECT_EQ(slot(1), "0 0");
+    EXPECT_FALSE(server->first({&ts::toutp, {}}));
+}
+
 } // namespace
 } // namespace workshop::touch

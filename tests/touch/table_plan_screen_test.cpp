@@ -1,3 +1,4 @@
+#include "common/options/general.h"
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/order_screen.h"
 #include "touch/screens/table_plan_screen.h"
@@ -67,6 +68,60 @@ TEST_F(TablePlanScreenTest, ATableIsSeatedOrderedMovedAndSplitByTouches)
         "A5-2 A5");
     EXPECT_EQ(face(7), "A5-1|0人");
     EXPECT_EQ(face(5), "A5|09:30|3人|用餐中");
+}
+
+/// The sample's plan kept in slot rows: area A with A1 to A6 in slots 1 to 6.
+struct SlotPlanScreenTest : TouchScreenTest {
+    SlotPlanScreenTest()
+    {
+        settings.set(option::amountDecimals, 0);
+        person.open("tstableplan", "SLOTS");
+    }
+    QString slot(int number)
+    {
+        const ts::TableSlot& s = ts::tsslot.slot(number);
+        return fieldsOf(store.first(from(ts::tsslot).where(ts::tsslot.areano == "A")).value(),
+                        {s.ttime, s.tmqty, s.tamo});
+    }
+    QString face(int pkno)
+    {
+        return person.window()
+            ->findChild<QPushButton*>(QString("Tablebtn%1").arg(pkno))
+            ->text()
+            .replace('\n', '|');
+    }
+};
+
+TEST_F(SlotPlanScreenTest, ATableIsSeatedOrderedMovedAndClearedByTouches)
+{
+    EXPECT_EQ(face(2), "A2|0人");
+    touch("Tablebtn1");
+    ASSERT_EQ(person.top(), "tsorder");
+    person.act([&] { person.window()->findChild<QLineEdit*>("peopleqty")->setText("3"); });
+    touch("gbtn1");
+    touch("gbtn1");
+    touch("send");
+    ASSERT_EQ(person.top(), "tstableplan");
+    EXPECT_EQ(slot(1), "09:30 3 240");
+    EXPECT_EQ(face(1), "A1|09:30|3人$240|用餐中");
+
+    touch("command3");
+    touch("Tablebtn1");
+    prompter.answer("確定換桌至A3?", Answer::Yes);
+    touch("Tablebtn3");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("確定換桌至A3?", "換桌完成!"));
+    EXPECT_EQ(slot(3), "09:30 3 240");
+    EXPECT_EQ(slot(1), "0 0");
+    EXPECT_EQ(stored(ts::toutp.deskno), std::vector<QString>{"A3"});
+    EXPECT_EQ(face(3), "A3|09:30|3人$240|用餐中");
+    EXPECT_EQ(face(1), "A1|0人");
+
+    touch("command1");
+    touch("Tablebtn3");
+    touch("apply");
+    EXPECT_EQ(slot(3), "0 0");
+    EXPECT_TRUE(stored(ts::toutp.deskno).empty());
+    EXPECT_EQ(face(3), "A3|0人");
 }
 
 } // namespace

@@ -10,6 +10,10 @@ namespace workshop::touch {
 namespace {
 
 const ts::DiningTable& t = ts::tstable;
+const ts::AreaSlots& a = ts::tsslot;
+
+/// "!": nobody is kept from a table that another station has open.
+inline constexpr Flag noTableInUseCheck{Sysmark::Zero, 186, '!'};
 
 int whole(const Decimal& number)
 {
@@ -46,6 +50,15 @@ void recordTableOrder(TouchSource& source, const TableOpening& table, const QStr
             order.set(ts::toutp.tradeno, tradeno).set(ts::toutp.deskno, table.tableno);
             writer.insert(order);
         }
+        if (table.slot != 0) {
+            const ts::TableSlot& slot = a.slot(table.slot);
+            const std::vector<Match> area{is(a.areano, table.area.trimmed())};
+            const RowSet rows = writer.rows({&a, area, {}, 1});
+            const QString since =
+                rows.isEmpty() || isBlank(rows[0][slot.ttime]) ? table.time : rows[0][slot.ttime];
+            writer.update(a, {is(slot.ttime, since), is(slot.tmqty, people), is(slot.tamo, amount)}, area);
+            return;
+        }
         const RowSet seated = writer.rows({&t, {is(t.tableno, table.tableno)}, {}, 1});
         const QString since =
             seated.isEmpty() || isBlank(seated[0][t.intime]) ? table.time : seated[0][t.intime];
@@ -56,8 +69,8 @@ void recordTableOrder(TouchSource& source, const TableOpening& table, const QStr
     });
 }
 
-TablePlan::TablePlan(Installation& installation, TouchSource& source, TablePlanHost& host)
-    : m_installation(installation), m_source(source), m_host(host)
+TablePlan::TablePlan(Installation& installation, TouchSource& source, TablePlanHost& host, PlanStore store)
+    : m_installation(installation), m_source(source), m_host(host), m_store(store)
 {
 }
 
@@ -75,6 +88,8 @@ QString TablePlan::station() const
 
 void TablePlan::showArea(const QString& area)
 {
+    if (m_store == PlanStore::Slots)
+        return showSlots(area);
     state.pNowareano = area.trimmed();
     buttons.clear();
     for (const Row& row : m_source.rows({&t, {is(t.areano, state.pNowareano)}, {Order(t.line_no)}})) {
@@ -183,6 +198,18 @@ bool TablePlan::touch(int pkno)
     }
     state.timerOn = false;
     try {
+        if (m_store == PlanStore::Slots) {
+            switch (state.pcmdtype) {
+            case command::order:
+                return orderSlot(button);
+            case command::clear:
+                return select(button);
+            case command::move:
+                return moveSlot(button);
+            default:
+                return true;
+            }
+        }
         switch (state.pcmdtype) {
         case command::order:
             return order(button);
@@ -238,30 +265,36 @@ void TablePlan::applySelection()
         chosen.push_back(digits.trimmed().toInt());
     const QString area = state.pNowareano.trimmed();
     try {
-        m_source.change([&](TouchWriter& writer) {
-            for (int pkno : chosen) {
-                const std::vector<Match> key{is(t.areano, area), is(t.pkno, pkno)};
-                const RowSet rows = writer.rows({&t, key, {}, 1});
-                if (rows.isEmpty())
-                    continue;
-                const QString tableno = rows[0][t.tableno].trimmed();
-                if (state.pcmdtype == command::clear) {
-                    writer.remove(ts::toutp, {is(ts::toutp.deskno, tableno)});
-                    writer.update(t,
-                                  {is(t.nowcond, QString()), is(t.intime, QString()), is(t.inpeople, 0),
-                                   is(t.tamount, 0), is(t.prncond, 0), is(t.btableno, QString()),
-                                   is(t.tablebind, 0)},
-                                  key);
-                } else if (state.pcmdtype == command::reserve) {
-                    writer.update(t, {is(t.nowcond, table_state::reserved)}, key);
-                } else if (state.pcmdtype == command::merge || state.pcmdtype == command::mergeAtCheckout) {
-                    writer.update(t, {is(t.tablebind, 1), is(t.btableno, state.paddtableno.trimmed())}, key);
+        if (m_store == PlanStore::Slots)
+            clearSlots(chosen);
+        else
+            m_source.change([&](TouchWriter& writer) {
+                for (int pkno : chosen) {
+                    const std::vector<Match> key{is(t.areano, area), is(t.pkno, pkno)};
+                    const RowSet rows = writer.rows({&t, key, {}, 1});
+                    if (rows.isEmpty())
+                        continue;
+                    const QString tableno = rows[0][t.tableno].trimmed();
+                    if (state.pcmdtype == command::clear) {
+                        writer.remove(ts::toutp, {is(ts::toutp.deskno, tableno)});
+                        writer.update(t,
+                                      {is(t.nowcond, QString()), is(t.intime, QString()), is(t.inpeople, 0),
+                                       is(t.tamount, 0), is(t.prncond, 0), is(t.btableno, QString()),
+                                       is(t.tablebind, 0)},
+                                      key);
+                    } else if (state.pcmdtype == command::reserve) {
+                        writer.update(t, {is(t.nowcond, table_state::reserved)}, key);
+                    } else if (state.pcmdtype == command::merge ||
+                               state.pcmdtype == command::mergeAtCheckout) {
+                        writer.update(t, {is(t.tablebind, 1), is(t.btableno, state.paddtableno.trimmed())},
+                                      key);
+                    }
                 }
-            }
-            if ((state.pcmdtype == command::merge || state.pcmdtype == command::mergeAtCheckout) &&
-                !isBlank(state.paddtableno))
-                writer.update(t, {is(t.tablebind, 1)}, {is(t.areano, area), is(t.pkno, state.paddtablepk)});
-        });
+                if ((state.pcmdtype == command::merge || state.pcmdtype == command::mergeAtCheckout) &&
+                    !isBlank(state.paddtableno))
+                    writer.update(t, {is(t.tablebind, 1)},
+                                  {is(t.areano, area), is(t.pkno, state.paddtablepk)});
+            });
     } catch (const ServerFailure& failure) {
         m_installation.msgbox(failure.message());
     }
@@ -687,6 +720,225 @@ void TablePlan::splitInto(const Row& mother, TableButton& button)
     }
     m_installation.msgbox("W" + motherNumber + "拆桌作業完成!");
     endCommand();
+}
+
+QString TablePlan::dining() const
+{
+    return m_installation.settings[option::english] ? QString("Dine In") : table_state::dining;
+}
+
+std::optional<Row> TablePlan::areaRow(const QString& area)
+{
+    return m_source.first({&a, {is(a.areano, area.trimmed())}});
+}
+
+int TablePlan::slotOf(const QString& area, const QString& tableno)
+{
+    const std::optional<Row> row = areaRow(area);
+    if (!row)
+        return 0;
+    for (int n = 1; n <= ts::AreaSlots::slotCount; ++n)
+        if ((*row)[a.slot(n).tabno].trimmed() == tableno.trimmed())
+            return n;
+    return 0;
+}
+
+void TablePlan::showSlots(const QString& area)
+{
+    state.pNowareano = area.trimmed();
+    buttons.clear();
+    const std::optional<Row> row = areaRow(state.pNowareano);
+    if (!row)
+        return;
+    // The slots stand in five rows of five, in their numbers' order; a slot without a number holds no table.
+    for (int n = 1; n <= ts::AreaSlots::slotCount; ++n) {
+        const QString tableno = (*row)[a.slot(n).tabno].trimmed();
+        if (tableno.isEmpty())
+            continue;
+        TableButton& button = buttons[n];
+        button.pkno = n;
+        button.tableno = tableno;
+        button.tablename = tableno;
+        button.left = Decimal(10 + (n - 1) % 5 * 194);
+        button.top = Decimal(10 + (n - 1) / 5 * 124);
+        button.width = Decimal(184);
+        button.height = Decimal(116);
+        paintSlot(button, *row, n);
+    }
+}
+
+void TablePlan::paintSlot(TableButton& button, const Row& row, int number)
+{
+    const ts::TableSlot& slot = a.slot(number);
+    const int amountDecimals = m_installation.settings[option::amountDecimals].toInt();
+    button.btrem = row[slot.btrem].trimmed();
+    button.intime = row[slot.ttime].trimmed();
+    button.nowcond = button.intime.isEmpty() ? QString() : dining();
+    button.condition = button.nowcond;
+    button.usetime = whole(row[a.usetime]);
+    button.people = QString::number(whole(row[slot.tmqty])) + "人";
+    if (const Decimal amount = row[slot.tamo]; !amount.isZero())
+        button.people += "$" + amount.rounded(amountDecimals).toString(amountDecimals);
+    const int own = row[slot.tabcolor];
+    if (button.intime.isEmpty())
+        button.colour = own > 0 ? own : colours.empty;
+    else
+        button.colour = button.btrem.isEmpty() ? colours.used : colours.merged;
+    // Without a seating time or a planned time the bar keeps what it showed.
+    if (!button.intime.isEmpty() && button.usetime > 0)
+        button.barShare = usedShare(button.intime, now(), button.usetime);
+}
+
+bool TablePlan::orderSlot(TableButton& button)
+{
+    forgetSource();
+    // A merged table is found among the slots of its main table's area.
+    QString area = state.pNowareano.trimmed();
+    int slot = button.pkno;
+    if (!isBlank(button.btrem)) {
+        area = button.btrem.trimmed().left(1);
+        slot = slotOf(area, button.tableno);
+        if (slot == 0) {
+            area = state.pNowareano.trimmed();
+            slot = button.pkno;
+        }
+    }
+    if (!m_installation.settings[noTableInUseCheck] && m_source.isServer()) {
+        QString station = m_installation.platform.hostName().section('#', 0, 0).trimmed();
+        if (station.isEmpty())
+            station = m_installation.platform.userName().trimmed();
+        const ts::TableSlot& columns = a.slot(slot);
+        QString holder;
+        m_source.change([&](TouchWriter& writer) {
+            const std::vector<Match> key{is(a.areano, area)};
+            const RowSet rows = writer.rows({&a, key, {}, 1});
+            if (rows.isEmpty())
+                return;
+            holder = rows[0][columns.opuser].trimmed();
+            if (!holder.isEmpty() && holder != station)
+                return;
+            // Taken only as it was read, so that of two stations that both found it free, one has it.
+            std::vector<Match> unchanged = key;
+            unchanged.push_back(is(columns.opuser, rows[0][columns.opuser]));
+            writer.update(a, {is(columns.opuser, station)}, unchanged);
+            const RowSet after = writer.rows({&a, key, {}, 1});
+            holder = after.isEmpty() ? QString() : after[0][columns.opuser].trimmed();
+        });
+        if (!holder.isEmpty() && holder != station) {
+            m_installation.msgbox("S 目前此桌" + holder + "已在點餐中");
+            state.timerOn = true;
+            return true;
+        }
+    }
+    TableOpening opening{button.tableno,         now().toString("HH:mm"), state.pNowareano.trimmed(),
+                         m_installation.user.id, state.paddmode,          button.pkno};
+    if (!isBlank(button.btrem) && button.btrem.trimmed() != button.tableno) {
+        opening.tableno = button.btrem.trimmed();
+        opening.area = opening.tableno.left(1);
+        opening.slot = slotOf(opening.area, opening.tableno);
+    }
+    if (opening.slot != 0)
+        m_host.openOrder(opening);
+    else
+        m_installation.msgbox("W" + opening.tableno + "不在桌位表中");
+    state.paddmode = false;
+    if (const std::optional<Row> row = areaRow(area))
+        paintSlot(button, *row, slot);
+    state.timerOn = true;
+    return true;
+}
+
+bool TablePlan::moveSlot(TableButton& button)
+{
+    const QString cond = button.nowcond.trimmed();
+    if (state.poldpkno == 0) {
+        if (!cond.isEmpty() && cond != dining()) {
+            m_installation.msgbox(m_installation.wording("W本桌", "WThe table") + cond +
+                                  m_installation.wording(",無法執行換桌作業!", ",can not change table!"));
+            endCommand();
+            return true;
+        }
+        const std::optional<Row> order = m_source.first({&ts::toutp, {is(ts::toutp.deskno, button.tableno)}});
+        if (!order || isBlank((*order)[ts::toutp.tradeno])) {
+            m_installation.msgbox(m_installation.wording(
+                "W本桌無點餐資料,不須執行換桌作業!",
+                "WThis table without order item,not required to perform change table!"));
+            endCommand();
+            return true;
+        }
+        state.poldpkno = button.pkno;
+        state.pOldtradeno = (*order)[ts::toutp.tradeno].trimmed();
+        state.pOldtableno = button.tableno;
+        button.frame = Frame::Chosen;
+        return true;
+    }
+    if (!cond.isEmpty()) {
+        m_installation.msgbox(
+            m_installation.wording("W本桌不是空桌,無法執行換桌作業,請重新點選",
+                                   "WThis table not empty table,can not perform,please choice another"));
+        endCommand();
+        return true;
+    }
+    if (!m_installation.confirms(m_installation.wording("Y確定換桌至", "YChange table to ") + button.tableno +
+                                 "?")) {
+        state.poldpkno = 0;
+        state.pOldtradeno.clear();
+        state.pOldtableno.clear();
+        state.pcmdtype = command::order;
+        state.timerOn = true;
+        return true;
+    }
+    const ts::TableSlot& from = a.slot(state.poldpkno);
+    const ts::TableSlot& to = a.slot(button.pkno);
+    try {
+        m_source.change([&](TouchWriter& writer) {
+            writer.update(ts::toutp, {is(ts::toutp.deskno, button.tableno)},
+                          {is(ts::toutp.tradeno, state.pOldtradeno)});
+            const std::vector<Match> oldArea{is(a.areano, state.pOldtableno.left(1))};
+            const RowSet old = writer.rows({&a, oldArea, {}, 1});
+            std::vector<Match> moved{is(to.ttime, QString()), is(to.tmqty, 0), is(to.tamo, 0)};
+            if (!old.isEmpty()) {
+                moved = {is(to.ttime, old[0][from.ttime]), is(to.tmqty, old[0][from.tmqty]),
+                         is(to.tamo, old[0][from.tamo])};
+                writer.update(a, {is(from.ttime, QString()), is(from.tmqty, 0), is(from.tamo, 0)}, oldArea);
+            }
+            writer.update(a, moved, {is(a.areano, button.tableno.left(1))});
+        });
+    } catch (const ServerFailure& failure) {
+        m_installation.msgbox(failure.message());
+        forgetSource();
+        state.pcmdtype = command::order;
+        return false;
+    }
+    m_installation.msgbox(m_installation.wording("S換桌完成!", "SIn other tables to complete!"));
+    if (const auto source = buttons.find(state.poldpkno); source != buttons.end()) {
+        source->second.frame = Frame::None;
+        source->second.barShare = 0;
+        source->second.nowcond.clear();
+    }
+    endCommand();
+    return true;
+}
+
+void TablePlan::clearSlots(const std::vector<int>& chosen)
+{
+    const QString area = state.pNowareano.trimmed();
+    m_source.change([&](TouchWriter& writer) {
+        const std::vector<Match> key{is(a.areano, area)};
+        const RowSet rows = writer.rows({&a, key, {}, 1});
+        if (rows.isEmpty())
+            return;
+        for (int number : chosen) {
+            if (number < 1 || number > ts::AreaSlots::slotCount)
+                continue;
+            const ts::TableSlot& slot = a.slot(number);
+            writer.remove(ts::toutp, {is(ts::toutp.deskno, rows[0][slot.tabno].trimmed())});
+            writer.update(a,
+                          {is(slot.ttime, QString()), is(slot.tmqty, 0), is(slot.tamo, 0),
+                           is(slot.btrem, QString()), is(slot.opuser, QString())},
+                          key);
+        }
+    });
 }
 
 } // namespace workshop::touch

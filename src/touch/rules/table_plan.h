@@ -1,7 +1,8 @@
 // The table plan of a restaurant: one button per table of an area, and what a touch on one does under the
 // plan's command: open the table's order, choose tables for clearing, reserving or merging, move a party to
 // another table, split a table and put it back together. One state machine, on the local tables or on the
-// server's.
+// server's, over either of two keepings of the plan: a record per table, or a row per area with numbered
+// table slots, which knows ordering, clearing and a change of table.
 #pragma once
 
 #include "touch/rules/touch_source.h"
@@ -30,6 +31,9 @@ namespace command {
 inline constexpr int order = 0, clear = 1, reserve = 2, move = 3, split = 4, merge = 5, mergeAtCheckout = 6;
 }
 
+/// How the plan is kept: a record per table (ts::tstable), or a row per area with 25 slots (ts::tsslot).
+enum class PlanStore { Tables, Slots };
+
 /// The marks on a button's border.
 enum class Frame { None, Edited, Chosen, Member };
 
@@ -41,6 +45,7 @@ struct TableButton {
     QString tablename;
     int usetime = 0;
     int tablebind = 0;
+    QString btrem; ///< the main table of a merged table, in a slot row
     QString nowcond;
     // The face.
     QString intime, people, condition;
@@ -57,6 +62,7 @@ struct PlanColours {
     int used = 0x0000ff;
     int paid = 0x00ff00;
     int empty = 0xc0c0c0;
+    int merged = 0xff8000;
 };
 
 /// The plan's own state, which the touches read and change.
@@ -80,6 +86,8 @@ struct PlanState {
 struct TableOpening {
     QString tableno, time, area, person;
     bool addMode = false;
+    /// The table's slot in its area's row, when the plan is kept in slots; 0 otherwise.
+    int slot = 0;
 };
 
 /// The screens that the plan opens; the screen that shows the plan supplies them.
@@ -106,7 +114,9 @@ Decimal usedShare(const QString& intime, const QDateTime& now, int usetime);
 
 class TablePlan {
 public:
-    TablePlan(Installation& installation, TouchSource& source, TablePlanHost& host);
+    TablePlan(Installation& installation, TouchSource& source, TablePlanHost& host,
+              PlanStore store = PlanStore::Tables);
+    PlanStore store() const { return m_store; }
 
     PlanState state;
     PlanColours colours;
@@ -132,6 +142,15 @@ private:
     bool move(TableButton& button);
     bool split(TableButton& button);
     void cancelSplit(const Row& mother, TableButton& button);
+    // The same commands over the slot rows.
+    void showSlots(const QString& area);
+    bool orderSlot(TableButton& button);
+    bool moveSlot(TableButton& button);
+    void clearSlots(const std::vector<int>& chosen);
+    void paintSlot(TableButton& button, const Row& row, int slot);
+    int slotOf(const QString& area, const QString& tableno);
+    std::optional<Row> areaRow(const QString& area);
+    QString dining() const;
     void splitInto(const Row& mother, TableButton& button);
 
     std::optional<Row> record(int pkno);
@@ -146,6 +165,7 @@ private:
     Installation& m_installation;
     TouchSource& m_source;
     TablePlanHost& m_host;
+    PlanStore m_store;
 };
 
 } // namespace touch

@@ -5,6 +5,7 @@
 
 #include "store/table.h"
 
+#include <deque>
 #include <vector>
 
 namespace workshop::ts {
@@ -319,6 +320,34 @@ struct Area : Table {
     Tag byArea{this, "tsarean", {areano}};
 };
 extern const Area tsarea;
+
+/// The columns of one numbered table slot of an area's row, each named with the slot's number after it.
+struct TableSlot {
+    TableSlot(Table* table, int number);
+    TableSlot(const TableSlot&) = delete;
+    Code tabno;   ///< the table's number
+    Code ttime;   ///< "HH:MM" the guests sat down; blank while the table is free
+    Number tmqty; ///< guests
+    Number tamo;  ///< amount ordered so far
+    Code btrem;   ///< the main table of a merged table; blank otherwise
+    Int tabcolor; ///< colour of the free table; 0 or less: the plan's colour
+    Text opuser;  ///< the station that has the table open; only the server's rows use it
+};
+
+/// The table plan kept as one row per area, with 25 numbered table slots.
+struct AreaSlots : Table {
+    static constexpr int slotCount = 25;
+    explicit AreaSlots(const char* name);
+    Code areano{this, "areano", 10};
+    Number usetime{this, "usetime", 5}; ///< planned dining time in minutes; 0: no time bar
+    Tag byArea{this, "tsslota", {areano}};
+    /// Slot 1 to 25; any other number names no column and throws Error.
+    const TableSlot& slot(int number) const;
+
+private:
+    std::deque<TableSlot> m_slots;
+};
+extern const AreaSlots tsslot;
 
 /// The open orders of the tables.
 struct TableOrder : Table {

@@ -13,9 +13,20 @@
 namespace workshop::touch {
 namespace {
 
+/// The opening's words: "SQL" for the server's tables, "SLOTS" for the plan kept in slot rows per area.
+bool says(const Opening& opening, const char* word)
+{
+    return opening.value.split(' ', Qt::SkipEmptyParts).contains(word, Qt::CaseInsensitive);
+}
+
 bool isSqlMode(const Opening& opening)
 {
-    return opening.value.trimmed().compare("SQL", Qt::CaseInsensitive) == 0;
+    return says(opening, "SQL");
+}
+
+PlanStore storeOf(const Opening& opening)
+{
+    return says(opening, "SLOTS") ? PlanStore::Slots : PlanStore::Tables;
 }
 
 std::unique_ptr<TouchSource> sourceFor(const Opening& opening)
@@ -35,15 +46,21 @@ QString colourName(int packed)
 tstableplan::tstableplan(const Opening& opening)
     : Screen(opening, "觸控桌位作業"), m_source(sourceFor(opening)),
       m_secondScreen(std::make_unique<SecondScreen>(installation().path("."))),
-      m_plan(installation(), *m_source, *this), m_sqlMode(isSqlMode(opening))
+      m_plan(installation(), *m_source, *this, storeOf(opening)), m_sqlMode(isSqlMode(opening))
 {
     m_plan.secondScreen = m_secondScreen.get();
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     auto* top = new QHBoxLayout;
-    const std::vector<std::pair<QString, int>> commands{{"點餐", command::order},   {"清桌", command::clear},
-                                                        {"保留", command::reserve}, {"換桌", command::move},
-                                                        {"拆桌", command::split},   {"併桌", command::merge}};
+    const bool slots = m_plan.store() == PlanStore::Slots;
+    std::vector<std::pair<QString, int>> commands{{"點餐", command::order},   {"清桌", command::clear},
+                                                  {"保留", command::reserve}, {"換桌", command::move},
+                                                  {"拆桌", command::split},   {"併桌", command::merge}};
+    if (slots)
+        std::erase_if(commands, [](const auto& which) {
+            return which.second != command::order && which.second != command::clear &&
+                   which.second != command::move;
+        });
     for (const auto& [caption, which] : commands) {
         QPushButton* button = touchButton(QString("command%1").arg(which), caption, body);
         button->setCheckable(true);
@@ -60,10 +77,10 @@ tstableplan::tstableplan(const Opening& opening)
     top->addWidget(apply);
     top->addStretch();
     guard([&] {
-        for (const Row& area : m_source->rows({&ts::tsarea, {}, {Order(ts::tsarea.areano)}})) {
-            const QString code = area[ts::tsarea.areano].trimmed();
-            QPushButton* button =
-                touchButton("area" + code, area[ts::tsarea.areaname].trimmed() + " " + code, body);
+        for (const QString& code : areas()) {
+            const std::optional<Row> named = m_source->first({&ts::tsarea, {is(ts::tsarea.areano, code)}});
+            const QString name = named ? (*named)[ts::tsarea.areaname].trimmed() : QString();
+            QPushButton* button = touchButton("area" + code, (name + " " + code).trimmed(), body);
             connect(button, &QPushButton::clicked, this, [this, code] { showArea(code); });
             top->addWidget(button);
         }
@@ -76,14 +93,27 @@ tstableplan::tstableplan(const Opening& opening)
     setForm(Element(body));
     setPreferredSize(1024, 768);
     guard([this] {
-        const std::optional<Row> first = m_source->first({&ts::tsarea, {}, {Order(ts::tsarea.areano)}});
-        if (first)
-            showArea((*first)[ts::tsarea.areano]);
+        const QStringList codes = areas();
+        if (!codes.isEmpty())
+            showArea(codes.front());
     });
     command(command::order);
 }
 
 tstableplan::~tstableplan() = default;
+
+QStringList tstableplan::areas()
+{
+    QStringList codes;
+    if (m_plan.store() == PlanStore::Slots) {
+        for (const Row& row : m_source->rows({&ts::tsslot, {}, {Order(ts::tsslot.areano)}}))
+            codes << row[ts::tsslot.areano].trimmed();
+    } else {
+        for (const Row& row : m_source->rows({&ts::tsarea, {}, {Order(ts::tsarea.areano)}}))
+            codes << row[ts::tsarea.areano].trimmed();
+    }
+    return codes;
+}
 
 void tstableplan::showArea(const QString& area)
 {
@@ -126,7 +156,7 @@ void tstableplan::redraw()
             });
             auto* bar = new QLabel(button);
             bar->setObjectName("timebar");
-            bar->setStyleSheet("background: #c04040;");
+            bar->setStyleSheet("background: #303030;");
         }
         const int width = std::max(face.width.toInt(), 110);
         const int height = std::max(face.height.toInt(), 90);

@@ -1,5 +1,7 @@
 // `tstableplan`: the tables of one area as large buttons where they stand in the room, and the commands that
-// a touch on a table carries out: ordering, clearing, a change of table and a split.
+// a touch on a table carries out: ordering, clearing, a change of table and a split. Opened with "SLOTS" it
+// shows the plan kept in slot rows per area, with ordering, clearing and a change of table; with "SQL" it
+// works on the server's tables.
 #pragma once
 
 #include "framework/screen.h"
@@ -24,6 +26,8 @@ public:
 
 private:
     void showArea(const QString& area);
+    /// The codes of the areas, in order.
+    QStringList areas();
     void command(int which);
 
     std::unique_ptr<TouchSource> m_source;

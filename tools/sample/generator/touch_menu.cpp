@@ -142,6 +142,11 @@ void addTouchMenu(World& world)
                                 {tstable.tbtop, 20 + (pkno - 1) / 3 * 140},
                                 {tstable.tbwidth, 140},
                                 {tstable.tbHeight, 110}});
+        // The same tables kept as the area's row of numbered slots.
+        std::vector<Assignment> slots{{tsslot.areano, area}, {tsslot.usetime, 90}};
+        for (int n = 1; n <= tables; ++n)
+            slots.push_back({tsslot.slot(n).tabno, QString("%1%2").arg(area).arg(n)});
+        world.add(tsslot, slots);
     }
 }
 
