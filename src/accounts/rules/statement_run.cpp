@@ -3,7 +3,9 @@
 #include "core/big5.h"
 #include "documents/rules/settlement.h"
 #include "documents/rules/totals.h"
+#include "schema/trade/customers.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop {
@@ -34,6 +36,38 @@ const StatementKind supplierStatement{
     .partyVariables = {"lcSupno", "lcSupname", "lcTel", "lcFax", "lcAddresss"},
 };
 
+const CustomerStatementLine customerStatementLine{"pctmde"};
+const CustomerStatementRow customerStatementRow{"pctmde3"};
+
+const StatementKind customerLineStatement{
+    .documents = {st::outp, st::outp.ctmno, &st::opitem, &st::opitem.ctmno},
+    .returns = {st::outback, st::outback.ctmno, &st::obitem, &st::obitem.ctmno},
+    .returnMark = st::outback.paymark,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = customerStatementLine,
+    .listsLines = true,
+    .monthTotals = true,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .listsSettledBySetting = true,
+};
+
+const StatementKind customerStatement{
+    .documents = {st::outp, st::outp.ctmno},
+    .returns = {st::outback, st::outback.ctmno},
+    .returnMark = st::outback.paymark,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = customerStatementRow,
+    .listsLines = false,
+    .monthTotals = true,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .listsSettledBySetting = true,
+    .splitsIncludedTax = false,
+};
+
 namespace {
 
 /// In the home currency, rounded as an amount before it is added to anything.
@@ -50,7 +84,9 @@ struct Side {
 class Run {
 public:
     Run(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria)
-        : m_reader(reader), m_decimals(criteria.decimals), m_kind(kind), m_month(criteria.month.trimmed())
+        : m_reader(reader), m_decimals(criteria.decimals), m_kind(kind), m_month(criteria.month.trimmed()),
+          m_listsSettled(kind.listsSettledBySetting && criteria.setting.trimmed() != "0" &&
+                         !criteria.setting.trimmed().isEmpty())
     {
     }
 
@@ -72,14 +108,20 @@ public:
                 continue;
             month += home(m_decimals, open, rate);
             addToMonthTotals(documents, document, +1, amount, tax, paid);
-            if (!open.isZero())
+            if (!open.isZero() || m_listsSettled)
                 list(rows, m_kind.documents, document, {});
         }
-        const RowSet sentBack =
-            m_reader.rows(from(returns).where(m_kind.returns.party == party && m_kind.returnMark == 1));
-        for (const Row& document : sentBack) {
-            const Decimal total = home(m_decimals, document[returns.tamount], document[returns.exrate]);
+        Query sentBackQuery = from(returns).where(m_kind.returns.party == party);
+        if (!m_listsSettled)
+            sentBackQuery = sentBackQuery.where(m_kind.returnMark == 1);
+        for (const Row& document : m_reader.rows(sentBackQuery)) {
             const int when = compareMonth(document[returns.monthsec], m_month);
+            if (document.value(m_kind.returnMark) != Value(Decimal(1))) {
+                if (when == 0)
+                    list(rows, m_kind.returns, document, "a");
+                continue;
+            }
+            const Decimal total = home(m_decimals, document[returns.tamount], document[returns.exrate]);
             if (when < 0)
                 beforeReturns -= total;
             if (when != 0)
@@ -96,7 +138,7 @@ public:
         });
         if (!rows.isEmpty() || !balance.isZero()) {
             Row& previous = rows.insert(0, Row(m_kind.rows));
-            previous.setValue(column("tradeno"), QString("上期未付"));
+            previous.setValue(column("tradeno"), QString(m_kind.previousBalance));
             previous.setValue(column("clsmark"), QString("u"));
             previous.setValue(column("tamount"), balance);
         }
@@ -128,6 +170,19 @@ private:
                     row.setValue(*own, document.value(*column));
             if (!kindMark.isEmpty())
                 row.setValue(column("clsmark"), kindMark);
+            if (const Column* mark = m_kind.rows.findColumn(u"paymark")) {
+                const bool isReturn = &side == &m_kind.returns;
+                const Value own = isReturn ? document.value(m_kind.returnMark) : Value(Decimal());
+                row.setValue(*mark, own);
+                // A settled return is paid its whole total.
+                if (isReturn && own == Value(Decimal(2)))
+                    row.setValue(column("moneypay"), document.value(side.header.tamount));
+            }
+            if (const Column* lineAmount = m_kind.rows.findColumn(u"iamount"); lineAmount && side.lines) {
+                const Decimal quantity = std::get<Decimal>(from.value(side.lines->tradeqty));
+                const Decimal price = std::get<Decimal>(from.value(side.lines->saleprice));
+                row.setValue(*lineAmount, (quantity * price).rounded(m_decimals));
+            }
         };
         if (!m_kind.listsLines || !side.lines) {
             add(document);
@@ -149,7 +204,7 @@ private:
             return;
         Decimal net = document[fields.amount];
         Decimal itsTax = document[fields.tax];
-        if (document[fields.taxmark] == 2) {
+        if (document[fields.taxmark] == 2 && m_kind.splitsIncludedTax) {
             const Decimal total = document[fields.tamount];
             const Column* taxrate = fields.findColumn(u"taxrate");
             const Decimal rate = taxrate ? std::get<Decimal>(document.value(*taxrate)) : standardTaxRate;
@@ -176,6 +231,7 @@ private:
     const int m_decimals;
     const StatementKind& m_kind;
     const QString m_month;
+    const bool m_listsSettled;
 };
 
 QStringList partiesToVisit(const Reader& reader, const StatementKind& kind, const Range<QString>& range)
@@ -245,6 +301,42 @@ void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
         statement.variables["cPmark"] = criteria.setting;
         emit(std::move(statement));
     });
+}
+
+} // namespace workshop
+
+namespace workshop {
+namespace {
+
+/// What a customer's statement has beyond a supplier's: the setting, the customer's remark and company
+/// address, and its place among the statements of the run.
+void runCustomerStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
+                           const std::function<void(Listed)>& emit)
+{
+    int place = 0;
+    runStatements(reader, kind, criteria, [&](Listed statement) {
+        const QString ctmno = toText(statement.variables["lcCtmno"]);
+        const Row customer = reader.find(st::ctm.ctmno, ctmno).value_or(Row(st::ctm));
+        statement.variables["cPmark"] = criteria.setting;
+        statement.variables["lcCtmrem"] = customer.value(st::ctm.rem);
+        statement.variables["lcAddressc"] = customer.value(st::ctm.addressc);
+        statement.variables["nTotdebtno"] = Decimal(++place);
+        emit(std::move(statement));
+    });
+}
+
+} // namespace
+
+void customerLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit)
+{
+    runCustomerStatements(reader, customerLineStatement, criteria, emit);
+}
+
+void customerStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit)
+{
+    runCustomerStatements(reader, customerStatement, criteria, emit);
 }
 
 } // namespace workshop

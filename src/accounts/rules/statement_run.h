@@ -49,11 +49,46 @@ struct StatementKind {
     bool monthTotals;
     /// The names of the party's variables: code, name, telephone, fax, address.
     QStringList partyVariables;
+    /// The text of the row of what is open from before.
+    const char* previousBalance = "上期未付";
+    /// When the statement setting is not "0", settled documents of the month are listed too, and a settled
+    /// return shows its whole total as paid. They count in no balance.
+    bool listsSettledBySetting = false;
+    /// A document whose total includes its tax counts its amount and tax split afresh in the month totals;
+    /// otherwise as stored.
+    bool splitsIncludedTax = true;
 };
 
 /// The suppliers' statement of open purchase lines, and that of open purchases.
 extern const StatementKind supplierLineStatement;
 extern const StatementKind supplierStatement;
+
+/// A row of the customers' statement of sales lines: the line, and of its document the fields below.
+struct CustomerStatementLine : SaleLine {
+    using SaleLine::SaleLine;
+    Code clsmark{this, "clsmark", 1}; ///< "a" a return, "u" the balance before, else the document's own
+    Code monthsec{this, "monthsec", 10};
+    Number tax{this, "tax", 10};
+    Number taxmark{this, "taxmark", 1};
+    Number tamount{this, "tamount", 14, 4};
+    Number paymark{this, "paymark", 1}; ///< of a return; 0 on a sale
+    Number moneypay{this, "moneypay", 14, 4};
+    Number discount{this, "discount", 14, 4};
+    Number amount{this, "amount", 14, 4};
+    Number iamount{this, "iamount", 14, 3}; ///< the line's amount, rounded
+};
+extern const CustomerStatementLine customerStatementLine;
+
+/// A row of the customers' statement of sales: the document, and the mark of a return.
+struct CustomerStatementRow : SaleHeader {
+    using SaleHeader::SaleHeader;
+    Number paymark{this, "paymark", 1}; ///< of a return; 0 on a sale
+};
+extern const CustomerStatementRow customerStatementRow;
+
+/// The customers' statements of sales lines and of sales, each with the month's totals.
+extern const StatementKind customerLineStatement;
+extern const StatementKind customerStatement;
 
 struct StatementCriteria {
     QString month;
@@ -81,6 +116,13 @@ void supplierLineStatements(const Reader& reader, const StatementCriteria& crite
                             const std::function<void(Listed)>& emit);
 /// `psupde3`: the statements of open purchases, with the month's totals and the setting as `cPmark`.
 void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit);
+
+/// `pctmde` and `pctmde3`: the statements of sales lines or of sales, with the setting as `cPmark`, the
+/// customer's remark and company address, and the statement's place in the run as `nTotdebtno`.
+void customerLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit);
+void customerStatements(const Reader& reader, const StatementCriteria& criteria,
                         const std::function<void(Listed)>& emit);
 
 } // namespace workshop

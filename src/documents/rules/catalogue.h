@@ -32,7 +32,8 @@ extern const DocumentKind stockTransfer;
 /// units, so that nothing reading them knows the difference.
 extern const DocumentKind salesSlip;
 /// A receipt against sales (`cashin`) lowers its customer's credit in use by its total, and each of its
-/// allocations (`cashtra`) settles a sales slip. The counter checkout writes such receipts.
+/// allocations (`cashtra`) settles a sales slip; each offset (`cashtrb`) takes a sales return whole against
+/// what is owed, one offset at a time. The counter checkout writes such receipts.
 extern const DocumentKind salesReceipt;
 
 /// The kinds that are read but not yet entered here: so far only their stock, from the header's warehouse.

@@ -1,0 +1,125 @@
+#include "accounts/rules/payables_summary.h"
+#include "accounts/rules/statement_run.h"
+
+#include "support/receivables_test.h"
+
+namespace workshop {
+namespace {
+
+using st::outback;
+using st::outp;
+
+/// C1 owes from April, and in May has a part-paid, a settled, a foreign and a tax-included sale, a return of
+/// its own and one of April, and a settled return. The May return shares its number with a sale. C2 owes from
+/// March alone; C3 has only a return.
+struct CustomerStatements : ReceivablesTest {
+    CustomerStatements()
+    {
+        add(st::ctm, {{st::ctm.ctmno, "C3"}, {st::ctm.ctmname, "只退貨"}});
+        add(st::ctm, {{st::ctm.ctmno, "C1X"}});
+        change({{st::ctm.rem, "月結"}, {st::ctm.addressc, "台北市"}}, st::ctm.ctmno == "C1");
+        sale({"S00001", "C1", 1000, "1304", Date(2024, 4, 20)});
+        sale({"S00002", "C1", 500, "1305", Date(2024, 5, 9)});
+        sale({"S00003", "C1", 300, "1305", Date(2024, 5, 3)});
+        sale({"S00004", "C1", 10, "1305", Date(2024, 5, 5), 31.5_d, "USD"});
+        sale({"S00005", "C1", 1050, "1305", Date(2024, 5, 31)});
+        sale({"S00006", "C1", 400, "1306", Date(2024, 6, 1)});
+        sale({"S00007", "C2", 700, "1303", Date(2024, 3, 1)});
+        salesReturn({"S00005", "C1", 200, "1305", Date(2024, 5, 4)});
+        salesReturn({"B00002", "C1", 100, "1304", Date(2024, 4, 25)});
+        salesReturn({"B00003", "C1", 50, "1305", Date(2024, 5, 4)});
+        salesReturn({"B00004", "C3", 80, "1305", Date(2024, 5, 4)});
+        change({{outp.moneypay, 200}}, outp.tradeno == "S00002");
+        change({{outp.moneypay, 300}}, outp.tradeno == "S00003");
+        change({{outp.taxmark, 2},
+                {outp.amount, 1000},
+                {outp.tax, 50},
+                {outp.moneypay, 1000},
+                {outp.discount, 50}},
+               outp.tradeno == "S00005");
+        change({{outback.paymark, 2}, {outback.moneypay, 20}}, outback.tradeno == "B00003");
+    }
+
+    std::vector<Listed> run(void (*statements)(const Reader&, const StatementCriteria&,
+                                               const std::function<void(Listed)>&),
+                            const QString& month, const QString& setting = "0") const
+    {
+        std::vector<Listed> listed;
+        statements(store, {.month = month, .parties = {"C1", "C9"}, .setting = setting},
+                   [&](Listed statement) { listed.push_back(std::move(statement)); });
+        return listed;
+    }
+    static QString figures(const Listed& statement, const QStringList& names)
+    {
+        QStringList values;
+        for (const QString& name : names)
+            values << toText(statement.variables.at(name));
+        return values.join(' ');
+    }
+};
+
+TEST_F(CustomerStatements, EachCustomerWithSalesGetsWhatIsOpenFromBeforeAndItsMonth)
+{
+    const auto statements = run(customerStatements, "1305");
+    // C3 has only a return and gets none; the statements are numbered as they are made.
+    ASSERT_EQ(statements.size(), 2);
+    const Listed& may = statements[0];
+    const auto& row = customerStatementRow;
+    EXPECT_EQ(fieldsOf(may.rows, {row.tradeno, row.clsmark, row.tamount, row.paymark}),
+              "上期未收 u 900 0 | S00005 a 200 1 | S00004  10 0 | S00002  500 0");
+    EXPECT_EQ(
+        figures(may, {"lcCtmno", "lcCtmname", "lcTel", "lcCtmrem", "lcAddressc", "nTotdebtno", "cPmark"}),
+        "C1 順發車行 02-5678 月結 台北市 1 0");
+    EXPECT_EQ(figures(may, {"lnPredebt", "lnPredent", "lnPredent1"}), "900 615 200");
+    // The tax-included sale keeps its stored split here; the settled sale counts, the settled return does
+    // not.
+    EXPECT_EQ(figures(may, {"lnAmount", "lnTax", "lnTotpay"}), "1915 50 1550");
+    EXPECT_EQ(figures(statements[1], {"lcCtmno", "nTotdebtno"}), "C2 2");
+    EXPECT_EQ(fieldsOf(statements[1].rows, {row.tradeno, row.tamount}), "上期未收 700");
+
+    // Across the month boundary, May's part-paid sale is open from before.
+    const auto june = run(customerStatements, "1306");
+    EXPECT_EQ(fieldsOf(june[0].rows, {row.tradeno, row.tamount}), "上期未收 1315 | S00006 400");
+}
+
+TEST_F(CustomerStatements, TheSettingListsSettledDocumentsAndTheLinesSplitTheIncludedTax)
+{
+    const auto listed = run(customerStatements, "1305", "1");
+    const auto& row = customerStatementRow;
+    EXPECT_EQ(fieldsOf(listed[0].rows, {row.tradeno, row.clsmark, row.moneypay, row.paymark}),
+              "上期未收 u 0 0 | S00003  300 0 | S00005 a 0 1 | B00003 a 50 2 | S00004  0 0 | "
+              "S00002  200 0 | S00005  1000 0");
+    EXPECT_EQ(figures(listed[0], {"lnPredent1", "lnAmount", "lnTotpay"}), "200 1915 1550");
+
+    const auto byLines = run(customerLineStatements, "1305");
+    ASSERT_EQ(byLines.size(), 2);
+    const auto& line = customerStatementLine;
+    EXPECT_EQ(fieldsOf(byLines[0].rows, {line.tradeno, line.goodno, line.clsmark, line.iamount}),
+              "上期未收  u 0 | S00005 OIL a 200 | S00004 OIL  10 | S00002 OIL  500");
+    // Split afresh: 1050 includes 50 tax.
+    EXPECT_EQ(figures(byLines[0], {"lnAmount", "lnTax"}), "1915 50");
+    EXPECT_EQ(refusalOf([&] { run(customerStatements, " "); }), "W帳款月份未輸入");
+}
+
+TEST_F(CustomerStatements, TheSummaryTellsWhatIsOwedBeforeInAndAfterTheMonth)
+{
+    const auto summary = [&](const QString& month) {
+        const Listed listed = receivablesSummary(store, {.month = month, .customers = {"C1", "C9"}});
+        const auto& row = receivablesRow;
+        return fieldsOf(listed.rows, {row.ctmno, row.punpay, row.nowamo, row.nowback, row.nowpay,
+                                      row.nowunpay, row.nextamo, row.nextback, row.nextpay, row.subtot});
+    };
+    // C3's open return is all it has: it is owed 80.
+    EXPECT_EQ(summary("1305"), "C1 900 2165 200 1550 1315 400 0 0 1715 | C2 700 0 0 0 700 0 0 0 700 | "
+                               "C3 0 0 80 0 -80 0 0 0 -80");
+    EXPECT_EQ(summary("1306"), "C1 1315 400 0 0 1715 0 0 0 1715 | C2 700 0 0 0 700 0 0 0 700 | "
+                               "C3 -80 0 0 0 -80 0 0 0 -80");
+    // A customer who owes nothing is found but has no row.
+    change({{outp.moneypay, 700}}, outp.tradeno == "S00007");
+    const Listed settled = receivablesSummary(store, {.month = "1305", .customers = {"C2", "C2"}});
+    EXPECT_EQ(settled.found, 1);
+    EXPECT_TRUE(settled.rows.isEmpty());
+}
+
+} // namespace
+} // namespace workshop
