@@ -50,6 +50,7 @@ const StatementKind customerLineStatement{
     .monthTotals = true,
     .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
     .previousBalance = "上期未收",
+    .previousAboveEveryMonth = false,
     .listsSettledBySetting = true,
 };
 
@@ -64,6 +65,7 @@ const StatementKind customerStatement{
     .monthTotals = true,
     .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
     .previousBalance = "上期未收",
+    .previousAboveEveryMonth = false,
     .listsSettledBySetting = true,
     .splitsIncludedTax = false,
 };
@@ -136,7 +138,7 @@ public:
         std::stable_sort(rows.begin(), rows.end(), [&date](const Row& one, const Row& other) {
             return std::get<Date>(one.value(date)) < std::get<Date>(other.value(date));
         });
-        if (!rows.isEmpty() || !balance.isZero()) {
+        if ((m_kind.previousAboveEveryMonth && !rows.isEmpty()) || !balance.isZero()) {
             Row& previous = rows.insert(0, Row(m_kind.rows));
             previous.setValue(column("tradeno"), QString(m_kind.previousBalance));
             previous.setValue(column("clsmark"), QString("u"));

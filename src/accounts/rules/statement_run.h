@@ -51,6 +51,8 @@ struct StatementKind {
     QStringList partyVariables;
     /// The text of the row of what is open from before.
     const char* previousBalance = "上期未付";
+    /// That row stands above any rows of the month; otherwise only when something is open from before.
+    bool previousAboveEveryMonth = true;
     /// When the statement setting is not "0", settled documents of the month are listed too, and a settled
     /// return shows its whole total as paid. They count in no balance.
     bool listsSettledBySetting = false;

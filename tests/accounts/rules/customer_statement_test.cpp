@@ -80,6 +80,10 @@ TEST_F(CustomerStatements, EachCustomerWithSalesGetsWhatIsOpenFromBeforeAndItsMo
     // Across the month boundary, May's part-paid sale is open from before.
     const auto june = run(customerStatements, "1306");
     EXPECT_EQ(fieldsOf(june[0].rows, {row.tradeno, row.tamount}), "上期未收 1315 | S00006 400");
+    // With nothing open from before, the month's rows stand alone.
+    change({{outp.moneypay, 1000}}, outp.tradeno == "S00001");
+    change({{outback.paymark, 2}}, outback.tradeno == "B00002");
+    EXPECT_EQ(fieldsOf(run(customerStatements, "1305")[0].rows, {row.tradeno}), "S00005 | S00004 | S00002");
 }
 
 TEST_F(CustomerStatements, TheSettingListsSettledDocumentsAndTheLinesSplitTheIncludedTax)

@@ -1,0 +1,30 @@
+#include "support/receivables_test.h"
+#include "support/screens/screen_test.h"
+
+namespace workshop {
+namespace {
+
+struct CustomerStatementScreen : ScreenTest, ReceivablesTest {};
+
+TEST_F(CustomerStatementScreen, PrintsEachCustomersStatementAndSaysWhenThereIsNobody)
+{
+    person.open("pctmde3").enter("對帳月份", "1305");
+    prompter.answer("無此查詢資料", Answer::Ok);
+    EXPECT_EQ(printed(), "");
+    person.press("結束離開");
+
+    sale({"S00001", "C1", 1000, "1304", Date(2024, 4, 20)});
+    sale({"S00002", "C1", 500, "1305", Date(2024, 5, 9)});
+    salesReturn({"B00001", "C1", 200, "1305", Date(2024, 5, 4)});
+    for (const char* name : {"pctmde3", "pctmde"}) {
+        person.open(name).enter("對帳月份", "1305");
+        const QString text = QString::fromStdString(printed());
+        person.press("結束離開");
+        EXPECT_TRUE(text.contains("順發車行")) << name;
+        EXPECT_TRUE(text.contains("上期未收")) << name;
+        EXPECT_TRUE(text.contains("本期應收總計 1,300")) << name << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace workshop
