@@ -8,10 +8,13 @@ struct CustomerStatementScreen : ScreenTest, ReceivablesTest {};
 
 TEST_F(CustomerStatementScreen, PrintsEachCustomersStatementAndSaysWhenThereIsNobody)
 {
-    person.open("pctmde3").enter("對帳月份", "1305");
-    prompter.answer("無此查詢資料", Answer::Ok);
-    EXPECT_EQ(printed(), "");
-    person.press("結束離開");
+    for (const auto& [name, message] :
+         {std::pair{"pctmde3", "無此查詢資料"}, {"pctmde", "無此查詢資料"}, {"ptctmde", "無資料"}}) {
+        person.open(name).enter("對帳月份", "1305");
+        prompter.answer(message, Answer::Ok);
+        EXPECT_EQ(printed(), "") << name;
+        person.closeAll();
+    }
 
     sale({"S00001", "C1", 1000, "1304", Date(2024, 4, 20)});
     sale({"S00002", "C1", 500, "1305", Date(2024, 5, 9)});
@@ -24,6 +27,8 @@ TEST_F(CustomerStatementScreen, PrintsEachCustomersStatementAndSaysWhenThereIsNo
         EXPECT_TRUE(text.contains("上期未收")) << name;
         EXPECT_TRUE(text.contains("本期應收總計 1,300")) << name << text.toStdString();
     }
+    person.open("ptctmde").enter("對帳月份", "1305");
+    EXPECT_THAT(printed(), testing::HasSubstr("1,300"));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The customers' statements of sales, by lines and by documents.
 #include "accounts/rules/payables_summary.h"
+#include "accounts/rules/receivable_reports.h"
 #include "accounts/rules/statement_run.h"
 #include "common/options/general.h"
 #include "common/options/trade.h"
 #include "documents/rules/billing_month.h"
 #include "framework/registry.h"
 #include "reports/screens/range_report.h"
+#include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/sales.h"
@@ -78,11 +80,78 @@ const RangeReport<ReceivablesCriteria> ptctmde{
     .modeless = true,
 };
 
+const RangeReport<ReceivablesOfMonthsCriteria> ptctmde1{
+    .name = "ptctmde1",
+    .caption = "應收帳款統計表",
+    .start =
+        [](const Installation& installation) {
+            const QString month = getdebtm(installation.settings, 31, installation.today);
+            return ReceivablesOfMonthsCriteria{.firstMonth = month,
+                                               .lastMonth = month,
+                                               .customers =
+                                                   Range<QString>::of(installation.store, st::ctm.ctmno)};
+        },
+    .fromSettings =
+        [](ReceivablesOfMonthsCriteria& criteria, const Settings& settings) {
+            criteria.listsSettled = settings[option::statementsListSettled];
+        },
+    .boxes = [](ReceivablesOfMonthsCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件",
+                     Across{field(criteria.firstMonth, "對帳月份 從").width(6).chars(6),
+                            field(criteria.lastMonth, "至").width(6).chars(6)},
+                     range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno)};
+    },
+    .empty = "",
+    .rows = receivablesOfMonths,
+    .layouts = {"rptctmde2", "rptctmde3"},
+    .chosenLayout =
+        [](const ReceivablesOfMonthsCriteria& criteria) { return criteria.isOneCustomer() ? 1 : 0; },
+    .layoutVariable = "lcPtype",
+    .relations = {{st::ctm.ctmno, st::outp.ctmno}},
+    .sample =
+        [](const Reader& reader, ReceivablesOfMonthsCriteria criteria) {
+            criteria.firstMonth = Range<QString>::of(reader, st::outp.monthsec).xbeginno;
+            criteria.lastMonth = Range<QString>::of(reader, st::outp.monthsec).xendno;
+            return criteria;
+        },
+    // The range of one customer chooses the other.
+    .options = {.otherLayouts = {"rptctmde3"}},
+};
+
+const RangeReport<ReceivablesOfPeriodCriteria> ptctmde2{
+    .name = "ptctmde2",
+    .caption = "期間應收帳款明細表",
+    .start =
+        [](const Installation& installation) {
+            return ReceivablesOfPeriodCriteria{
+                .customers = Range<QString>::of(installation.store, st::ctm.ctmno),
+                .period = Range<Date>::of(installation.store, st::outp.tradedate)};
+        },
+    .boxes = [](ReceivablesOfPeriodCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+            range(criteria.period, "銷貨日期 從"),
+            Across{field(criteria.warehouse, "庫別代號").choices(st::stock.stno, st::stock.stname),
+                   note("(空白表示全部)")},
+            field(criteria.state, "資料型態").options({"已沖", "未沖", "全部"}),
+            field(criteria.order, "排序方式").options({"客戶+銷貨日期", "客戶+帳款月份", "銷貨日期+單號"}),
+            field(criteria.subtotals, "依客戶小計").tick()};
+    },
+    .empty = "",
+    .rows = receivablesOfPeriod,
+    .layouts = {"rptctmde4", "rptctmde5"},
+    .chosenLayout =
+        [](const ReceivablesOfPeriodCriteria& criteria) { return criteria.hasSubtotals() ? 0 : 1; },
+    .layoutVariable = "lcPtype",
+    .relations = {{st::ctm.ctmno, st::outp.ctmno}},
+};
+
 } // namespace
 
 WORKSHOP_SCREENS(accounts_customer_statement_screens)
 {
-    registry.declare(pctmde, pctmde3, ptctmde);
+    registry.declare(pctmde, pctmde3, ptctmde, ptctmde1, ptctmde2);
 }
 
 } // namespace workshop

@@ -1,8 +1,10 @@
 // `cashin`: receipts that settle the sales of one customer and take its returns.
+#include "accounts/rules/receivable_reports.h"
 #include "accounts/rules/sales_receipt.h"
 #include "accounts/screens/settlement_screen.h"
 #include "framework/browse_list.h"
 #include "framework/registry.h"
+#include "reports/screens/range_report.h"
 #include "schema/ledger/vouchers.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/sales.h"
@@ -163,12 +165,32 @@ public:
     }
 };
 
+const RangeReport<ReceiptReportCriteria> pdayci{
+    .name = "pdayci",
+    .caption = "期間收款明細表",
+    .start =
+        [](const Installation& installation) {
+            return ReceiptReportCriteria{.period = Range<Date>::of(installation.store, receipt.datadate),
+                                         .customers = Range<QString>::of(installation.store, st::ctm.ctmno)};
+        },
+    .boxes = [](ReceiptReportCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", range(criteria.period, "查詢期間 從"),
+                     range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+                     field(criteria.kind, "查詢方式").options({"一般", "票據"})};
+    },
+    .empty = "",
+    .rows = receiptsOfPeriod,
+    .layouts = {"rpdayci", "rpdaycck"},
+    .chosenLayout = [](const ReceiptReportCriteria& criteria) { return criteria.kind.chosen - 1; },
+    .layoutVariable = "lcPtype",
+};
+
 } // namespace
 
 WORKSHOP_SCREENS(accounts_sales_receipt_screens)
 {
     registry.add<cashin>("cashin", RightsKey{1, 8});
-    registry.declare(seekcashin, lookcashin, cashinsfmt, cashckin, lookcashibrs);
+    registry.declare(seekcashin, lookcashin, cashinsfmt, cashckin, lookcashibrs, pdayci);
 }
 
 } // namespace workshop

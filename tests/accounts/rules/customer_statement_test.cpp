@@ -1,4 +1,5 @@
 #include "accounts/rules/payables_summary.h"
+#include "accounts/rules/receivable_reports.h"
 #include "accounts/rules/statement_run.h"
 
 #include "support/receivables_test.h"
@@ -123,6 +124,42 @@ TEST_F(CustomerStatements, TheSummaryTellsWhatIsOwedBeforeInAndAfterTheMonth)
     const Listed settled = receivablesSummary(store, {.month = "1305", .customers = {"C2", "C2"}});
     EXPECT_EQ(settled.found, 1);
     EXPECT_TRUE(settled.rows.isEmpty());
+}
+
+TEST_F(CustomerStatements, TheListsOfMonthsAndOfAPeriodNegateReturnsAndKeepASaleApartFromAReturnOfItsNumber)
+{
+    const auto& row = outp;
+    const Columns shown{row.tradeno, row.recpno, row.amount, row.tamount, row.moneypay};
+    const auto months = [&](const char* first, const char* last, const char* to, bool settled) {
+        return receivablesOfMonths(
+            store,
+            {.firstMonth = first, .lastMonth = last, .customers = {"C1", to}, .listsSettled = settled});
+    };
+    // Open ones only; by month and customer, then a sale before the return of its number.
+    EXPECT_EQ(fieldsOf(months("1304", "1305", "C9", false).rows,
+                       {row.monthsec, row.ctmno, row.tradeno, row.recpno}),
+              "1304 C1 B00002 退貨未沖 | 1304 C1 S00001 | 1305 C1 S00002 | 1305 C1 S00004 | "
+              "1305 C1 S00005 退貨未沖 | 1305 C3 B00004 退貨未沖");
+    const Listed one = months("1305", "1305", "C1", true);
+    EXPECT_EQ(fieldsOf(one.rows, shown),
+              "S00003  300 300 300 | B00003 退貨已沖 -50 50 -20 | "
+              "S00005 退貨未沖 -200 200 0 | S00004  10 10 0 | S00002  500 500 200 | "
+              "S00005  1000 1050 1000");
+    EXPECT_EQ(toText(one.variables.at("lcCtmname")), "順發車行");
+
+    const auto period = [&](SettledState state, ReceivablesOrder order, const QString& warehouse = {}) {
+        const Listed listed = receivablesOfPeriod(store, {.customers = {"C1", "C9"},
+                                                          .period = {Date(2024, 5, 1), Date(2024, 5, 31)},
+                                                          .warehouse = warehouse,
+                                                          .state = state,
+                                                          .order = order});
+        return fieldsOf(listed.rows, {row.tradeno, row.recpno});
+    };
+    EXPECT_EQ(period(SettledState::Settled, ReceivablesOrder::DateAndNumber),
+              "S00003 | B00003 退貨已沖 | S00005");
+    EXPECT_EQ(period(SettledState::Open, ReceivablesOrder::CustomerAndDate),
+              "S00005 退貨未沖 | S00004 | S00002 | B00004 退貨未沖");
+    EXPECT_EQ(period(SettledState::All, ReceivablesOrder::CustomerAndMonth, "W2"), "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "accounts/rules/receivable_reports.h"
 #include "accounts/rules/sales_receipt.h"
 
 #include "common/options/masters.h"
@@ -141,6 +142,21 @@ TEST_F(SalesReceipt, LoadsSalesUpToItsMonthAndReturnsOfItsMonthInItsCurrency)
         EXPECT_EQ(fieldsOf(receipt.lines(), {cashtra.tradeno}), c.sales) << c.month << c.currency;
         EXPECT_EQ(fieldsOf(receipt.items[1], {cashtrb.tradeno}), c.returns) << c.month << c.currency;
     }
+}
+
+TEST_F(SalesReceipt, TheReceiptsOfAPeriodComeByDateWithTheNameOfACustomerOnFile)
+{
+    for (const auto& [ctmno, day] : {std::pair{"C2", 3}, {"C9", 3}, {"C1", 2}, {"C1", 9}}) {
+        Record receipt = receiptOf(10, ctmno);
+        receipt.header.set(cashin.datadate, Date(2024, 5, day));
+        saveSalesReceipt(installation, receipt);
+    }
+    const auto listed = [&](const Date& last) {
+        const ReceiptReportCriteria criteria{.period = {Date(2024, 5, 1), last}, .customers = {"C1", "C9"}};
+        return fieldsOf(receiptsOfPeriod(store, criteria).rows, {cashin.cashino, st::ctm.ctmname});
+    };
+    EXPECT_EQ(listed(Date(2024, 5, 5)), "R00003 順發車行 | R00001 全興貨運 | R00002");
+    EXPECT_EQ(listed(Date(2024, 4, 30)), "");
 }
 
 } // namespace
