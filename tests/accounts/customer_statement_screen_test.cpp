@@ -8,9 +8,15 @@ struct CustomerStatementScreen : ScreenTest, ReceivablesTest {};
 
 TEST_F(CustomerStatementScreen, PrintsEachCustomersStatementAndSaysWhenThereIsNobody)
 {
-    for (const auto& [name, message] :
-         {std::pair{"pctmde3", "無此查詢資料"}, {"pctmde", "無此查詢資料"}, {"ptctmde", "無資料"}}) {
-        person.open(name).enter("對帳月份", "1305");
+    for (const auto& [name, message] : {std::pair{"pctmde3", "無此查詢資料"},
+                                        {"pctmde", "無此查詢資料"},
+                                        {"ptctmde", "無資料"},
+                                        {"pctmderv", "無此查詢資料"},
+                                        {"pctmderv2", "無此查詢資料"},
+                                        {"pdaycic", "無資料"}}) {
+        person.open(name);
+        if (std::string(name) != "pdaycic")
+            person.enter("對帳月份", "1305");
         prompter.answer(message, Answer::Ok);
         EXPECT_EQ(printed(), "") << name;
         person.closeAll();

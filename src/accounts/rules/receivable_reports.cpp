@@ -2,6 +2,8 @@
 
 #include "core/big5.h"
 #include "documents/rules/settlement.h"
+#include "schema/repair/orders.h"
+#include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
@@ -68,9 +70,8 @@ void sortRows(RowSet& rows, const std::function<QString(const Row&)>& key)
     });
 }
 
-QString dateKey(const Row& row)
+QString dateKey(const Date& date)
 {
-    const Date date = row[outp.tradedate];
     return date.isEmpty() ? QString(8, ' ')
                           : QString::asprintf("%04d%02d%02d", date.year(), date.month(), date.day());
 }
@@ -113,7 +114,7 @@ Listed receivablesOfMonths(const Reader& reader, const ReceivablesOfMonthsCriter
     const bool one = criteria.isOneCustomer();
     sortRows(rows, [one](const Row& row) {
         return QString(row[outp.monthsec]).left(4).leftJustified(4) +
-               (one ? dateKey(row) : padded(row[outp.ctmno]));
+               (one ? dateKey(row[outp.tradedate]) : padded(row[outp.ctmno]));
     });
     std::map<QString, Value> variables{{"lcCtmname", QString()}};
     if (one)
@@ -162,7 +163,7 @@ Listed receivablesOfPeriod(const Reader& reader, const ReceivablesOfPeriodCriter
 
     switch (criteria.order.value()) {
     case ReceivablesOrder::CustomerAndDate:
-        sortRows(rows, [](const Row& row) { return padded(row[outp.ctmno]) + dateKey(row); });
+        sortRows(rows, [](const Row& row) { return padded(row[outp.ctmno]) + dateKey(row[outp.tradedate]); });
         break;
     case ReceivablesOrder::CustomerAndMonth:
         sortRows(rows, [](const Row& row) {
@@ -170,10 +171,77 @@ Listed receivablesOfPeriod(const Reader& reader, const ReceivablesOfPeriodCriter
         });
         break;
     case ReceivablesOrder::DateAndNumber:
-        sortRows(rows, dateKey);
+        sortRows(rows, [](const Row& row) { return dateKey(row[outp.tradedate]); });
         break;
     }
     return rows;
+}
+
+NamedVariables<RepairReceivablesCriteria> RepairReceivablesCriteria::variables()
+{
+    using C = RepairReceivablesCriteria;
+    return {{"lcBmonth", [](const C& criteria) { return Value(criteria.firstMonth.left(10).trimmed()); }},
+            {"lcEmonth", [](const C& criteria) { return Value(criteria.lastMonth.left(10).trimmed()); }},
+            {"xBeginno", [](const C& criteria) { return Value(padded(criteria.customers.xbeginno)); }},
+            {"xEndno", [](const C& criteria) { return Value(padded(criteria.customers.xendno)); }},
+            {"lcBdayno", &C::period, &Range<Date>::xbeginno},
+            {"lcEdayno", &C::period, &Range<Date>::xendno},
+            {"lnOpkey", &C::basis}};
+}
+
+Listed repairReceivables(const Reader& reader, const RepairReceivablesCriteria& criteria)
+{
+    using rv::outrv;
+    const bool byMonths = criteria.basis == RepairReceivablesBasis::Months;
+    Query orders = from(outrv).where(criteria.customers.covers(outrv.ctmno));
+    if (!byMonths)
+        orders = orders.where(criteria.period.covers(outrv.tradedate));
+    const QString first = criteria.firstMonth.left(10).trimmed();
+    const QString last = criteria.lastMonth.left(10).trimmed();
+    RowSet rows(outrv);
+    for (const Row& order : reader.rows(orders)) {
+        const QString month = QString(order[outrv.monthsec]).trimmed();
+        if (byMonths && (month.left(first.size()) < first || month.left(last.size()) > last))
+            continue;
+        const Decimal open =
+            order[outrv.amount] + order[outrv.tax] - order[outrv.moneypay] - order[outrv.discount];
+        if (criteria.listsSettled || !open.isZero())
+            rows.append(order);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [byMonths](const Row& one, const Row& other) {
+        const auto key = [byMonths](const Row& row) {
+            return (byMonths ? padded(row[rv::outrv.monthsec]) : dateKey(row[rv::outrv.tradedate])) +
+                   padded(row[rv::outrv.ctmno]);
+        };
+        return key(one) < key(other);
+    });
+    std::map<QString, Value> variables{{"lcCtmname", QString()}};
+    if (criteria.customers.xbeginno == criteria.customers.xendno)
+        if (const auto customer = reader.find(st::ctm.ctmno, criteria.customers.xbeginno))
+            variables["lcCtmname"] = QString((*customer)[st::ctm.ctmname]).trimmed();
+    return {std::move(rows), std::move(variables)};
+}
+
+NamedVariables<RepairReceiptCriteria> RepairReceiptCriteria::variables()
+{
+    using C = RepairReceiptCriteria;
+    return {{"lcBctmno", [](const C& criteria) { return Value(padded(criteria.customers.xbeginno)); }},
+            {"lcEctmno", [](const C& criteria) { return Value(padded(criteria.customers.xendno)); }},
+            {"lcBdayno", &C::period, &Range<Date>::xbeginno},
+            {"lcEdayno", &C::period, &Range<Date>::xendno}};
+}
+
+Listed repairReceiptsOfPeriod(const Reader& reader, const RepairReceiptCriteria& criteria)
+{
+    using rv::cashinrv;
+    Columns wanted = cashinrv.columns();
+    wanted.push_back(st::ctm.ctmname);
+    return reader.rows(
+        from(cashinrv)
+            .lookUp(st::ctm.ctmno, cashinrv.ctmno)
+            .select(wanted)
+            .where(criteria.period.covers(cashinrv.datadate) && criteria.customers.covers(cashinrv.ctmno))
+            .orderBy({cashinrv.datadate, cashinrv.cashino}));
 }
 
 } // namespace workshop

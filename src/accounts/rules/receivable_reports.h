@@ -58,4 +58,33 @@ struct ReceivablesOfPeriodCriteria {
 /// nothing open), open or all, of the warehouse if one is chosen, in the chosen order.
 Listed receivablesOfPeriod(const Reader& reader, const ReceivablesOfPeriodCriteria& criteria);
 
+enum class RepairReceivablesBasis { Months = 1, Period };
+
+/// `ptctmderv`: the repair orders of a range of billing months or of entry dates.
+struct RepairReceivablesCriteria {
+    QString firstMonth, lastMonth;
+    Range<QString> customers;
+    Range<Date> period;
+    OneOf<RepairReceivablesBasis> basis = RepairReceivablesBasis::Months;
+    bool listsSettled = false;
+
+    static NamedVariables<RepairReceivablesCriteria> variables();
+};
+
+/// The orders of the customers and the months (a blank end sets no bound) or the period, without the settled
+/// ones unless they are asked for; by month or date, then customer. With one customer, `lcCtmname` is that
+/// customer's name.
+Listed repairReceivables(const Reader& reader, const RepairReceivablesCriteria& criteria);
+
+/// `pdaycic`: the receipts against repair orders of a period.
+struct RepairReceiptCriteria {
+    Range<Date> period;
+    Range<QString> customers;
+
+    static NamedVariables<RepairReceiptCriteria> variables();
+};
+
+/// Every receipt of the period and the customers, with `ctm.ctmname`, by date and then number.
+Listed repairReceiptsOfPeriod(const Reader& reader, const RepairReceiptCriteria& criteria);
+
 } // namespace workshop

@@ -37,9 +37,10 @@ struct StatementKind {
     enum class Visits { EveryPartyInRange, PartiesWithDocuments };
 
     StatementSide documents;
-    StatementSide returns;
+    /// None where the documents are never returned.
+    std::optional<StatementSide> returns;
     /// A return is open while this is 1, and then counts with its whole total.
-    const Number& returnMark;
+    const Number* returnMark;
     const PartnerTable& parties;
     Visits visits;
     /// The shape of the rows: lines with their document's amounts, or the documents' own header.
@@ -56,9 +57,19 @@ struct StatementKind {
     /// When the statement setting is not "0", settled documents of the month are listed too, and a settled
     /// return shows its whole total as paid. They count in no balance.
     bool listsSettledBySetting = false;
+    /// Whether that setting lists settled returns as well as settled documents.
+    bool listsSettledReturns = true;
     /// A document whose total includes its tax counts its amount and tax split afresh in the month totals;
     /// otherwise as stored.
     bool splitsIncludedTax = true;
+    /// Without a month, the documents of the period are the month's, and those dated before it are earlier.
+    bool periodWithoutMonth = false;
+    /// The field of the row of what is open from before that holds the amount.
+    const char* previousAmount = "tamount";
+    /// Listed by lines, a document's total, paid, allowed and open amounts stand on its first row alone.
+    bool moneyOnFirstLine = false;
+    /// No row of what is open from before, though its figure is worked out.
+    bool withoutPreviousRow = false;
 };
 
 /// The suppliers' statement of open purchase lines, and that of open purchases.
@@ -88,6 +99,35 @@ struct CustomerStatementRow : SaleHeader {
 };
 extern const CustomerStatementRow customerStatementRow;
 
+/// A row of the owners' statement of repair lines: the line, and of its order the fields below.
+struct RepairStatementLine : Table {
+    using Table::Table;
+    Code tradeno{this, "tradeno", 10};
+    Day tradedate{this, "tradedate"};
+    Code goodno{this, "goodno", 20};
+    Number tradeqty{this, "tradeqty", 13, 3};
+    Number saleprice{this, "saleprice", 14, 4};
+    Number disprice{this, "disprice", 14, 4};
+    Number wkprice{this, "wkprice", 14, 4};
+    Number gamount{this, "gamount", 14, 4};
+    Int pkno{this, "pkno"};
+    Number taxamt{this, "taxamt", 14, 4};
+    Code ctmno{this, "ctmno", 10};
+    Number tamount{this, "tamount", 14, 3};
+    Number moneypay{this, "moneypay", 14, 3};
+    Number discount{this, "discount", 14, 3};
+    Number exrate{this, "exrate", 10, 4};
+    Number unpay{this, "unpay", 13, 3}; ///< still open, worked out afresh
+    Code clsmark{this, "clsmark", 1};   ///< "u" the balance before, else the order's own
+    Number tax{this, "tax", 10};
+    Number taxmark{this, "taxmark", 1};
+};
+extern const RepairStatementLine repairStatementLine;
+
+/// The owners' statements of open repair orders and of their lines, of a month or else of a period.
+extern const StatementKind repairStatement;
+extern const StatementKind repairLineStatement;
+
 /// The customers' statements of sales lines and of sales, each with the month's totals.
 extern const StatementKind customerLineStatement;
 extern const StatementKind customerStatement;
@@ -98,6 +138,8 @@ struct StatementCriteria {
     /// From the settings: the decimals of amounts, and the statement setting that a layout may read.
     int decimals = 0;
     QString setting;
+    /// Where the kind takes a period when the month is blank.
+    Range<Date> period = {};
 
     static NamedVariables<StatementCriteria> variables();
 };
@@ -108,8 +150,8 @@ int compareMonth(const QString& documentMonth, const QString& month);
 
 /// Makes the statements of the criteria one party at a time, in the order in which they print, and hands
 /// each to `emit`: its rows and its variables. A party with nothing open in the month and no balance
-/// before gets none. Refuses a blank month ("W帳款月份未輸入") and a range without anybody to visit
-/// ("S無此查詢資料").
+/// before gets none. Refuses a blank month ("W帳款月份未輸入"), unless the kind takes a period then, and a
+/// range without anybody to visit ("S無此查詢資料").
 void runStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
                    const std::function<void(Listed)>& emit);
 
@@ -126,5 +168,33 @@ void customerLineStatements(const Reader& reader, const StatementCriteria& crite
                             const std::function<void(Listed)>& emit);
 void customerStatements(const Reader& reader, const StatementCriteria& criteria,
                         const std::function<void(Listed)>& emit);
+/// The customers' statements of the sales of a period, by lines or by documents: only open returns are
+/// listed, and the lines have no row of what is open from before.
+extern const StatementKind customerPeriodLineStatement;
+extern const StatementKind customerPeriodStatement;
+
+enum class PeriodStatementForm { Lines = 1, Documents };
+
+/// `pctmded`.
+struct PeriodStatementCriteria {
+    Range<QString> customers;
+    Range<Date> period;
+    OneOf<PeriodStatementForm> form = PeriodStatementForm::Lines;
+    int decimals = 0;
+    QString setting;
+
+    static NamedVariables<PeriodStatementCriteria> variables();
+};
+
+/// The statements of the period in the chosen form, with the customer's variables as the monthly ones have
+/// them and `lcAreano`. A range of one customer who has nothing to print is refused ("S 查無資料").
+void periodStatements(const Reader& reader, const PeriodStatementCriteria& criteria,
+                      const std::function<void(Listed)>& emit);
+
+/// `pctmderv` and `pctmderv2`, with the same variables.
+void repairStatements(const Reader& reader, const StatementCriteria& criteria,
+                      const std::function<void(Listed)>& emit);
+void repairLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                          const std::function<void(Listed)>& emit);
 
 } // namespace workshop

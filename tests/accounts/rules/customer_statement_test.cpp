@@ -106,6 +106,31 @@ TEST_F(CustomerStatements, TheSettingListsSettledDocumentsAndTheLinesSplitTheInc
     EXPECT_EQ(refusalOf([&] { run(customerStatements, " "); }), "W帳款月份未輸入");
 }
 
+TEST_F(CustomerStatements, APeriodOfSalesDatesTakesThePlaceOfTheMonth)
+{
+    const auto period = [&](PeriodStatementForm form, const Date& first, const Date& last,
+                            const QString& to = "C9") {
+        std::vector<Listed> listed;
+        periodStatements(store,
+                         {.customers = {"C1", to}, .period = {first, last}, .form = form, .setting = "1"},
+                         [&](Listed statement) { listed.push_back(std::move(statement)); });
+        return listed;
+    };
+    // Settled sales are listed under the setting, settled returns never; earlier is dated before the period.
+    const auto documents = period(PeriodStatementForm::Documents, Date(2024, 5, 3), Date(2024, 5, 9));
+    const auto& row = customerStatementRow;
+    EXPECT_EQ(fieldsOf(documents[0].rows, {row.tradeno, row.tamount}),
+              "上期未收 900 | S00003 300 | S00005 200 | S00004 10 | S00002 500");
+    EXPECT_EQ(toText(documents[0].variables.at("lnPredebt")), "900");
+    // By lines there is no such row; a day without documents gives C1 none, and one customer is told so.
+    const auto lines = period(PeriodStatementForm::Lines, Date(2024, 5, 31), Date(2024, 5, 31));
+    EXPECT_EQ(fieldsOf(lines[0].rows, {customerStatementLine.tradeno}), "S00005");
+    EXPECT_EQ(figures(lines[0], {"lnAmount", "lnTax"}), "1000 50");
+    EXPECT_EQ(
+        refusalOf([&] { period(PeriodStatementForm::Lines, Date(2024, 7, 1), Date(2024, 7, 1), "C1"); }),
+        "S 查無資料");
+}
+
 TEST_F(CustomerStatements, TheSummaryTellsWhatIsOwedBeforeInAndAfterTheMonth)
 {
     const auto summary = [&](const QString& month) {
