@@ -35,4 +35,32 @@ struct PayablesCriteria {
 /// month's.
 Listed payablesSummary(const Reader& reader, const PayablesCriteria& criteria);
 
+/// The same of what each customer owes on sales: the row has `ctmno` in place of `supno`.
+struct ReceivablesRow : Table {
+    using Table::Table;
+    Code ctmno{this, "ctmno", 10};
+    Number punpay{this, "punpay", 14, 3};
+    Number nowamo{this, "nowamo", 14, 3};
+    Number nowback{this, "nowback", 14, 3};
+    Number nowpay{this, "nowpay", 14, 3};
+    Number nextamo{this, "nextamo", 14, 3};
+    Number nextback{this, "nextback", 14, 3};
+    Number nextpay{this, "nextpay", 14, 3};
+    Number nowunpay{this, "nowunpay", 14, 3};
+    Number subtot{this, "subtot", 14, 3};
+};
+extern const ReceivablesRow receivablesRow;
+
+/// `ptctmde`.
+struct ReceivablesCriteria {
+    QString month;
+    Range<QString> customers;
+    int decimals = 0;
+
+    static NamedVariables<ReceivablesCriteria> variables();
+};
+
+/// As payablesSummary(). Customers with a document but nothing owed count as found, and print no row.
+Listed receivablesSummary(const Reader& reader, const ReceivablesCriteria& criteria);
+
 } // namespace workshop

@@ -3,7 +3,10 @@
 #include "core/big5.h"
 #include "documents/rules/settlement.h"
 #include "documents/rules/totals.h"
+#include "schema/repair/orders.h"
+#include "schema/trade/customers.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/suppliers.h"
 
 namespace workshop {
@@ -12,8 +15,8 @@ const StatementLine supplierStatementLine{"psupde"};
 
 const StatementKind supplierLineStatement{
     .documents = {st::inp, st::inp.supno, &st::ipitem, &st::ipitem.supno},
-    .returns = {st::inpback, st::inpback.supno, &st::ibitem, &st::ibitem.supno},
-    .returnMark = st::inpback.paymark,
+    .returns = StatementSide{st::inpback, st::inpback.supno, &st::ibitem, &st::ibitem.supno},
+    .returnMark = &st::inpback.paymark,
     .parties = st::sup,
     .visits = StatementKind::Visits::EveryPartyInRange,
     .rows = supplierStatementLine,
@@ -24,14 +27,113 @@ const StatementKind supplierLineStatement{
 
 const StatementKind supplierStatement{
     .documents = {st::inp, st::inp.supno},
-    .returns = {st::inpback, st::inpback.supno},
-    .returnMark = st::inpback.paymark,
+    .returns = StatementSide{st::inpback, st::inpback.supno},
+    .returnMark = &st::inpback.paymark,
     .parties = st::sup,
     .visits = StatementKind::Visits::PartiesWithDocuments,
     .rows = st::inp,
     .listsLines = false,
     .monthTotals = true,
     .partyVariables = {"lcSupno", "lcSupname", "lcTel", "lcFax", "lcAddresss"},
+};
+
+const CustomerStatementLine customerStatementLine{"pctmde"};
+const CustomerStatementRow customerStatementRow{"pctmde3"};
+
+const StatementKind customerLineStatement{
+    .documents = {st::outp, st::outp.ctmno, &st::opitem, &st::opitem.ctmno},
+    .returns = StatementSide{st::outback, st::outback.ctmno, &st::obitem, &st::obitem.ctmno},
+    .returnMark = &st::outback.paymark,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = customerStatementLine,
+    .listsLines = true,
+    .monthTotals = true,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .previousAboveEveryMonth = false,
+    .listsSettledBySetting = true,
+};
+
+const StatementKind customerStatement{
+    .documents = {st::outp, st::outp.ctmno},
+    .returns = StatementSide{st::outback, st::outback.ctmno},
+    .returnMark = &st::outback.paymark,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = customerStatementRow,
+    .listsLines = false,
+    .monthTotals = true,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .previousAboveEveryMonth = false,
+    .listsSettledBySetting = true,
+    .splitsIncludedTax = false,
+};
+
+const StatementKind customerPeriodLineStatement{
+    .documents = {st::outp, st::outp.ctmno, &st::opitem, &st::opitem.ctmno},
+    .returns = StatementSide{st::outback, st::outback.ctmno, &st::obitem, &st::obitem.ctmno},
+    .returnMark = &st::outback.paymark,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = customerStatementLine,
+    .listsLines = true,
+    .monthTotals = true,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .listsSettledBySetting = true,
+    .listsSettledReturns = false,
+    .periodWithoutMonth = true,
+    .withoutPreviousRow = true,
+};
+
+const StatementKind customerPeriodStatement{
+    .documents = {st::outp, st::outp.ctmno},
+    .returns = StatementSide{st::outback, st::outback.ctmno},
+    .returnMark = &st::outback.paymark,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = customerStatementRow,
+    .listsLines = false,
+    .monthTotals = true,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .listsSettledBySetting = true,
+    .listsSettledReturns = false,
+    .periodWithoutMonth = true,
+};
+
+const RepairStatementLine repairStatementLine{"pctmderv2"};
+
+const StatementKind repairStatement{
+    .documents = {rv::outrv, rv::outrv.ctmno},
+    .returnMark = nullptr,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = rv::outrv,
+    .listsLines = false,
+    .monthTotals = false,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .previousAboveEveryMonth = false,
+    .periodWithoutMonth = true,
+};
+
+const StatementKind repairLineStatement{
+    .documents = {rv::outrv, rv::outrv.ctmno, &rv::orvitem},
+    .returnMark = nullptr,
+    .parties = st::ctm,
+    .visits = StatementKind::Visits::PartiesWithDocuments,
+    .rows = repairStatementLine,
+    .listsLines = true,
+    .monthTotals = false,
+    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
+    .previousBalance = "上期未收",
+    .previousAboveEveryMonth = false,
+    .periodWithoutMonth = true,
+    .previousAmount = "unpay",
+    .moneyOnFirstLine = true,
 };
 
 namespace {
@@ -50,14 +152,16 @@ struct Side {
 class Run {
 public:
     Run(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria)
-        : m_reader(reader), m_decimals(criteria.decimals), m_kind(kind), m_month(criteria.month.trimmed())
+        : m_reader(reader), m_decimals(criteria.decimals), m_kind(kind), m_month(criteria.month.trimmed()),
+          m_period(criteria.period),
+          m_listsSettled(kind.listsSettledBySetting && criteria.setting.trimmed() != "0" &&
+                         !criteria.setting.trimmed().isEmpty())
     {
     }
 
     Listed statementOf(const QString& party)
     {
         const BilledHeader& documents = m_kind.documents.header;
-        const BilledHeader& returns = m_kind.returns.header;
         RowSet rows(m_kind.rows);
         Decimal before, beforeReturns, month, monthReturns, amount, tax, paid;
 
@@ -65,28 +169,37 @@ public:
         for (const Row& document : bought) {
             const Decimal open = openAmount(documents, document);
             const Decimal rate = document[documents.exrate];
-            const int when = compareMonth(document[documents.monthsec], m_month);
+            const int when = whenOf(documents, document);
             if (when < 0 && !open.isZero())
                 before += home(m_decimals, open, rate);
             if (when != 0)
                 continue;
             month += home(m_decimals, open, rate);
             addToMonthTotals(documents, document, +1, amount, tax, paid);
-            if (!open.isZero())
+            if (!open.isZero() || m_listsSettled)
                 list(rows, m_kind.documents, document, {});
         }
-        const RowSet sentBack =
-            m_reader.rows(from(returns).where(m_kind.returns.party == party && m_kind.returnMark == 1));
-        for (const Row& document : sentBack) {
-            const Decimal total = home(m_decimals, document[returns.tamount], document[returns.exrate]);
-            const int when = compareMonth(document[returns.monthsec], m_month);
-            if (when < 0)
-                beforeReturns -= total;
-            if (when != 0)
-                continue;
-            monthReturns += total;
-            addToMonthTotals(returns, document, -1, amount, tax, paid);
-            list(rows, m_kind.returns, document, "a");
+        if (m_kind.returns) {
+            const BilledHeader& returns = m_kind.returns->header;
+            Query sentBackQuery = from(returns).where(m_kind.returns->party == party);
+            if (!m_listsSettled || !m_kind.listsSettledReturns)
+                sentBackQuery = sentBackQuery.where(*m_kind.returnMark == 1);
+            for (const Row& document : m_reader.rows(sentBackQuery)) {
+                const int when = whenOf(returns, document);
+                if (document.value(*m_kind.returnMark) != Value(Decimal(1))) {
+                    if (when == 0)
+                        list(rows, *m_kind.returns, document, "a");
+                    continue;
+                }
+                const Decimal total = home(m_decimals, document[returns.tamount], document[returns.exrate]);
+                if (when < 0)
+                    beforeReturns -= total;
+                if (when != 0)
+                    continue;
+                monthReturns += total;
+                addToMonthTotals(returns, document, -1, amount, tax, paid);
+                list(rows, *m_kind.returns, document, "a");
+            }
         }
 
         const Decimal balance = before + beforeReturns;
@@ -94,11 +207,14 @@ public:
         std::stable_sort(rows.begin(), rows.end(), [&date](const Row& one, const Row& other) {
             return std::get<Date>(one.value(date)) < std::get<Date>(other.value(date));
         });
-        if (!rows.isEmpty() || !balance.isZero()) {
+        if (m_kind.moneyOnFirstLine)
+            keepMoneyOnFirstLines(rows);
+        if (!m_kind.withoutPreviousRow &&
+            ((m_kind.previousAboveEveryMonth && !rows.isEmpty()) || !balance.isZero())) {
             Row& previous = rows.insert(0, Row(m_kind.rows));
-            previous.setValue(column("tradeno"), QString("上期未付"));
+            previous.setValue(column("tradeno"), QString(m_kind.previousBalance));
             previous.setValue(column("clsmark"), QString("u"));
-            previous.setValue(column("tamount"), balance);
+            previous.setValue(column(m_kind.previousAmount), balance);
         }
 
         std::map<QString, Value> variables{{"lnPredebt", balance},
@@ -112,6 +228,34 @@ public:
     }
 
 private:
+    /// Before, in or after the month; or, without one, the period.
+    int whenOf(const BilledHeader& fields, const Row& document) const
+    {
+        if (!m_month.isEmpty() || !m_kind.periodWithoutMonth)
+            return compareMonth(document[fields.monthsec], m_month);
+        const Date date = document[fields.tradedate];
+        if (date.isEmpty() || (!m_period.xbeginno.isEmpty() && date < m_period.xbeginno))
+            return -1;
+        return !m_period.xendno.isEmpty() && m_period.xendno < date ? 1 : 0;
+    }
+
+    /// A document's money on its first row, and 0 on the rows of its other lines.
+    void keepMoneyOnFirstLines(RowSet& rows) const
+    {
+        QSet<QString> seen;
+        for (Row& row : rows) {
+            const QString document =
+                toText(row.value(column("clsmark"))) + '|' + toText(row.value(column("tradeno")));
+            if (!seen.contains(document)) {
+                seen.insert(document);
+                continue;
+            }
+            for (const char* name : {"tamount", "moneypay", "discount", "unpay"})
+                if (const Column* money = m_kind.rows.findColumn(QString(name)))
+                    row.setValue(*money, Decimal());
+        }
+    }
+
     /// The rows are of one shape or another: their fields are found by name.
     const Column& column(const char* name) const { return *m_kind.rows.findColumn(QString(name)); }
 
@@ -123,11 +267,26 @@ private:
             row.copyFrom(from);
             for (const Column* column : std::initializer_list<const Column*>{
                      &side.header.clsmark, &side.header.monthsec, &side.header.tax, &side.header.taxmark,
-                     &side.header.tamount, &side.header.moneypay, &side.header.discount})
+                     &side.header.tamount, &side.header.moneypay, &side.header.discount, &side.header.exrate})
                 if (const Column* own = m_kind.rows.findColumn(QString(column->name())))
                     row.setValue(*own, document.value(*column));
+            if (const Column* open = m_kind.rows.findColumn(u"unpay"))
+                row.setValue(*open, openAmount(side.header, document));
             if (!kindMark.isEmpty())
                 row.setValue(column("clsmark"), kindMark);
+            if (const Column* mark = m_kind.rows.findColumn(u"paymark")) {
+                const bool isReturn = m_kind.returns && &side == &*m_kind.returns;
+                const Value own = isReturn ? document.value(*m_kind.returnMark) : Value(Decimal());
+                row.setValue(*mark, own);
+                // A settled return is paid its whole total.
+                if (isReturn && own == Value(Decimal(2)))
+                    row.setValue(column("moneypay"), document.value(side.header.tamount));
+            }
+            if (const Column* lineAmount = m_kind.rows.findColumn(u"iamount"); lineAmount && side.lines) {
+                const Decimal quantity = std::get<Decimal>(from.value(side.lines->tradeqty));
+                const Decimal price = std::get<Decimal>(from.value(side.lines->saleprice));
+                row.setValue(*lineAmount, (quantity * price).rounded(m_decimals));
+            }
         };
         if (!m_kind.listsLines || !side.lines) {
             add(document);
@@ -149,7 +308,7 @@ private:
             return;
         Decimal net = document[fields.amount];
         Decimal itsTax = document[fields.tax];
-        if (document[fields.taxmark] == 2) {
+        if (document[fields.taxmark] == 2 && m_kind.splitsIncludedTax) {
             const Decimal total = document[fields.tamount];
             const Column* taxrate = fields.findColumn(u"taxrate");
             const Decimal rate = taxrate ? std::get<Decimal>(document.value(*taxrate)) : standardTaxRate;
@@ -176,6 +335,8 @@ private:
     const int m_decimals;
     const StatementKind& m_kind;
     const QString m_month;
+    const Range<Date> m_period;
+    const bool m_listsSettled;
 };
 
 QStringList partiesToVisit(const Reader& reader, const StatementKind& kind, const Range<QString>& range)
@@ -203,7 +364,9 @@ NamedVariables<StatementCriteria> StatementCriteria::variables()
     return {
         {"lcMonthsec", [](const C& criteria) { return Value(criteria.month.trimmed()); }},
         {"lxBeginno", [](const C& criteria) { return Value(big5::padRight(criteria.parties.xbeginno, 10)); }},
-        {"lxEndno", [](const C& criteria) { return Value(big5::padRight(criteria.parties.xendno, 10)); }}};
+        {"lxEndno", [](const C& criteria) { return Value(big5::padRight(criteria.parties.xendno, 10)); }},
+        {"lcBdayno", &C::period, &Range<Date>::xbeginno},
+        {"lcEdayno", &C::period, &Range<Date>::xendno}};
 }
 
 int compareMonth(const QString& documentMonth, const QString& month)
@@ -215,7 +378,7 @@ int compareMonth(const QString& documentMonth, const QString& month)
 void runStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
                    const std::function<void(Listed)>& emit)
 {
-    if (criteria.month.trimmed().isEmpty())
+    if (criteria.month.trimmed().isEmpty() && !kind.periodWithoutMonth)
         throw Refusal("W帳款月份未輸入");
     const QStringList parties = partiesToVisit(reader, kind, criteria.parties);
     if (parties.isEmpty())
@@ -245,6 +408,91 @@ void supplierStatements(const Reader& reader, const StatementCriteria& criteria,
         statement.variables["cPmark"] = criteria.setting;
         emit(std::move(statement));
     });
+}
+
+} // namespace workshop
+
+namespace workshop {
+namespace {
+
+/// What a customer's statement has beyond a supplier's: the setting, the customer's remark and company
+/// address, and its place among the statements of the run.
+void runCustomerStatements(const Reader& reader, const StatementKind& kind, const StatementCriteria& criteria,
+                           const std::function<void(Listed)>& emit)
+{
+    int place = 0;
+    runStatements(reader, kind, criteria, [&](Listed statement) {
+        const QString ctmno = toText(statement.variables["lcCtmno"]);
+        const Row customer = reader.find(st::ctm.ctmno, ctmno).value_or(Row(st::ctm));
+        statement.variables["cPmark"] = criteria.setting;
+        statement.variables["lcCtmrem"] = customer.value(st::ctm.rem);
+        statement.variables["lcAddressc"] = customer.value(st::ctm.addressc);
+        statement.variables["nTotdebtno"] = Decimal(++place);
+        emit(std::move(statement));
+    });
+}
+
+} // namespace
+
+void customerLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                            const std::function<void(Listed)>& emit)
+{
+    runCustomerStatements(reader, customerLineStatement, criteria, emit);
+}
+
+void customerStatements(const Reader& reader, const StatementCriteria& criteria,
+                        const std::function<void(Listed)>& emit)
+{
+    runCustomerStatements(reader, customerStatement, criteria, emit);
+}
+
+NamedVariables<PeriodStatementCriteria> PeriodStatementCriteria::variables()
+{
+    using C = PeriodStatementCriteria;
+    return {
+        {"ldBtradedate", &C::period, &Range<Date>::xbeginno},
+        {"ldEtradedate", &C::period, &Range<Date>::xendno},
+        {"lxBeginno",
+         [](const C& criteria) { return Value(big5::padRight(criteria.customers.xbeginno, 10)); }},
+        {"lxEndno", [](const C& criteria) { return Value(big5::padRight(criteria.customers.xendno, 10)); }},
+        {"lnPtype", &C::form}};
+}
+
+void periodStatements(const Reader& reader, const PeriodStatementCriteria& criteria,
+                      const std::function<void(Listed)>& emit)
+{
+    const StatementKind& kind =
+        criteria.form == PeriodStatementForm::Lines ? customerPeriodLineStatement : customerPeriodStatement;
+    const StatementCriteria statement{.month = QString(),
+                                      .parties = criteria.customers,
+                                      .decimals = criteria.decimals,
+                                      .setting = criteria.setting,
+                                      .period = criteria.period};
+    bool any = false;
+    runStatements(reader, kind, statement, [&](Listed listed) {
+        const Row customer =
+            reader.find(st::ctm.ctmno, toText(listed.variables["lcCtmno"])).value_or(Row(st::ctm));
+        listed.variables["cPmark"] = criteria.setting;
+        listed.variables["lcCtmrem"] = customer.value(st::ctm.rem);
+        listed.variables["lcAddressc"] = customer.value(st::ctm.addressc);
+        listed.variables["lcAreano"] = customer.value(st::ctm.areano);
+        any = true;
+        emit(std::move(listed));
+    });
+    if (!any && criteria.customers.xbeginno == criteria.customers.xendno)
+        throw Refusal("S 查無資料");
+}
+
+void repairStatements(const Reader& reader, const StatementCriteria& criteria,
+                      const std::function<void(Listed)>& emit)
+{
+    runCustomerStatements(reader, repairStatement, criteria, emit);
+}
+
+void repairLineStatements(const Reader& reader, const StatementCriteria& criteria,
+                          const std::function<void(Listed)>& emit)
+{
+    runCustomerStatements(reader, repairLineStatement, criteria, emit);
 }
 
 } // namespace workshop

@@ -255,19 +255,26 @@ const DocumentKind salesReceipt{
     .numbering = {option::receiptNumbering, option::receiptLetter, st::cashin.cashino, st::stseqno.ocashseqno,
                   &st::chiseqno},
     .date = st::cashin.datadate,
-    .items = {&st::cashtra_v},
+    .items = {&st::cashtra_v, &st::cashtrb_v},
+    .writtenElsewhere = {st::cashin.accno},
     .effects =
         {
             .credit = {.customer = &st::cashin.ctmno, .amount = &st::cashin.totpay, .sign = -1},
             .paid = {{.documents = &st::outp,
                       .allocations = &st::cashtra,
-                      .missingRefusal = "W銷貨單 %1 不在檔內,故不可存檔"}},
+                      .missingRefusal = "W銷貨單 %1 不在檔內,故不可存檔"},
+                     {.documents = &st::outback,
+                      .offsets = &st::cashtrb,
+                      .mark = &st::outback.paymark,
+                      .missingRefusal = "W銷貨退回單 %1 不在檔內,故不可存檔",
+                      .heldRefusal = "W銷貨退回單 %1 已由其他收款沖帳,故不可存檔"}},
             .posting = {.sources = {st::cashin.cashino, st::cashin.datadate, st::cashin.ctmno,
                                     st::cashin.accno},
                         .amounts = {st::cashin.checkpay, st::cashin.cashpay, st::cashin.dispay,
                                     st::cashin.prepay, st::cashin.backpay, st::cashin.totpay}},
         },
     .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
+    .noDate = "X進貨日期未輸入",
     .saveFailed = "S存檔不成功!",
 };
 

@@ -32,7 +32,8 @@ extern const DocumentKind stockTransfer;
 /// units, so that nothing reading them knows the difference.
 extern const DocumentKind salesSlip;
 /// A receipt against sales (`cashin`) lowers its customer's credit in use by its total, and each of its
-/// allocations (`cashtra`) settles a sales slip. The counter checkout writes such receipts.
+/// allocations (`cashtra`) settles a sales slip; each offset (`cashtrb`) takes a sales return whole against
+/// what is owed, one offset at a time. The counter checkout writes such receipts.
 extern const DocumentKind salesReceipt;
 /// A purchase brings each line's quantity into the header's warehouse, and dates each part's last purchase
 /// with its price, never back. Its total is owed to the supplier until payments settle it.

@@ -12,6 +12,11 @@ struct Receipt : ReceiptHeader {
     Tag cashind{this, "cashind", {datadate}};
     Tag cashinn{this, "cashinn", {cashino}};
     Tag byCustomer{this, "byCustomer", {ctmno, datadate}};
+    // The orders of the browse list.
+    Tag byCustomerAlone{this, "byCustomerAlone", {ctmno}};
+    Tag byMonth{this, "byMonth", {monthsec}};
+    Tag byCheque{this, "byCheque", {checkno}};
+    Tag byVoucher{this, "byVoucher", {accno}};
 };
 extern const Receipt cashin;
 

@@ -232,10 +232,14 @@ void recordCreditAndVisits(World& world)
         const Vehicle& vehicle = world.vehicles[place];
         world.tx.update({{ctmr.lastin, vehicle.lastin}, {ctmr.rvlastin, vehicle.lastService}},
                         ctmr.carno == vehicle.carno);
-        // Every sixth is serviced at an interval that falls due within the coming month.
-        if (place % 6 == 3 && !vehicle.lastService.isEmpty() && vehicle.lastService < today)
-            world.tx.update({{ctmr.svmonth, Decimal((vehicle.lastService.daysTo(today) + 29) / 30)}},
-                            ctmr.carno == vehicle.carno);
+        // Every sixth is serviced at an interval that falls due within the coming month, and so is every one
+        // whose whole months run out within the coming week, so that the reminders have something to show.
+        if (vehicle.lastService.isEmpty() || vehicle.lastService >= today)
+            continue;
+        const int since = vehicle.lastService.daysTo(today);
+        const int months = (since + 29) / 30;
+        if (place % 6 == 3 || months * 30 - since < 7)
+            world.tx.update({{ctmr.svmonth, Decimal(months)}}, ctmr.carno == vehicle.carno);
     }
 }
 

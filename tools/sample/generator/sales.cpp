@@ -57,10 +57,11 @@ void addSales(World& world)
     const Part& sold = *stocked.front();
     const Decimal amount = sold.price;
     const Decimal saleTax = amount.percent(5).rounded(0);
+    const QString saleNumber = world.sales.next(), returnNumber = world.salesReturns.next();
     for (const auto& [number, header, line, warehouse] :
-         {std::tuple<QString, const CustomerHeader*, const CustomerLine*, const Code*>{"S00001", &outp,
+         {std::tuple<QString, const CustomerHeader*, const CustomerLine*, const Code*>{saleNumber, &outp,
                                                                                        &opitem, &outp.stno},
-          {"B00001", &outback, &obitem, &outback.stno}}) {
+          {returnNumber, &outback, &obitem, &outback.stno}}) {
         world.add(*header, {{header->tradeno, number},
                             {header->tradedate, day},
                             {*warehouse, mainWarehouse},
@@ -81,6 +82,8 @@ void addSales(World& world)
                           {line->curtype, "NTD"},
                           {line->exrate, 1}});
     }
+    // The return is open until a receipt offsets it.
+    world.tx.update({{outback.paymark, 1}}, outback.tradeno == returnNumber);
 }
 
 } // namespace workshop::sample

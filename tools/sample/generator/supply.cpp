@@ -6,6 +6,7 @@
 #include "schema/repair/orders.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
 
@@ -161,6 +162,78 @@ void addTransfer(World& world, const std::vector<Lot>& lots, const Date& date)
     }
 }
 
+/// A sale over the counter to a firm, paid when the period is not the last. Every fifth has a part brought
+/// back, left open for a receipt to offset.
+void addSale(World& world, std::span<const Lot> lots, Customer& customer, const Date& date, bool isPaid)
+{
+    const Settings& settings = world.installation.settings;
+    Row header(outp);
+    header.set(outp.tradeno, world.sales.next())
+        .set(outp.tradedate, date)
+        .set(outp.ctmno, customer.ctmno)
+        .set(outp.salesno, customer.salesno)
+        .set(outp.stno, mainWarehouse)
+        .set(outp.monthsec, getdebtm(settings, firmsClosingDay, date))
+        .set(outp.taxmark, taxAdded)
+        .set(outp.curtype, "NTD")
+        .set(outp.exrate, 1);
+    const Row stamped = Row(opitem).copyFrom(header);
+    RowSet lines(opitem);
+    for (const Lot& lot : lots) {
+        lines.append(stamped)
+            .set(opitem.line_no, lines.size())
+            .set(opitem.goodno, lot.part->goodno)
+            .set(opitem.unit, lot.part->item.unit)
+            .set(opitem.tradeqty, lot.quantity)
+            .set(opitem.saleprice, lot.part->price)
+            .set(opitem.cost, lot.part->cost);
+        lot.part->lastout = date;
+    }
+    setAmount(settings, outp, header, sumOfSubtotals(settings, opitem, lines), standardTaxRate,
+              Tax::Computed);
+    const Decimal total = header[outp.tamount];
+    header.set(outp.unpay, total);
+    customer.usecredit += total.rounded(0);
+    if (isPaid) {
+        const QString cashino = world.salesReceipts.next();
+        world.add(cashin, {{cashin.cashino, cashino},
+                           {cashin.datadate, date.addDays(5)},
+                           {cashin.ctmno, customer.ctmno},
+                           {cashin.monthsec, header[outp.monthsec]},
+                           {cashin.cashpay, total},
+                           {cashin.totpay, total},
+                           {cashin.curtype, "NTD"},
+                           {cashin.exrate, 1}});
+        world.add(
+            cashtra,
+            {{cashtra.cashino, cashino}, {cashtra.tradeno, header[outp.tradeno]}, {cashtra.tpay, total}});
+        header.set(outp.moneypay, total).set(outp.unpay, 0).set(outp.clsmark, "Y");
+        customer.usecredit -= total.rounded(0);
+    }
+    world.tx.insert(header);
+    world.tx.write(lines);
+    if (header[outp.tradeno].right(5).toInt() % 5 != 0 || lots.front().quantity < 2)
+        return;
+    Row back(outback);
+    back.copyFrom(header)
+        .set(outback.tradeno, world.salesReturns.next())
+        .set(outback.otradeno, header[outp.tradeno])
+        .set(outback.moneypay, 0)
+        .set(outback.clsmark, "")
+        .set(outback.paymark, 1);
+    RowSet returned(obitem);
+    returned.append(Row(obitem).copyFrom(lines[0]))
+        .set(obitem.tradeno, back[outback.tradeno])
+        .set(obitem.line_no, 1)
+        .set(obitem.tradeqty, 1);
+    setAmount(settings, outback, back, sumOfSubtotals(settings, obitem, returned), standardTaxRate,
+              Tax::Computed);
+    back.set(outback.unpay, back[outback.tamount]);
+    world.tx.insert(back);
+    world.tx.write(returned);
+    ++lots.front().part->inStock;
+}
+
 /// What the quick-service warehouse keeps of each fluid beyond what it uses.
 constexpr int serviceReserve = 12;
 
@@ -172,6 +245,21 @@ void supply(World& world, const std::vector<Record>& orders, const Date& date, b
     for (const Record& order : orders)
         for (const Row& line : order.lines())
             used[line[rv::orvitem.goodno]] += line[rv::orvitem.tradeqty].toInt();
+
+    // A few parts that a firm buys over the counter.
+    std::vector<Lot> sold;
+    std::vector<Customer*> firms;
+    for (Customer& customer : world.customers)
+        if (customer.isFirm)
+            firms.push_back(&customer);
+    for (int part = 0; part < 3 && !firms.empty(); ++part) {
+        Part& chosen = world.parts[world.dice.between(0, static_cast<int>(world.parts.size()) - 1)];
+        if (chosen.item.isLabour() || chosen.item.isFluid() ||
+            std::ranges::any_of(sold, [&](const Lot& lot) { return lot.part == &chosen; }))
+            continue;
+        sold.push_back({&chosen, world.dice.between(1, 3)});
+        used[chosen.goodno] += sold.back().quantity;
+    }
 
     std::map<QString, std::vector<Lot>> bought;
     std::vector<Lot> transferred;
@@ -199,6 +287,8 @@ void supply(World& world, const std::vector<Record>& orders, const Date& date, b
                         isPaid);
     if (!transferred.empty())
         addTransfer(world, transferred, date);
+    if (!sold.empty())
+        addSale(world, sold, *firms[world.dice.between(0, static_cast<int>(firms.size()) - 1)], date, isPaid);
 }
 
 void recordStock(World& world)

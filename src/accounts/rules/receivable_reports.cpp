@@ -1,0 +1,247 @@
+#include "accounts/rules/receivable_reports.h"
+
+#include "core/big5.h"
+#include "documents/rules/settlement.h"
+#include "schema/repair/orders.h"
+#include "schema/repair/receipts.h"
+#include "schema/trade/customers.h"
+#include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
+
+namespace workshop {
+
+NamedVariables<ReceiptReportCriteria> ReceiptReportCriteria::variables()
+{
+    using C = ReceiptReportCriteria;
+    return {{"xBeginno", &C::period, &Range<Date>::xbeginno},
+            {"xEndno", &C::period, &Range<Date>::xendno},
+            {"lcBctmno", &C::customers, &Range<QString>::xbeginno},
+            {"lcEctmno", &C::customers, &Range<QString>::xendno},
+            {"lnKind", &C::kind}};
+}
+
+Listed receiptsOfPeriod(const Reader& reader, const ReceiptReportCriteria& criteria)
+{
+    using st::cashin;
+    Columns wanted = cashin.columns();
+    wanted.push_back(st::ctm.ctmname);
+    return reader.rows(
+        from(cashin)
+            .lookUp(st::ctm.ctmno, cashin.ctmno)
+            .select(wanted)
+            .where(criteria.period.covers(cashin.datadate) && criteria.customers.covers(cashin.ctmno))
+            .orderBy({cashin.datadate, cashin.cashino}));
+}
+
+namespace {
+
+using st::outback;
+using st::outp;
+
+/// A sale or a return as a row of `outp`: a return's money is negative, its total is not, and its invoice
+/// number tells whether it was offset. A sale's invoice number is blank.
+Row documentRow(const Row& document, bool isReturn)
+{
+    Row row(outp);
+    row.copyFrom(document);
+    row.set(outp.recpno, QString());
+    if (isReturn) {
+        for (const Number* field : {&outp.amount, &outp.tax, &outp.moneypay, &outp.discount})
+            row.set(*field, -row[*field]);
+        row.set(outp.recpno, document[outback.paymark] == 1 ? "退貨未沖" : "退貨已沖");
+    }
+    return row;
+}
+
+bool isReturnRow(const Row& row)
+{
+    return !isBlank(row[outp.recpno]);
+}
+
+/// Orders rows by their keys, then a sale before a return of the same number.
+void sortRows(RowSet& rows, const std::function<QString(const Row&)>& key)
+{
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& one, const Row& other) {
+        const QString first = key(one) + QString(one[outp.tradeno]);
+        const QString second = key(other) + QString(other[outp.tradeno]);
+        if (first != second)
+            return first < second;
+        return !isReturnRow(one) && isReturnRow(other);
+    });
+}
+
+QString dateKey(const Date& date)
+{
+    return date.isEmpty() ? QString(8, ' ')
+                          : QString::asprintf("%04d%02d%02d", date.year(), date.month(), date.day());
+}
+
+QString padded(const QString& code)
+{
+    return big5::padRight(code, 10);
+}
+
+} // namespace
+
+NamedVariables<ReceivablesOfMonthsCriteria> ReceivablesOfMonthsCriteria::variables()
+{
+    using C = ReceivablesOfMonthsCriteria;
+    return {{"lcBmonth", [](const C& criteria) { return Value(criteria.firstMonth.left(4).trimmed()); }},
+            {"lcEmonth", [](const C& criteria) { return Value(criteria.lastMonth.left(4).trimmed()); }},
+            {"xBeginno", [](const C& criteria) { return Value(padded(criteria.customers.xbeginno)); }},
+            {"xEndno", [](const C& criteria) { return Value(padded(criteria.customers.xendno)); }}};
+}
+
+Listed receivablesOfMonths(const Reader& reader, const ReceivablesOfMonthsCriteria& criteria)
+{
+    const QString first = criteria.firstMonth.left(4).trimmed();
+    const QString last = criteria.lastMonth.left(4).trimmed();
+    const auto inMonths = [&](const Row& document, const Code& month) {
+        const QString own = QString(document[month]).left(4).trimmed();
+        return own >= first && own <= last;
+    };
+    RowSet rows(outp);
+    for (const Row& sale : reader.rows(from(outp).where(criteria.customers.covers(outp.ctmno))))
+        if (inMonths(sale, outp.monthsec) && (criteria.listsSettled || !openAmount(outp, sale).isZero()))
+            rows.append(documentRow(sale, false));
+    Query returns = from(outback).where(criteria.customers.covers(outback.ctmno));
+    if (!criteria.listsSettled)
+        returns = returns.where(outback.paymark == 1);
+    for (const Row& sentBack : reader.rows(returns))
+        if (inMonths(sentBack, outback.monthsec))
+            rows.append(documentRow(sentBack, true));
+
+    const bool one = criteria.isOneCustomer();
+    sortRows(rows, [one](const Row& row) {
+        return QString(row[outp.monthsec]).left(4).leftJustified(4) +
+               (one ? dateKey(row[outp.tradedate]) : padded(row[outp.ctmno]));
+    });
+    std::map<QString, Value> variables{{"lcCtmname", QString()}};
+    if (one)
+        if (const auto customer = reader.find(st::ctm.ctmno, criteria.customers.xbeginno))
+            variables["lcCtmname"] = QString((*customer)[st::ctm.ctmname]).trimmed();
+    return {std::move(rows), std::move(variables)};
+}
+
+NamedVariables<ReceivablesOfPeriodCriteria> ReceivablesOfPeriodCriteria::variables()
+{
+    using C = ReceivablesOfPeriodCriteria;
+    static const QStringList states{"已沖", "未沖", "全部"};
+    return {{"cBctmno", &C::customers, &Range<QString>::xbeginno},
+            {"cEctmno", &C::customers, &Range<QString>::xendno},
+            {"dBdate", &C::period, &Range<Date>::xbeginno},
+            {"dEdate", &C::period, &Range<Date>::xendno},
+            {"cStno", [](const C& criteria) { return Value(padded(criteria.warehouse)); }},
+            {"nOpkey1", &C::state},
+            {"nOpkey2", &C::order},
+            {"nChkbox", [](const C& criteria) { return Value(Decimal(criteria.hasSubtotals() ? 1 : 0)); }},
+            {"cPtype", [](const C& criteria) { return Value(states.value(criteria.state.chosen - 1)); }}};
+}
+
+Listed receivablesOfPeriod(const Reader& reader, const ReceivablesOfPeriodCriteria& criteria)
+{
+    const SettledState state = criteria.state.value();
+    const QString warehouse = criteria.warehouse.trimmed();
+    const auto wanted = [&](const Row& document, const Code& stno) {
+        return warehouse.isEmpty() || QString(document[stno]).trimmed() == warehouse;
+    };
+    RowSet rows(outp);
+    for (const Row& sale : reader.rows(from(outp).where(criteria.customers.covers(outp.ctmno) &&
+                                                        criteria.period.covers(outp.tradedate)))) {
+        const bool settled = openAmount(outp, sale).isZero();
+        if (wanted(sale, outp.stno) &&
+            (state == SettledState::All || settled == (state == SettledState::Settled)))
+            rows.append(documentRow(sale, false));
+    }
+    Query returns = from(outback).where(criteria.customers.covers(outback.ctmno) &&
+                                        criteria.period.covers(outback.tradedate));
+    if (state != SettledState::All)
+        returns = returns.where(outback.paymark == (state == SettledState::Settled ? 2 : 1));
+    for (const Row& sentBack : reader.rows(returns))
+        if (wanted(sentBack, outback.stno))
+            rows.append(documentRow(sentBack, true));
+
+    switch (criteria.order.value()) {
+    case ReceivablesOrder::CustomerAndDate:
+        sortRows(rows, [](const Row& row) { return padded(row[outp.ctmno]) + dateKey(row[outp.tradedate]); });
+        break;
+    case ReceivablesOrder::CustomerAndMonth:
+        sortRows(rows, [](const Row& row) {
+            return padded(row[outp.ctmno]) + QString(row[outp.monthsec]).left(4).leftJustified(4);
+        });
+        break;
+    case ReceivablesOrder::DateAndNumber:
+        sortRows(rows, [](const Row& row) { return dateKey(row[outp.tradedate]); });
+        break;
+    }
+    return rows;
+}
+
+NamedVariables<RepairReceivablesCriteria> RepairReceivablesCriteria::variables()
+{
+    using C = RepairReceivablesCriteria;
+    return {{"lcBmonth", [](const C& criteria) { return Value(criteria.firstMonth.left(10).trimmed()); }},
+            {"lcEmonth", [](const C& criteria) { return Value(criteria.lastMonth.left(10).trimmed()); }},
+            {"xBeginno", [](const C& criteria) { return Value(padded(criteria.customers.xbeginno)); }},
+            {"xEndno", [](const C& criteria) { return Value(padded(criteria.customers.xendno)); }},
+            {"lcBdayno", &C::period, &Range<Date>::xbeginno},
+            {"lcEdayno", &C::period, &Range<Date>::xendno},
+            {"lnOpkey", &C::basis}};
+}
+
+Listed repairReceivables(const Reader& reader, const RepairReceivablesCriteria& criteria)
+{
+    using rv::outrv;
+    const bool byMonths = criteria.basis == RepairReceivablesBasis::Months;
+    Query orders = from(outrv).where(criteria.customers.covers(outrv.ctmno));
+    if (!byMonths)
+        orders = orders.where(criteria.period.covers(outrv.tradedate));
+    const QString first = criteria.firstMonth.left(10).trimmed();
+    const QString last = criteria.lastMonth.left(10).trimmed();
+    RowSet rows(outrv);
+    for (const Row& order : reader.rows(orders)) {
+        const QString month = QString(order[outrv.monthsec]).trimmed();
+        if (byMonths && (month.left(first.size()) < first || month.left(last.size()) > last))
+            continue;
+        const Decimal open =
+            order[outrv.amount] + order[outrv.tax] - order[outrv.moneypay] - order[outrv.discount];
+        if (criteria.listsSettled || !open.isZero())
+            rows.append(order);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [byMonths](const Row& one, const Row& other) {
+        const auto key = [byMonths](const Row& row) {
+            return (byMonths ? padded(row[rv::outrv.monthsec]) : dateKey(row[rv::outrv.tradedate])) +
+                   padded(row[rv::outrv.ctmno]);
+        };
+        return key(one) < key(other);
+    });
+    std::map<QString, Value> variables{{"lcCtmname", QString()}};
+    if (criteria.customers.xbeginno == criteria.customers.xendno)
+        if (const auto customer = reader.find(st::ctm.ctmno, criteria.customers.xbeginno))
+            variables["lcCtmname"] = QString((*customer)[st::ctm.ctmname]).trimmed();
+    return {std::move(rows), std::move(variables)};
+}
+
+NamedVariables<RepairReceiptCriteria> RepairReceiptCriteria::variables()
+{
+    using C = RepairReceiptCriteria;
+    return {{"lcBctmno", [](const C& criteria) { return Value(padded(criteria.customers.xbeginno)); }},
+            {"lcEctmno", [](const C& criteria) { return Value(padded(criteria.customers.xendno)); }},
+            {"lcBdayno", &C::period, &Range<Date>::xbeginno},
+            {"lcEdayno", &C::period, &Range<Date>::xendno}};
+}
+
+Listed repairReceiptsOfPeriod(const Reader& reader, const RepairReceiptCriteria& criteria)
+{
+    using rv::cashinrv;
+    Columns wanted = cashinrv.columns();
+    wanted.push_back(st::ctm.ctmname);
+    return reader.rows(
+        from(cashinrv)
+            .lookUp(st::ctm.ctmno, cashinrv.ctmno)
+            .select(wanted)
+            .where(criteria.period.covers(cashinrv.datadate) && criteria.customers.covers(cashinrv.ctmno))
+            .orderBy({cashinrv.datadate, cashinrv.cashino}));
+}
+
+} // namespace workshop

@@ -1,0 +1,94 @@
+#include "accounts/rules/sales_receipt.h"
+
+#include "common/options/masters.h"
+#include "documents/rules/settlement.h"
+#include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
+
+namespace workshop {
+
+using st::cashin;
+using st::cashtra;
+using st::cashtrb;
+using st::outback;
+using st::outp;
+
+namespace {
+
+RowSet& offsets(Record& receipt)
+{
+    return receipt.items.at(1);
+}
+
+/// Documents of the receipt's customer and, where currencies are kept, in its currency.
+Query ofTheReceipt(const Installation& installation, const CustomerHeader& documents, const Row& receipt)
+{
+    Query found = from(documents)
+                      .select({documents.tradeno, documents.monthsec, documents.tamount, documents.moneypay,
+                               documents.discount})
+                      .where(documents.ctmno == receipt[cashin.ctmno]);
+    if (installation.settings[option::foreignCurrencies]) {
+        const QString currency = QString(receipt[cashin.curtype]).trimmed();
+        if (currency == installation.settings.homeCurrency().trimmed())
+            found = found.where(documents.curtype == currency || documents.curtype == QString());
+        else
+            found = found.where(documents.curtype == currency);
+    }
+    return found.orderBy({documents.tradeno});
+}
+
+} // namespace
+
+void totalSalesReceipt(Row& receipt)
+{
+    receipt.set(cashin.totpay, receipt[cashin.cashpay] + receipt[cashin.checkpay] + receipt[cashin.dispay] +
+                                   receipt[cashin.prepay] + receipt[cashin.backpay]);
+}
+
+void loadOpenSales(const Installation& installation, Record& receipt)
+{
+    const Reader& reader = installation.store;
+    const QString month = QString(receipt.header[cashin.monthsec]).left(4).trimmed();
+    receipt.lines().clear();
+    for (const Row& sale : reader.rows(ofTheReceipt(installation, outp, receipt.header)))
+        if (!openAmount(outp, sale).isZero() &&
+            (month.isEmpty() || QString(sale[outp.monthsec]).trimmed().left(month.size()) <= month))
+            receipt.lines().append().set(cashtra.tradeno, sale[outp.tradeno]);
+    offsets(receipt).clear();
+    for (const Row& open :
+         reader.rows(ofTheReceipt(installation, outback, receipt.header).where(outback.paymark == 1)))
+        if (month.isEmpty() || QString(open[outback.monthsec]).trimmed() == month)
+            offsets(receipt)
+                .append()
+                .set(cashtrb.tradeno, open[outback.tradeno])
+                .set(cashtrb.cashmark, false);
+}
+
+void allocateSalesReceipt(const Reader& reader, Record& receipt)
+{
+    totalSalesReceipt(receipt.header);
+    shareOut(reader, outp, cashtra, receipt.lines(), receipt.header[cashin.totpay],
+             receipt.header[cashin.dispay]);
+}
+
+bool isSalesReceiptFullyAllocated(const Settings& settings, Record receipt)
+{
+    totalSalesReceipt(receipt.header);
+    return allocatedTotal(settings, cashtra, receipt.lines()) == receipt.header[cashin.totpay];
+}
+
+QString saveSalesReceipt(Installation& installation, Record receipt)
+{
+    totalSalesReceipt(receipt.header);
+    dropEmptyAllocations(cashtra, receipt.lines());
+    offsets(receipt).removeIf(
+        [](const Row& line) { return isBlank(line[cashtrb.tradeno]) || !line[cashtrb.cashmark]; });
+    return saveDocument(installation, salesReceipts, std::move(receipt));
+}
+
+bool deleteSalesReceipt(Installation& installation, const Row& header)
+{
+    return deleteDocument(installation.store, salesReceipts, header);
+}
+
+} // namespace workshop

@@ -1,0 +1,246 @@
+#include "repair/rules/repair_reports.h"
+
+#include "schema/repair/codes.h"
+#include "schema/repair/orders.h"
+#include "schema/repair/vehicles.h"
+#include "schema/trade/parts.h"
+
+namespace workshop {
+
+using rv::orvitem;
+using rv::outrv;
+using rv::quotrv;
+
+const DepartmentTotalRow departmentTotalRow{"pdayrvp2"};
+const MonthRow monthRow{"pwyear"};
+
+namespace {
+
+QString previousPlateOf(const Reader& reader, const QString& carno)
+{
+    if (carno.trimmed().isEmpty())
+        return {};
+    return QString(reader.lookUp(rv::ctmr.ocarno, rv::ctmr.carno, carno)).trimmed();
+}
+
+/// Keeps the rows of the vehicle, and of its previous plate where that is asked for.
+void keepVehicle(const Reader& reader, const RepairPeriodCriteria& criteria, const Code& carno, RowSet& rows)
+{
+    const QString plate = criteria.carno.trimmed();
+    if (plate.isEmpty())
+        return;
+    const QString previous = criteria.previousPlate ? previousPlateOf(reader, plate) : QString();
+    rows.removeIf([&](const Row& row) {
+        const QString own = QString(row[carno]).trimmed();
+        return own != plate && (previous.isEmpty() || own != previous);
+    });
+}
+
+/// One row per key, in order of the keys: the first row of each, with `summed` added up.
+RowSet grouped(const RowSet& rows, const Column& key, const std::vector<const Number*>& summed)
+{
+    std::map<QString, Row> byKey;
+    for (const Row& row : rows) {
+        auto [place, added] = byKey.try_emplace(toText(row.value(key)), row);
+        if (added)
+            continue;
+        for (const Number* field : summed)
+            place->second.set(*field, place->second[*field] + row[*field]);
+    }
+    RowSet result(rows.table());
+    for (auto& [code, row] : byKey)
+        result.append(std::move(row));
+    return result;
+}
+
+Query linesOfPeriod(const RepairPeriodCriteria& criteria)
+{
+    Columns wanted = orvitem.columns();
+    wanted.push_back(st::goods.goodname);
+    return from(orvitem)
+        .lookUp(st::goods.goodno, orvitem.goodno)
+        .select(wanted)
+        .where(criteria.period.covers(orvitem.tradedate) && criteria.owners.covers(orvitem.ctmno));
+}
+
+Listed withPlate(const Reader& reader, const RepairPeriodCriteria& criteria, RowSet rows)
+{
+    return {std::move(rows), {{"lcOcarno", previousPlateOf(reader, criteria.carno)}}};
+}
+
+} // namespace
+
+NamedVariables<RepairPeriodCriteria> RepairPeriodCriteria::variables()
+{
+    using C = RepairPeriodCriteria;
+    return {
+        {"lcBdayno", &C::period, &Range<Date>::xbeginno},
+        {"lcEdayno", &C::period, &Range<Date>::xendno},
+        {"lcBctmno", &C::owners, &Range<QString>::xbeginno},
+        {"lcEctmno", &C::owners, &Range<QString>::xendno},
+        {"lcBsalesno", &C::salespeople, &Range<QString>::xbeginno},
+        {"lcEsalesno", &C::salespeople, &Range<QString>::xendno},
+        {"lcBgoodno", &C::parts, &Range<QString>::xbeginno},
+        {"lcEgoodno", &C::parts, &Range<QString>::xendno},
+        {"lcCarno", [](const C& criteria) { return Value(criteria.carno); }},
+        {"lcTradeno", [](const C& criteria) { return Value(criteria.tradeno.trimmed()); }},
+        {"lcRvdeptname", [](const C& criteria) { return Value(criteria.department); }},
+        {"lnChkbox", [](const C& criteria) { return Value(Decimal(criteria.previousPlate ? 1 : 0)); }},
+        {"lnPtype", &C::exit},
+        {"lnDepttot", [](const C& criteria) { return Value(Decimal(criteria.departmentTotals ? 1 : 0)); }}};
+}
+
+Listed ordersOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    RowSet rows = reader.rows(from(outrv)
+                                  .where(criteria.period.covers(outrv.tradedate) &&
+                                         criteria.owners.covers(outrv.ctmno) &&
+                                         criteria.salespeople.covers(outrv.salesno))
+                                  .orderBy({outrv.tradedate, outrv.tradeno}));
+    keepVehicle(reader, criteria, outrv.carno, rows);
+    if (const ExitState exit = criteria.exit.value(); exit != ExitState::All)
+        rows.removeIf(
+            [&](const Row& order) { return order[outrv.foutdate].isEmpty() == (exit == ExitState::Left); });
+    return withPlate(reader, criteria, std::move(rows));
+}
+
+Listed ordersOfVehicle(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    if (criteria.carno.trimmed().isEmpty())
+        throw Refusal("S 車牌號碼不可為空白");
+    return reader.rows(from(outrv)
+                           .where(criteria.period.covers(outrv.tradedate) && outrv.carno == criteria.carno)
+                           .orderBy({outrv.tradedate, outrv.tradeno}));
+}
+
+Listed orderLinesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    Columns wanted = orvitem.columns();
+    wanted.push_back(st::goods.goodname);
+    RowSet found =
+        reader.rows(from(orvitem)
+                        .lookUp(st::goods.goodno, orvitem.goodno)
+                        .select(wanted)
+                        .where(criteria.period.covers(orvitem.tradedate) &&
+                               criteria.owners.covers(orvitem.ctmno) && criteria.parts.covers(orvitem.goodno))
+                        .orderBy({orvitem.tradeno, orvitem.line_no}));
+    keepVehicle(reader, criteria, orvitem.carno, found);
+    if (const QString department = criteria.department.trimmed(); !department.isEmpty())
+        found.removeIf(
+            [&](const Row& line) { return QString(line[orvitem.rvdeptname]).trimmed() != department; });
+    // The unit as the part is sold now.
+    for (Row& line : found)
+        line.set(orvitem.unit, reader.lookUp(st::goods.unit, st::goods.goodno, line[orvitem.goodno]));
+    if (!criteria.departmentTotals)
+        return withPlate(reader, criteria, std::move(found));
+
+    std::map<QString, Row> byDepartment;
+    Decimal quantity, amount;
+    for (const Row& line : found) {
+        const QString name = QString(line[orvitem.rvdeptname]).trimmed();
+        auto [place, added] = byDepartment.try_emplace(name, Row(departmentTotalRow));
+        Row& total = place->second;
+        if (added)
+            total.set(departmentTotalRow.rvdeptname, name)
+                .set(departmentTotalRow.rvdeptno,
+                     reader.lookUp(rv::rvdept.rvdeptno, rv::rvdept.rvdeptname, name));
+        total.set(departmentTotalRow.tradeqty, total[departmentTotalRow.tradeqty] + line[orvitem.tradeqty]);
+        total.set(departmentTotalRow.gamount, total[departmentTotalRow.gamount] + line[orvitem.gamount]);
+        quantity += line[orvitem.tradeqty];
+        amount += line[orvitem.gamount];
+    }
+    RowSet totals(departmentTotalRow);
+    for (auto& [name, total] : byDepartment)
+        totals.append(std::move(total));
+    Listed listed = withPlate(reader, criteria, std::move(totals));
+    listed.variables.insert({{"nTotQty", quantity}, {"nTotAmt", amount}});
+    return listed;
+}
+
+Listed estimatesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    RowSet rows = reader.rows(
+        from(quotrv)
+            .where(criteria.period.covers(quotrv.tradedate) && criteria.owners.covers(quotrv.ctmno))
+            .orderBy({quotrv.tradedate, quotrv.tradeno}));
+    keepVehicle(reader, criteria, quotrv.carno, rows);
+    return withPlate(reader, criteria, std::move(rows));
+}
+
+Listed profitLines(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    const QString tradeno = criteria.tradeno.trimmed();
+    RowSet lines = reader.rows(
+        tradeno.isEmpty()
+            ? from(orvitem)
+                  .where(criteria.period.covers(orvitem.tradedate) && criteria.owners.covers(orvitem.ctmno))
+                  .orderBy({orvitem.tradeno, orvitem.line_no})
+            : from(orvitem).where(orvitem.tradeno == criteria.tradeno).orderBy({orvitem.line_no}));
+    RepairPeriodCriteria wholePlate = criteria;
+    wholePlate.previousPlate = false;
+    keepVehicle(reader, wholePlate, orvitem.carno, lines);
+    return lines;
+}
+
+Listed staffLines(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    RowSet lines = reader.rows(
+        linesOfPeriod(criteria)
+            .where(criteria.parts.covers(orvitem.goodno) && criteria.salespeople.covers(orvitem.rvsalesno))
+            .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
+    for (Row& line : lines)
+        line.set(orvitem.unit, reader.lookUp(st::goods.unit, st::goods.goodno, line[orvitem.goodno]));
+    RepairPeriodCriteria wholePlate = criteria;
+    wholePlate.previousPlate = false;
+    keepVehicle(reader, wholePlate, orvitem.carno, lines);
+    return lines;
+}
+
+Listed staffTotals(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    RowSet lines = reader.rows(from(orvitem)
+                                   .where(criteria.period.covers(orvitem.tradedate) &&
+                                          criteria.salespeople.covers(orvitem.rvsalesno))
+                                   .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
+    for (Row& line : lines)
+        line.set(orvitem.saleprice,
+                 (line[orvitem.tradeqty] * line[orvitem.saleprice]).rounded(criteria.decimals));
+    return grouped(lines, orvitem.rvsalesno,
+                   {&orvitem.saleprice, &orvitem.wkprice, &orvitem.gamount, &orvitem.discrate});
+}
+
+Listed vehicleCosts(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    const RowSet orders = reader.rows(from(outrv)
+                                          .where(criteria.period.covers(outrv.tradedate) &&
+                                                 criteria.owners.covers(outrv.ctmno) &&
+                                                 criteria.salespeople.covers(outrv.salesno))
+                                          .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno}));
+    return grouped(orders, outrv.carno, {&outrv.psamount, &outrv.pdamount, &outrv.pwamount, &outrv.amount});
+}
+
+Listed yearByMonth(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    if (criteria.year.trimmed().isEmpty())
+        throw Refusal("S 年度不可為空白");
+    const int year = criteria.year.trimmed().toInt() + (criteria.rocYears ? 1911 : 0);
+    static const QStringList numerals{"一", "二", "三", "四", "五",   "六",
+                                      "七", "八", "九", "十", "十一", "十二"};
+    RowSet months(monthRow);
+    for (const QString& numeral : numerals)
+        months.append(Row(monthRow)).set(monthRow.monthno, numeral);
+    for (const Row& order : reader.rows(from(outrv).where(
+             outrv.tradedate >= Date(year, 1, 1) && outrv.tradedate <= Date(year, 12, 31) &&
+             criteria.owners.covers(outrv.ctmno) && criteria.salespeople.covers(outrv.salesno)))) {
+        Row& month = months[order[outrv.tradedate].month() - 1];
+        month.set(monthRow.qty, month[monthRow.qty] + 1);
+        month.set(monthRow.psamount, month[monthRow.psamount] + order[outrv.psamount]);
+        month.set(monthRow.pdamount, month[monthRow.pdamount] + order[outrv.pdamount]);
+        month.set(monthRow.pwamount, month[monthRow.pwamount] + order[outrv.pwamount]);
+        month.set(monthRow.amtcost, month[monthRow.amtcost] + order[outrv.amtcost]);
+        month.set(monthRow.amount, month[monthRow.amount] + order[outrv.amount]);
+    }
+    return {std::move(months), {{"lcYear", criteria.year.trimmed()}, {"lnYear", Decimal(year)}}};
+}
+
+} // namespace workshop
