@@ -57,11 +57,42 @@ TileProfile serverTile()
     return tile;
 }
 
+/// On the local tables, or on the server's when the screen reads from it.
+TileProfile eitherTile()
+{
+    TileProfile tile;
+    tile.className = "thobjps";
+    tile.store = TileStore::ByHost;
+    tile.stopSale = false;
+    tile.rules = PriceRules::Four;
+    tile.dealerLevels = 5;
+    tile.priceRule = {Sysmark::Six, 32};
+    tile.movingCost = {Sysmark::Six, 40};
+    tile.standardCostValue = '1';
+    tile.dealerPrices = {};
+    tile.accumulation = {Sysmark::Six, 34};
+    tile.tareOnGoods = true;
+    tile.textWeight = true;
+    tile.stockWarning = false;
+    tile.lineHook = false;
+    tile.explodes = false;
+    tile.priceFloor = false;
+    tile.keepsAmount = true;
+    tile.saleTaxRate = false;
+    tile.taxByGoods = {Sysmark::Six, 41};
+    tile.taxByGoodsValue = '1';
+    tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Main, 300}); };
+    tile.compactPole = true;
+    tile.closingHook = {Sysmark::Six, 33};
+    tile.closingHookToo = {Sysmark::Zero, 181};
+    return tile;
+}
+
 } // namespace
 
 const std::vector<TileProfile>& tileProfiles()
 {
-    static const std::vector<TileProfile> profiles{baseTile(), serverTile()};
+    static const std::vector<TileProfile> profiles{baseTile(), serverTile(), eitherTile()};
     return profiles;
 }
 

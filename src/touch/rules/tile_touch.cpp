@@ -92,12 +92,12 @@ public:
             return false;
         t.customer = m_host.boxes().customer.trimmed();
         t.now = m_installation.platform.now();
-        if (isStopped(t.code))
+        if (m_profile.stopSale && isStopped(t.code))
             return false;
         customerTerms();
         extras(4);
         lookUp();
-        if (t.goods && t.goodno != t.code && isStopped(t.goodno))
+        if (m_profile.stopSale && t.goods && t.goodno != t.code && isStopped(t.goodno))
             return false;
         if (t.goods) {
             goodsData();
@@ -109,7 +109,7 @@ public:
         }
         totalsAndTax();
         showLine();
-        if (m_parameters().on(m_profile.closingHook))
+        if (m_parameters().on(m_profile.closingHook) || m_parameters().on(m_profile.closingHookToo))
             m_context.tileHost.closingHook();
         return true;
     }
@@ -137,7 +137,8 @@ private:
     Decimal goods(const Number& field) const { return (*m_touch.goods)[field]; }
     Decimal costOf(const Row& row) const
     {
-        return on(m_profile.movingCost, '0') ? row[st::goods.scost] : row[st::goods.cost];
+        return on(m_profile.movingCost, m_profile.standardCostValue) ? row[st::goods.scost]
+                                                                     : row[st::goods.cost];
     }
 
     bool isStopped(const QString& code)
@@ -165,7 +166,7 @@ private:
         t.dealerLevel = (*customer)[st::ctm.outside].toInt();
         const Decimal rate = (*customer)[st::ctm.discrate];
         t.customerRate = rate.isZero() ? Decimal(1) : rate.percent(1);
-        if (on(m_profile.dealerPrices, '0'))
+        if (m_profile.dealerPrices.position > 0 && on(m_profile.dealerPrices, '0'))
             t.dealerLevel = 0;
     }
 
@@ -311,6 +312,7 @@ private:
     {
         const Place scaleOn{Sysmark::Zero, 172}, scaleHere{Sysmark::Zero, 173};
         if (!m_profile.weighs || !on(scaleOn) || !on(scaleHere, '0') ||
+            (m_profile.textWeight && !on({Sysmark::Zero, 183}, '0')) ||
             added(ts::goodsadd.weightmk) != Decimal(1))
             return std::nullopt;
         Scale* scale = m_host.scale();
@@ -322,7 +324,8 @@ private:
             answer = scale->read(setting);
             reading = weightOf(answer);
         }
-        const Decimal quantity = reading - added(ts::goodsadd.wgw);
+        const Decimal tare = m_profile.tareOnGoods ? goods(st::goods.gw) : added(ts::goodsadd.wgw);
+        const Decimal quantity = reading - tare;
         // A reading at or below the tare weighs nothing.
         if (reading.isZero() || quantity <= 0) {
             m_installation.msgbox(zeroReading);
@@ -379,7 +382,7 @@ private:
             fresh.goodname2 = (*t.goods)[st::goods.goodname].trimmed();
             fresh.tradeqty = t.quantity;
             fresh.saleprice = fresh.saleprice2 = fresh.beforePromotion = t.linePrice;
-            fresh.rem = m_profile.keepsAmount ? QString() : (t.barcodeRemark + " " + t.weightText).trimmed();
+            fresh.rem = m_profile.combinationBarcode ? t.barcodeRemark + " " + t.weightText : t.weightText;
             fresh.cost = m_cost;
             fresh.stax = added(ts::goodsadd.stax);
             fresh.tilePrice = tilePrice();
@@ -431,7 +434,7 @@ private:
     void components()
     {
         TileTouch& t = m_touch;
-        if (added(ts::goodsadd.cobmk) != Decimal(1))
+        if (!m_profile.explodes || added(ts::goodsadd.cobmk) != Decimal(1))
             return;
         if (m_profile.bomNeedsSwitch && (m_context.values.softverno != "001" || !on({Sysmark::Seven, 84})))
             return;
@@ -545,7 +548,7 @@ private:
     {
         Totals totals;
         Decimal taxable, zeroRate;
-        const bool byGoods = on(m_profile.taxByGoods, '!');
+        const bool byGoods = on(m_profile.taxByGoods, m_profile.taxByGoodsValue);
         for (const SaleLine& line : m_sale.lines) {
             ++totals.lines;
             totals.quantity += line.tradeqty;
@@ -601,9 +604,13 @@ private:
         int width = m_parameters().number(m_profile.poleWidth);
         if (width == 0)
             width = 30;
+        if (m_profile.compactPole) {
+            compactPole(line, text(line, name));
+            return;
+        }
         const QChar layout = m_parameters().flag(m_profile.poleLayout);
         const QChar mode = m_parameters().flag(m_profile.poleMode);
-        const PoleText text{name, line.tradeqty, line.amount(m_decimals.amount), m_totals.total()};
+        const PoleText text = this->text(line, name);
         CustomerDisplay& display = m_context.touch.display;
         if (layout == '2') {
             const bool total = !on({Sysmark::Zero, 171}, '0');
@@ -626,6 +633,27 @@ private:
                                                   : PriceTotalForm::Padded;
         if (mode == '0' || mode == '1' || mode == '2')
             display.showOnPole(poleBytes(PoleLayout::PriceAndTotal, width, text, m_decimals, form));
+    }
+
+    PoleText text(const SaleLine& line, const QString& name) const
+    {
+        return {name, line.tradeqty, line.amount(m_decimals.amount), m_totals.total()};
+    }
+    void compactPole(const SaleLine& line, const PoleText& text)
+    {
+        CustomerDisplay& display = m_context.touch.display;
+        const QChar layout = m_parameters().flag({Sysmark::Main, 387});
+        if (layout == '0') {
+            display.showOnPole(poleBytes(PoleLayout::FullWidth, 30, text, m_decimals));
+        } else if (layout == '1') {
+            display.showOnPole(
+                poleBytes(PoleLayout::PriceAndTotal, 20, text, m_decimals, PriceTotalForm::AsBuilt));
+        } else if (layout == '2') {
+            const bool total = !on({Sysmark::Zero, 171}, '0');
+            display.showOnPriceDisplay(eightDigitBytes(total ? m_totals.total().toString(m_decimals.amount)
+                                                             : line.saleprice.toString(m_decimals.price),
+                                                       total));
+        }
     }
 
 public:

@@ -71,14 +71,19 @@ struct TileProfile {
     int dealerLevels = 9; ///< 9, or 5: a higher level is priced at the list price
     Place priceRule;      ///< the rule's digit
     Place presetAllowed;  ///< "0" clears the preset-price priority; none when the position is 0
-    Place movingCost{Sysmark::Main, 328};   ///< "0": the standard cost
-    Place dealerPrices{Sysmark::Main, 274}; ///< "0": every customer at level 0
+    Place movingCost{Sysmark::Main, 328}; ///< at `standardCostValue`: the standard cost
+    QChar standardCostValue = '0';
+    Place dealerPrices{Sysmark::Main, 274}; ///< "0": every customer at level 0; none when the position is 0
+    bool stopSale = true;
 
     bool accumulates = true;
     Place accumulation; ///< "1": a touch adds to the goods' line
     bool weighs = true;
+    bool tareOnGoods = false; ///< the tare is the goods' gross weight rather than the touch field
+    bool textWeight = false;  ///< the scale always answers in text
     bool stockWarning = true;
     bool lineHook = true;
+    bool explodes = true;       ///< an assembly brings its components from the bill of materials
     bool bomNeedsSwitch = true; ///< otherwise an assembly explodes whenever it has a bill of materials
     bool keepsAmount = false;   ///< every line carries its amount in gamount
     bool documentDatePromotions = false; ///< promotions compare the sale's date rather than the clock's
@@ -92,11 +97,16 @@ struct TileProfile {
     Place timePromotion;
     Place quantityPromotion;
     Place taxByGoods;
+    QChar taxByGoodsValue = '!';
     Place poleOn;
     Place poleWidth;
     Place poleLayout;
     Place poleMode;
     Place closingHook;
+    Place closingHookToo; ///< a second switch that also runs the closing hook
+    /// The pole display's layout at one switch: full width at 30, price and total at 20, or the price
+    /// display.
+    bool compactPole = false;
     std::vector<ExtraStep> extras;
 };
 

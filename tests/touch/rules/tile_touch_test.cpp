@@ -238,8 +238,8 @@ TEST_F(TileTest, WeighingTakesEachFormOfTheScalesAnswerLessTheTare)
     };
     const Case cases[] = {
         {Decimal::parse(u"1.5").value(), "1 W1 1.3x200.00=260 k1"},
-        {QString("1.5,2.8.0"), "1 W1 1.3x200.00=260 k1  2斤8兩0"},
-        {QString("0.7,0.11.2"), "1 W1 0.5x200.00=100 k1  11兩2"},
+        {QString("1.5,2.8.0"), "1 W1 1.3x200.00=260 k1   2斤8兩0"},
+        {QString("0.7,0.11.2"), "1 W1 0.5x200.00=100 k1   11兩2"},
     };
     for (const Case& c : cases) {
         host.theSale = {};
@@ -329,6 +329,40 @@ TEST_F(TileTest, TheCustomerSeesTheLineOnThePoleOrThePriceDisplay)
     parameters.set(Sysmark::Four, 81, "1");
     ASSERT_TRUE(touch("thobjs", "A1"));
     EXPECT_EQ(tileHost.closingHooks, 1);
+}
+
+TEST_F(TileTest, TheLocalOrServerTileWeighsLessTheGrossWeightAndAddsToItsLine)
+{
+    product("W2", "蝦仁", 300, {{st::goods.gw, Decimal::parse(u"0.1").value()}, {st::goods.scost, 120}},
+            {{ts::goodsadd.weightmk, 1}, {ts::goodsadd.cobmk, 1}});
+    add(ts::bom, {{ts::bom.prodno, "W2"}});
+    add(ts::bitem, {{ts::bitem.prodno, "W2"}, {ts::bitem.goodno, "B2"}, {ts::bitem.bomqty, 1}});
+    settings.set(option::quantityDecimals, 1);
+    parameters.set(Sysmark::Zero, 172, "1");
+    parameters.set(Sysmark::Six, 34, "1");   // accumulation
+    parameters.set(Sysmark::Six, 40, "1");   // the standard cost
+    parameters.set(Sysmark::Zero, 181, "1"); // the closing hook
+    parameters.set(Sysmark::Main, 300, "1"); // the pole display, full width
+    host.theBoxes.invoiceKind = "三聯";
+    scale.answers = {QString("1.1,1.9.6"), QString("0.6,0.9.6"), QString("0.1,0.1.6")};
+    ASSERT_TRUE(touch("thobjps", "W2"));
+    ASSERT_TRUE(touch("thobjps", "W2"));
+    ASSERT_TRUE(touch("thobjps", "W2")); // at the tare: nothing more
+    EXPECT_EQ(messages(), "讀取重量為0,請重試!");
+    EXPECT_THAT(linesOf(host.theSale), ElementsAre("1 W2 1.5x300.00=450 k1  1斤9兩6"));
+    EXPECT_EQ(host.theSale.lines[0].cost, 120);
+    EXPECT_EQ(host.shown.tax, 23);
+    EXPECT_EQ(tileHost.closingHooks, 3);
+    ASSERT_EQ(pole.written.size(), 3);
+    EXPECT_EQ(pole.written[1],
+              poleBytes(PoleLayout::FullWidth, 30, {"蝦仁", Decimal::parse(u"1.5").value(), 450, 473},
+                        decimalsOf(installation)));
+
+    // The price display, and goods not found.
+    parameters.set(Sysmark::Main, 387, "2");
+    ASSERT_TRUE(touch("thobjps", "B2"));
+    EXPECT_EQ(priceDisplay.written.join(), eightDigitBytes("40.00", false));
+    EXPECT_EQ(host.theSale.lines[1].gamount, 40);
 }
 
 TEST(PromotionWindow, BothEndsHoldAndAWindowWithoutAnEndNeverDoes)
