@@ -2,6 +2,7 @@
 #include "common/installation.h"
 #include "schema/trade/parts.h"
 #include "touch/rules/goods_touch.h"
+#include "touch/rules/tile_touch.h"
 #include "touch/rules/touch_options.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
@@ -10,11 +11,6 @@ namespace workshop::touch {
 namespace {
 
 const ts::Promotion& p = ts::promotion1; // the columns, which the five tables share
-
-QString clockText(const Decimal& hour, const Decimal& minute)
-{
-    return QString("%1:%2").arg(hour.toInt(), 2, 10, QChar('0')).arg(minute.toInt(), 2, 10, QChar('0'));
-}
 
 /// The field of that name in the row, whichever of the five tables it comes from.
 template <class T>
@@ -30,9 +26,9 @@ Match on(const Table& table, const Column& like, Value value)
 
 bool inWindow(const Row& row, const Date& today, const QString& now)
 {
-    return get(row, p.begdate) <= today && today <= get(row, p.enddate) &&
-           clockText(get(row, p.beghour), get(row, p.begmin)) <= now &&
-           now <= clockText(get(row, p.endhour), get(row, p.endmin));
+    return promotionWindowHolds(get(row, p.begdate), get(row, p.enddate),
+                                minuteText(get(row, p.beghour), get(row, p.begmin)),
+                                minuteText(get(row, p.endhour), get(row, p.endmin)), today, now, true);
 }
 
 class Promotions {

@@ -21,13 +21,15 @@ inline const QString serviceCharge = "服務費"; ///< the name of the service-c
 } // namespace kind
 
 struct SaleHeader {
-    int imaxno = 0;    ///< the last line key given out
-    int bmaxno = 0;    ///< the last group key given out
-    Decimal taxrate;   ///< per cent
-    QString ctmno;     ///< customer
-    Date tradedate;    ///< the sale's own date
-    QString tradetime; ///< HH:MM
-    QString sendtype;  ///< 內用, 外帶 or 外送
+    int imaxno = 0;     ///< the last line key given out
+    int bmaxno = 0;     ///< the last group key given out
+    Decimal taxrate;    ///< per cent
+    QString ctmno;      ///< customer
+    Date tradedate;     ///< the sale's own date
+    QString tradetime;  ///< HH:MM
+    QString sendtype;   ///< 內用, 外帶 or 外送
+    Decimal taxamount;  ///< the taxable amount that the tiles work out
+    Decimal taxamount0; ///< of it, the zero-rate amount
 };
 
 struct SaleLine {
@@ -60,6 +62,13 @@ struct SaleLine {
     int prtmark = 0;
     int datakind = 0;
     QString discname;
+    // What the product tiles keep on a line.
+    QString prodno;          ///< a component's product
+    Decimal stax;            ///< special tax per unit
+    Decimal discrate;        ///< 100 after a quantity-break price
+    Decimal gamount;         ///< the line amount, kept current by the tiles that write it
+    Decimal beforePromotion; ///< the price that a percentage promotion applies to
+    QString tilePrice;       ///< the price that a combination barcode carried, as text; empty for none
 
     /// saleprice2 + oaddpri + paddpri.
     void reprice() { saleprice = saleprice2 + oaddpri + paddpri; }

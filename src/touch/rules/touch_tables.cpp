@@ -2,7 +2,9 @@
 
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/sales.h"
 #include "store/store.h"
+#include "touch/rules/tile_tables.h"
 
 #include "core/error.h"
 
@@ -80,19 +82,22 @@ const TouchUser psusermark{"psusermark"};
 const std::vector<const Table*>& touchTables()
 {
     static const std::vector<const Table*> tables{
-        &tsmenu, &tsmenui,    &tststg,     &tsmmk,      &tsmmg,      &tsmmgs,     &tsmmgp,
-        &tsmmgt, &tsmmkt,     &tstst,      &tststgg,    &tststm,     &tststgi,    &taste,
-        &flavor, &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &promo,
-        &tsfset, &holitem,    &tstable,    &tsarea,     &tsslot,     &toutp,      &psusermark};
+        &tsmenu,   &tsmenui,    &tststg,     &tsmmk,      &tsmmg,      &tsmmgs,     &tsmmgp,
+        &tsmmgt,   &tsmmkt,     &tstst,      &tststgg,    &tststm,     &tststgi,    &taste,
+        &flavor,   &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &promo,
+        &tsfset,   &holitem,    &tstable,    &tsarea,     &tsslot,     &toutp,      &psusermark,
+        &goodsadd, &endsales,   &cgitem,     &bom,        &bitem};
     return tables;
 }
 
 QString twinName(const Table& table)
 {
     static const std::map<const Table*, QString> others{
-        {&holitem, "sa_holitem"}, {&tstable, "st_tstable"}, {&tsarea, "st_tsarea"},
-        {&tsslot, "ts_tstable"},  {&toutp, "st_toutp"},     {&psusermark, "ts_usermark"},
-        {&st::goods, "st_goods"}, {&st::ctm, "st_ctm"}};
+        {&holitem, "sa_holitem"},   {&tstable, "st_tstable"},  {&tsarea, "st_tsarea"},
+        {&tsslot, "ts_tstable"},    {&toutp, "st_toutp"},      {&psusermark, "ts_usermark"},
+        {&st::goods, "st_goods"},   {&st::ctm, "st_ctm"},      {&goodsadd, "st_goods2"},
+        {&endsales, "st_endsales"}, {&cgitem, "st_cgitem"},    {&bom, "st_bom"},
+        {&bitem, "st_bitem"},       {&st::opitem, "st_opitem"}};
     if (const auto found = others.find(&table); found != others.end())
         return found->second;
     return QString("ts_") + table.tableName();

@@ -8,6 +8,7 @@
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/button_strip.h"
+#include "touch/screens/product_tile.h"
 #include "touch/screens/touch_dialogs.h"
 
 #include <QComboBox>
@@ -131,6 +132,14 @@ tsorder::tsorder(const Opening& opening)
     right->addWidget(m_menus = strip(5, "mnubtn", 4, [this](int i) { chooseMenu(i); }));
     right->addWidget(m_categories = strip(7, "kbtn", 3, [this](int i) { chooseCategory(i); }));
     right->addWidget(m_goods = strip(13, "gbtn", 3, [this](int i) { touchGoodsButton(i); }));
+    if (const qsizetype at = opening.value.indexOf("TILES "); at >= 0)
+        m_tileProfile = tileProfile(opening.value.mid(at + 6).section(' ', 0, 0));
+    if (m_tileProfile) {
+        m_menus->hide();
+        m_categories->hide();
+        m_goods->hide();
+        right->addWidget(tilePage(body), 1);
+    }
     right->addStretch(1);
     layout->setColumnStretch(0, 1);
     body->setMinimumSize(980, 660);
@@ -149,6 +158,74 @@ tsorder::tsorder(const Opening& opening)
 }
 
 tsorder::~tsorder() = default;
+
+namespace {
+constexpr int tileColumns = 3, tileRows = 4;
+}
+
+QWidget* tsorder::tilePage(QWidget* parent)
+{
+    m_localSource = localSource(installation().store);
+    m_parameters = std::make_unique<SettingsParameters>(settings());
+    m_localContext =
+        std::make_unique<TouchContext>(TouchContext{installation(), *m_localSource, *this, m_display});
+    auto* page = new QWidget(parent);
+    page->setObjectName("tiles");
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(6);
+    const TileLook look = m_tileProfile->className == "thobj" ? TileLook::Plain : TileLook::BlankFirst;
+    for (int i = 0; i < tileColumns * tileRows; ++i) {
+        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page);
+        tile->setObjectName(QString("thobj%1").arg(i + 1));
+        tile->touched = [this, i] { guard([this, i] { touchProductTile(i); }); };
+        grid->addWidget(tile, i / tileColumns, i % tileColumns);
+        m_tiles.push_back(tile);
+    }
+    QPushButton* up = touchButton("tileup", installation().wording("上頁", "PgUp"), page);
+    QPushButton* down = touchButton("tiledown", installation().wording("下頁", "PgDn"), page);
+    connect(up, &QPushButton::clicked, this,
+            [this] { guard([this] { showTiles(std::max(0, m_tileOffset - int(m_tiles.size()))); }); });
+    connect(down, &QPushButton::clicked, this,
+            [this] { guard([this] { showTiles(m_tileOffset + int(m_tiles.size())); }); });
+    grid->addWidget(up, tileRows, 0);
+    grid->addWidget(down, tileRows, tileColumns - 1);
+    guard([this] { showTiles(0); });
+    return page;
+}
+
+void tsorder::showTiles(int offset)
+{
+    TouchSource& source = m_tileProfile->store == TileStore::Local ? *m_localSource : *m_source;
+    const RowSet rows = source.rows({&st::goods, {}, {Order(st::goods.goodno)}, int(m_tiles.size()), offset});
+    if (rows.isEmpty() && offset > 0)
+        return;
+    m_tileOffset = offset;
+    const TileSwitches switches{false, true};
+    for (size_t i = 0; i < m_tiles.size(); ++i) {
+        ProductTile* tile = m_tiles[i];
+        tile->product = {};
+        if (int(i) < rows.size()) {
+            const Row& row = rows[int(i)];
+            tile->product = {row[st::goods.goodno].trimmed(), row[st::goods.goodname].trimmed(),
+                             row[st::goods.photopath].trimmed(), row[st::goods.listprice]};
+        }
+        tile->switches = switches;
+        tile->refreshFace();
+    }
+}
+
+void tsorder::touchProductTile(int index)
+{
+    m_sale.header.ctmno = m_customer->text().trimmed();
+    TileContext tiles{*m_localContext, *m_parameters, *this, m_source->isServer() ? m_source.get() : nullptr};
+    touchTile(tiles, *m_tileProfile, m_tiles[size_t(index)]->product.pgoodno);
+    showLines();
+}
+
+bool tsorder::serverMode() const
+{
+    return m_source->isServer();
+}
 
 void tsorder::send()
 {
@@ -361,6 +438,13 @@ WORKSHOP_SCREENS(touch_order_screen)
         items.value = "ITEMS " + opening.value;
         return std::make_unique<touch::tsorder>(items);
     });
+    // The screen that sells by product tile, one for each class of tile.
+    for (const touch::TileProfile& profile : touch::tileProfiles())
+        registry.add("tsorder_" + profile.className, [name = profile.className](const Opening& opening) {
+            Opening tiles = opening;
+            tiles.value = "TILES " + name + " " + opening.value;
+            return std::make_unique<touch::tsorder>(tiles);
+        });
 }
 
 } // namespace workshop

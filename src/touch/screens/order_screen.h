@@ -9,6 +9,7 @@
 #include "touch/rules/display.h"
 #include "touch/rules/scale.h"
 #include "touch/rules/table_plan.h"
+#include "touch/rules/tile_touch.h"
 #include "touch/rules/touch_host.h"
 
 class QComboBox;
@@ -19,11 +20,12 @@ class QTableWidget;
 
 namespace workshop::touch {
 class ButtonStrip;
-}
+class ProductTile;
+} // namespace workshop::touch
 
 namespace workshop::touch {
 
-class tsorder : public Screen, public TouchHost {
+class tsorder : public Screen, public TouchHost, public TileHost {
 public:
     explicit tsorder(const Opening& opening);
     ~tsorder() override;
@@ -47,6 +49,7 @@ public:
                                                       const QString& itemName) override;
     QString choosePairing(const std::vector<QString>& promonos) override;
     Scale* scale() override;
+    bool serverMode() const override;
 
 private:
     ButtonStrip* strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched);
@@ -60,6 +63,10 @@ private:
     void showLines();
     /// Leaves the order on its table, and closes.
     void send();
+    /// The page of product tiles, in place of the menus.
+    QWidget* tilePage(QWidget* parent);
+    void showTiles(int offset);
+    void touchProductTile(int index);
 
     std::unique_ptr<TouchSource> m_source;
     std::unique_ptr<SerialPort> m_pole, m_priceDisplay, m_scalePort;
@@ -73,6 +80,14 @@ private:
     int m_category = 0;
     std::optional<TableOpening> m_table; ///< the table whose order this is
     QLineEdit* m_people = nullptr;
+
+    // The product tiles, when the screen sells by tile.
+    const TileProfile* m_tileProfile = nullptr;
+    std::unique_ptr<TouchSource> m_localSource;
+    std::unique_ptr<SettingsParameters> m_parameters;
+    std::unique_ptr<TouchContext> m_localContext;
+    std::vector<ProductTile*> m_tiles;
+    int m_tileOffset = 0;
 
     ButtonStrip *m_menus, *m_categories, *m_goods, *m_flavours;
     QTableWidget* m_lines;

@@ -1,0 +1,176 @@
+// A touch on a product tile: one sequence of steps that every class of tile runs, each class told by a
+// profile row that says which steps run, where its switches lie and how it prices, weighs and stores.
+#pragma once
+
+#include "common/option.h"
+#include "store/row.h"
+#include "touch/rules/touch_host.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace workshop {
+
+class Settings;
+
+namespace touch {
+
+/// Where a class reads one of its switches: a parameter string, a position and a length.
+struct Place {
+    Sysmark string = Sysmark::Main;
+    int position = 0;
+    int length = 1;
+};
+
+/// The parameter strings as the tiles read them. A host that keeps its own strings gives its own source.
+class TileParameters {
+public:
+    virtual ~TileParameters() = default;
+    /// The characters at the place; blank or short where the string ends first.
+    virtual QString at(const Place& place) const = 0;
+
+    /// One character; "0" where the string holds a blank or nothing.
+    QChar flag(const Place& place) const;
+    bool on(const Place& place, QChar value = '1') const { return flag(place) == value; }
+    /// The digits at the place as a number; 0 when they are no number.
+    int number(const Place& place) const;
+};
+
+/// The installation's own parameter strings.
+class SettingsParameters : public TileParameters {
+public:
+    explicit SettingsParameters(const Settings& settings) : m_settings(settings) {}
+    QString at(const Place& place) const override;
+
+private:
+    const Settings& m_settings;
+};
+
+/// The parameters that the host sets in the process rather than in the strings.
+struct TileHostValues {
+    QString softverno; ///< the code of the program variant: "001" has assemblies exploded under a switch
+};
+
+enum class TileStore { Local, Server, ByHost };
+/// Which price rules a class knows: the six of the base tile, the first four, the first two, or none.
+enum class PriceRules { Six, Four, Two, ListPrice };
+
+struct TileTouch;
+/// A step that a class adds to the common ones, run after the step whose number it names.
+struct ExtraStep {
+    int after = 0;
+    std::function<void(TileTouch&)> run;
+};
+
+struct TileProfile {
+    QString className;
+    TileStore store = TileStore::Local;
+
+    bool combinationBarcode = false;
+    PriceRules rules = PriceRules::Six;
+    int dealerLevels = 9; ///< 9, or 5: a higher level is priced at the list price
+    Place priceRule;      ///< the rule's digit
+    Place presetAllowed;  ///< "0" clears the preset-price priority; none when the position is 0
+    Place movingCost{Sysmark::Main, 328}; ///< at `standardCostValue`: the standard cost
+    QChar standardCostValue = '0';
+    Place dealerPrices{Sysmark::Main, 274}; ///< "0": every customer at level 0; none when the position is 0
+    bool stopSale = true;
+
+    bool accumulates = true;
+    Place accumulation; ///< "1": a touch adds to the goods' line
+    bool weighs = true;
+    bool tareOnGoods = false; ///< the tare is the goods' gross weight rather than the touch field
+    bool textWeight = false;  ///< the scale always answers in text
+    bool stockWarning = true;
+    bool lineHook = true;
+    bool explodes = true;       ///< an assembly brings its components from the bill of materials
+    bool bomNeedsSwitch = true; ///< otherwise an assembly explodes whenever it has a bill of materials
+    bool keepsAmount = false;   ///< every line carries its amount in gamount
+    bool documentDatePromotions = false; ///< promotions compare the sale's date rather than the clock's
+    bool priceFloor = true;              ///< the goods' lowest price holds against the price steps
+    bool breaksNeedRow = false;          ///< goods without bands keep their price under quantity breaks
+    bool saleTaxRate = true;             ///< the tax by goods uses the sale's rate; otherwise 5 %
+    /// Whether the pole display or the price display is written.
+    std::function<bool(const TileParameters&)> poleShown;
+
+    Place quantityBreaks;
+    Place timePromotion;
+    Place quantityPromotion;
+    Place taxByGoods;
+    QChar taxByGoodsValue = '!';
+    Place poleOn;
+    Place poleWidth;
+    Place poleLayout;
+    Place poleMode;
+    Place closingHook;
+    Place closingHookToo; ///< a second switch that also runs the closing hook
+    /// The pole display's layout at one switch: full width at 30, price and total at 20, or the price
+    /// display.
+    bool compactPole = false;
+    std::vector<ExtraStep> extras;
+};
+
+/// The profile of a class of tile by its name; null for a name that no class has.
+const TileProfile* tileProfile(QStringView className);
+const std::vector<TileProfile>& tileProfiles();
+
+/// What the screen offers a tile beyond the goods button's host.
+class TileHost {
+public:
+    virtual ~TileHost() = default;
+    /// The screen's line hook, on the sale's current line.
+    virtual void lineHook() {}
+    /// The screen's closing hook.
+    virtual void closingHook() {}
+    /// Whether the screen reads from the server; for the classes that follow the host.
+    virtual bool serverMode() const { return false; }
+};
+
+struct TileContext {
+    TouchContext& touch;
+    TileParameters& parameters;
+    TileHost& tileHost;
+    TouchSource* server = nullptr; ///< the server's twins, for the classes that read them
+    TileHostValues values = {};
+};
+
+/// The working values of one touch, which extra steps read and change.
+struct TileTouch {
+    TileContext& context;
+    const TileProfile& profile;
+    QString code;     ///< the tile's product code, trimmed
+    QString customer; ///< the customer number
+    QString goodno;
+    std::optional<Row> goods, added;
+    Decimal barcodePrice;
+    bool barcodeCut = false;
+    QString barcodeRemark;
+    int dealerLevel = 0;
+    Decimal customerRate = 1, goodsRate = 1;
+    Decimal linePrice, basePrice;
+    bool preset = false;
+    int touched = 0; ///< the line key, 0 for none
+    bool accumulated = false;
+    Decimal quantity = 1;
+    QString weightText;
+    bool timeLimited = false;
+    QDateTime now;
+};
+
+/// Sells the tile's product. False when the touch stopped before it changed the sale or when a server
+/// failed; a failed server leaves the sale as it was before the touch.
+bool touchTile(TileContext& context, const TileProfile& profile, const QString& code);
+
+/// Whether a promotion's dates and daily window hold: both dates and both times included, times compared
+/// to the minute. With `openStart` a row without a first day has no lower bound.
+bool promotionWindowHolds(const Date& first, const Date& last, const QString& from, const QString& to,
+                          const Date& day, const QString& minute, bool openStart = false);
+/// "HH:MM" of an hour and a minute.
+QString minuteText(const Decimal& hour, const Decimal& minute);
+
+/// The price of a quantity from ten bands of upper bound and price; the list price where no band applies.
+Decimal bandPrice(const std::vector<std::pair<Decimal, Decimal>>& bands, const Decimal& quantity,
+                  const Decimal& listprice);
+
+} // namespace touch
+} // namespace workshop
