@@ -90,7 +90,7 @@ const std::vector<TradingEntry>& tradingMenu(const QString& name)
     return menus().at(name);
 }
 
-TradingDesktop::TradingDesktop(const Opening& opening) : Screen(opening, {})
+TradingDesktop::TradingDesktop(const Opening& opening) : Screen(opening, "商業進銷存與會計")
 {
     setPreferredSize(1200, 640);
     layout()->addWidget(m_board);
