@@ -63,7 +63,7 @@ struct World {
     std::vector<Customer> customers;
     std::vector<Vehicle> vehicles;
     Serial orders{'A'}, estimates{'E'}, receipts{'R'}, transfers{'T'}, purchases{'I'}, payments{'P'},
-        purchaseReturns{'B'}, sales{'S'}, salesReturns{'K'}, salesReceipts{'C'};
+        purchaseReturns{'B'}, sales{'S'}, salesReturns{'K'}, salesReceipts{'C'}, quotations{'Q'};
 
     /// The place in `parts` of the item that fits a vehicle.
     int partFor(const Item& item, int vehicle) const

@@ -1,0 +1,73 @@
+// The detail lists of quotations, sales and sales returns over a period.
+#pragma once
+
+#include "common/criteria.h"
+#include "common/settings.h"
+#include "schema/shapes/lines.h"
+
+namespace workshop {
+
+enum class SalesDetailOrder { ByDate = 1, ByCustomer };
+
+struct SalesDetailCriteria {
+    Range<Date> period;
+    Range<QString> customers;
+    Range<QString> parts;
+    OneOf<SalesDetailOrder> order = SalesDetailOrder::ByDate;
+    /// A whole salesperson's code; blank for all.
+    QString salesno;
+    /// Text that a line's remark must contain; blank for every line.
+    QString note;
+    /// The installation's, for the line amounts of slips in sales units; none: in stock units.
+    const Settings* settings = nullptr;
+
+    static NamedVariables<SalesDetailCriteria> variables();
+};
+
+/// A line of a sale or a return, and of its document and customer the fields below.
+struct SalesDetailLine : SaleLine {
+    using SaleLine::SaleLine;
+    Number tax{this, "tax", 10};            ///< the document's, on its last line alone
+    Code salesno{this, "salesno", 10};      ///< the document's salesperson
+    Text remark{this, "remark", 50};        ///< the document's remark
+    Code frecpno{this, "frecpno", 10};      ///< the document's invoice number
+    Number iamount{this, "iamount", 14, 4}; ///< what the line charges
+    Text ctmname{this, "ctmname", 50};      ///< the customer's name
+};
+extern const SalesDetailLine salesDetailLine;
+
+/// A line of a quotation, with the quotation's tax and total and the customer's name.
+struct QuotationDetailLine : Table {
+    using Table::Table;
+    Code quotno{this, "quotno", 10};
+    Day datadate{this, "datadate"};
+    Code ctmno{this, "ctmno", 10};
+    Code goodno{this, "goodno", 20};
+    Number tradeqty{this, "tradeqty", 13, 3};
+    Text unit{this, "unit", 4};
+    Number saleprice{this, "saleprice", 14, 4};
+    Number tax{this, "tax", 10};
+    Number tamount{this, "tamount", 14, 3};
+    Text ctmname{this, "ctmname", 50};
+};
+extern const QuotationDetailLine quotationDetailLine;
+
+/// `pdayqc`: the quotation lines of the period, parts and customers, by customer and date; each carries its
+/// quotation's whole tax and total.
+Listed quotationHistory(const Reader& reader, const SalesDetailCriteria& criteria);
+/// `pdayoc`: the sales lines of the period and customers, by date or by customer and date, then slip; a
+/// slip's tax on its last line alone. In sales units, a line shows its sales quantity and price and charges
+/// the line amount of the slip in sales units; a line without a sales quantity keeps its stock-unit figures.
+Listed salesDetail(const Reader& reader, const SalesDetailCriteria& criteria);
+/// `pdayos`: the sales lines of the period and salesperson, by date and slip, a slip's tax on its last line
+/// alone; `nTaxamt` and `nAmtamt` in the home currency. Refuses an empty list ("S無資料").
+Listed salespersonDetail(const Reader& reader, const SalesDetailCriteria& criteria);
+/// `pdayog`: the sales lines of the period, parts and customers whose remark holds the note, by part, date
+/// and customer, each with its slip's tax; line amounts as salesDetail() gives them.
+Listed partSalesDetail(const Reader& reader, const SalesDetailCriteria& criteria);
+
+/// `pdayob`: the return lines of the period, parts and customers, by date and return; a return's tax on its
+/// last line alone.
+Listed salesReturnDetail(const Reader& reader, const SalesDetailCriteria& criteria);
+
+} // namespace workshop

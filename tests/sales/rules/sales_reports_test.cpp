@@ -1,0 +1,85 @@
+#include "sales/rules/sales_reports.h"
+
+#include "schema/trade/quotations.h"
+#include "support/receivables_test.h"
+
+namespace workshop {
+namespace {
+
+using st::opitem;
+
+struct SalesReports : ReceivablesTest {
+    SalesReports()
+    {
+        sale({"S00001", "C2", 100, "1305", Date(2024, 5, 1)});
+        sale({"S00002", "C1", 300, "1305", Date(2024, 5, 2)});
+        for (int line = 2; line <= 3; ++line)
+            add(opitem, {{opitem.tradeno, "S00002"},
+                         {opitem.tradedate, Date(2024, 5, 2)},
+                         {opitem.ctmno, "C1"},
+                         {opitem.goodno, "AIR"},
+                         {opitem.line_no, line},
+                         {opitem.tradeqty, 2},
+                         {opitem.saleprice, 10}});
+        change({{st::outp.tax, 50}});
+    }
+    QString listed(SalesDetailOrder order) const
+    {
+        const SalesDetailCriteria criteria{
+            .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"C1", "C9"}, .order = order};
+        return fieldsOf(salesDetail(store, criteria).rows,
+                        {salesDetailLine.tradeno, salesDetailLine.iamount, salesDetailLine.tax});
+    }
+};
+
+TEST_F(SalesReports, ASlipsTaxStandsOnItsLastLineInEitherOrder)
+{
+    EXPECT_EQ(listed(SalesDetailOrder::ByDate), "S00001 100 50 | S00002 300 0 | S00002 20 0 | S00002 20 50");
+    EXPECT_EQ(listed(SalesDetailOrder::ByCustomer),
+              "S00002 300 0 | S00002 20 0 | S00002 20 50 | S00001 100 50");
+
+    // A quotation's lines carry its whole tax and total.
+    add(st::quot, {{st::quot.quotno, "Q1"},
+                   {st::quot.ctmno, "C1"},
+                   {st::quot.datadate, Date(2024, 5, 1)},
+                   {st::quot.tax, 5},
+                   {st::quot.tamount, 105}});
+    for (int line = 1; line <= 2; ++line)
+        add(st::qitem, {{st::qitem.quotno, "Q1"},
+                        {st::qitem.ctmno, "C1"},
+                        {st::qitem.datadate, Date(2024, 5, 1)},
+                        {st::qitem.goodno, "OIL"},
+                        {st::qitem.line_no, line}});
+    const SalesDetailCriteria all{
+        .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"C1", "C9"}, .parts = {"", "ZZ"}};
+    EXPECT_EQ(fieldsOf(quotationHistory(store, all).rows,
+                       {quotationDetailLine.quotno, quotationDetailLine.tax, quotationDetailLine.tamount,
+                        quotationDetailLine.ctmname}),
+              "Q1 5 105 順發車行 | Q1 5 105 順發車行");
+}
+
+TEST_F(SalesReports, ASalespersonsCodeIsMatchedWholeAndAPartsRemarkFiltersItsLines)
+{
+    change({{st::outp.salesno, "A1"}}, st::outp.tradeno == "S00002");
+    change({{st::outp.salesno, "A10"}}, st::outp.tradeno == "S00001");
+    change({{opitem.rem, "紅色款"}}, opitem.line_no == 2);
+    SalesDetailCriteria criteria{.period = {Date(2024, 5, 1), Date(2024, 5, 31)},
+                                 .customers = {"C1", "C9"},
+                                 .parts = {"", "ZZ"},
+                                 .salesno = "A1"};
+    const Listed one = salespersonDetail(store, criteria);
+    EXPECT_EQ(fieldsOf(one.rows, {salesDetailLine.tradeno, salesDetailLine.tax}),
+              "S00002 0 | S00002 0 | S00002 50");
+    EXPECT_EQ(toText(one.variables.at("nTaxamt")) + " " + toText(one.variables.at("nAmtamt")), "50 340");
+    criteria.salesno = "";
+    EXPECT_EQ(salespersonDetail(store, criteria).rows.size(), 4);
+    criteria.salesno = "B1";
+    EXPECT_EQ(refusalOf([&] { salespersonDetail(store, criteria); }), "S無資料");
+
+    criteria.note = "紅色";
+    EXPECT_EQ(fieldsOf(partSalesDetail(store, criteria).rows, {salesDetailLine.goodno, salesDetailLine.tax}),
+              "AIR 50");
+}
+
+} // namespace
+} // namespace workshop
