@@ -4,6 +4,7 @@
 #include "common/options/slips.h"
 #include "sales/rules/sales_unit.h"
 #include "schema/trade/customers.h"
+#include "schema/trade/parts.h"
 #include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
 
@@ -174,6 +175,149 @@ Listed salesReturnDetail(const Reader& reader, const SalesDetailCriteria& criter
                         criteria.customers.covers(obitem.ctmno));
     taxOnce(rows, false);
     return rows;
+}
+
+NamedVariables<DeliveryCriteria> DeliveryCriteria::variables()
+{
+    using C = DeliveryCriteria;
+    return {{"lcBdayno", &C::period, &Range<Date>::xbeginno},
+            {"lcEdayno", &C::period, &Range<Date>::xendno},
+            {"lcBctmno", &C::customers, &Range<QString>::xbeginno},
+            {"lcEctmno", &C::customers, &Range<QString>::xendno},
+            {"lcBstno", &C::warehouses, &Range<QString>::xbeginno},
+            {"lcEstno", &C::warehouses, &Range<QString>::xendno},
+            {"lcSalesno", [](const C& criteria) { return Value(criteria.salesno.trimmed()); }},
+            {"lcSender", [](const C& criteria) { return Value(criteria.sender.trimmed()); }},
+            {"llChkbox1", [](const C& criteria) { return Value(criteria.summary); }}};
+}
+
+namespace {
+
+/// The slips of the period and customers whose deliverer holds the text, by number.
+std::map<QString, Row> slipsOf(const Reader& reader, const DeliveryCriteria& criteria, bool byLineDates)
+{
+    using st::outp;
+    Condition wanted = criteria.customers.covers(outp.ctmno);
+    if (!byLineDates)
+        wanted = wanted && criteria.period.covers(outp.tradedate);
+    std::map<QString, Row> slips;
+    const QString sender = criteria.sender.trimmed();
+    const QString salesno = criteria.salesno.trimmed();
+    for (const Row& slip : reader.rows(from(outp).where(wanted)))
+        if ((sender.isEmpty() || QString(slip[outp.sender]).contains(sender)) &&
+            (salesno.isEmpty() || QString(slip[outp.salesno]).trimmed() == salesno))
+            slips.emplace(slip[outp.tradeno], slip);
+    return slips;
+}
+
+} // namespace
+
+void deliveryLists(const Reader& reader, const DeliveryCriteria& criteria,
+                   const std::function<void(Listed)>& emit)
+{
+    using st::opitem;
+    using st::outp;
+    const std::map<QString, Row> slips = slipsOf(reader, criteria, !criteria.summary);
+    std::map<QString, RowSet> bySender;
+    const int decimals = criteria.settings ? (*criteria.settings)[option::amountDecimals].toInt() : 0;
+    if (criteria.summary) {
+        for (const auto& [tradeno, slip] : slips)
+            bySender.try_emplace(QString(slip[outp.sender]).trimmed(), outp).first->second.append(slip);
+        for (auto& [sender, rows] : bySender)
+            std::stable_sort(rows.begin(), rows.end(), [](const Row& one, const Row& other) {
+                return std::tuple(one[outp.tradedate], QString(one[outp.tradeno])) <
+                       std::tuple(other[outp.tradedate], QString(other[outp.tradeno]));
+            });
+    } else {
+        RowSet lines =
+            detailLines(reader, outp, opitem,
+                        criteria.period.covers(opitem.tradedate) && criteria.customers.covers(opitem.ctmno));
+        lines.removeIf([&](const Row& line) { return !slips.contains(line[salesDetailLine.tradeno]); });
+        taxOnce(lines, false);
+        for (const Row& line : lines) {
+            const QString sender = QString(slips.at(line[salesDetailLine.tradeno])[outp.sender]).trimmed();
+            bySender.try_emplace(sender, salesDetailLine).first->second.append(line);
+        }
+    }
+    if (bySender.empty())
+        throw Refusal("S無資料");
+    for (auto& [sender, rows] : bySender) {
+        Decimal tax, amount;
+        if (!criteria.summary)
+            for (const Row& row : rows) {
+                const Decimal rate =
+                    row[salesDetailLine.exrate].isZero() ? Decimal(1) : row[salesDetailLine.exrate];
+                tax += (row[salesDetailLine.tax] * rate).rounded(0);
+                amount +=
+                    (row[salesDetailLine.tradeqty] * row[salesDetailLine.saleprice] * rate).rounded(decimals);
+            }
+        emit(Listed(std::move(rows), {{"cSender", sender}, {"nTaxamt", tax}, {"nAmtamt", amount}}));
+    }
+}
+
+namespace {
+
+constexpr int customersPerSheet = 15;
+const char* const takenNames[customersPerSheet] = {"n01", "n02", "n03", "n04", "n05", "n06", "n07", "n08",
+                                                   "n09", "n10", "n11", "n12", "n13", "n14", "n15"};
+
+} // namespace
+
+PickingRow::PickingRow(const char* name) : Table(name)
+{
+    for (const char* column : takenNames)
+        taken.push_back(std::make_unique<Number>(this, column, 13, 3));
+}
+
+const PickingRow pickingRow{"pdayoc2"};
+
+void pickingSheets(const Reader& reader, const DeliveryCriteria& criteria,
+                   const std::function<void(Listed)>& emit)
+{
+    using st::opitem;
+    using st::outp;
+    const std::map<QString, Row> slips = slipsOf(reader, criteria, true);
+    // Of each customer, what it takes of each part.
+    std::map<QString, std::map<QString, Decimal>> taken;
+    for (const Row& line : reader.rows(from(opitem).where(criteria.period.covers(opitem.tradedate) &&
+                                                          criteria.customers.covers(opitem.ctmno)))) {
+        const auto slip = slips.find(line[opitem.tradeno]);
+        if (slip == slips.end())
+            continue;
+        const QString stno = slip->second[outp.stno];
+        if (stno < criteria.warehouses.xbeginno || stno > criteria.warehouses.xendno)
+            continue;
+        taken[line[opitem.ctmno]][line[opitem.goodno]] += line[opitem.tradeqty];
+    }
+    std::vector<QString> customers;
+    for (const auto& [ctmno, parts] : taken)
+        customers.push_back(ctmno);
+    for (size_t first = 0; first < customers.size(); first += customersPerSheet) {
+        std::map<QString, Row> byPart;
+        std::map<QString, Value> variables;
+        for (int column = 0; column < customersPerSheet; ++column) {
+            const size_t place = first + column;
+            const QString ctmno = place < customers.size() ? customers[place] : QString();
+            const QString number = QString::asprintf("%02d", column + 1);
+            variables["lcCn" + number] = ctmno;
+            variables["lcN" + number] =
+                ctmno.isEmpty() ? QString() : QString(reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, ctmno));
+            if (ctmno.isEmpty())
+                continue;
+            for (const auto& [goodno, quantity] : taken[ctmno]) {
+                auto [row, added] = byPart.try_emplace(goodno, Row(pickingRow));
+                if (added)
+                    row->second.set(pickingRow.goodno, goodno)
+                        .set(pickingRow.goodname,
+                             reader.lookUp(st::goods.goodname, st::goods.goodno, goodno));
+                row->second.set(*pickingRow.taken[column], quantity);
+            }
+        }
+        RowSet rows(pickingRow);
+        for (auto& [goodno, row] : byPart)
+            rows.append(std::move(row));
+        emit(Listed(std::move(rows), std::move(variables)));
+    }
 }
 
 } // namespace workshop

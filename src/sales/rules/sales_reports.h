@@ -66,6 +66,44 @@ Listed salespersonDetail(const Reader& reader, const SalesDetailCriteria& criter
 /// and customer, each with its slip's tax; line amounts as salesDetail() gives them.
 Listed partSalesDetail(const Reader& reader, const SalesDetailCriteria& criteria);
 
+/// `pdsender` and `pdayoc2`: the slips of a period, by who delivers them.
+struct DeliveryCriteria {
+    Range<Date> period;
+    Range<QString> customers;
+    Range<QString> warehouses;
+    /// A whole salesperson's code; blank for all.
+    QString salesno;
+    /// Text that the slip's deliverer must contain; blank for all.
+    QString sender;
+    /// The slips themselves, not their lines.
+    bool summary = false;
+    const Settings* settings = nullptr;
+
+    static NamedVariables<DeliveryCriteria> variables();
+};
+
+/// `pdsender`: one list per deliverer, in order of their names (a blank one first): the slips, or their lines
+/// with a slip's tax on its last line alone, by date and slip, with `cSender`, `nTaxamt` and `nAmtamt`.
+/// Refuses a period without any ("S無資料").
+void deliveryLists(const Reader& reader, const DeliveryCriteria& criteria,
+                   const std::function<void(Listed)>& emit);
+
+/// A row of the picking sheet: a part, and what each of fifteen customers takes of it.
+struct PickingRow : Table {
+    explicit PickingRow(const char* name);
+
+    Code goodno{this, "goodno", 20};
+    Text goodname{this, "goodname", 40};
+    /// n01 to n15: the quantity of the customer of each column.
+    std::vector<std::unique_ptr<Number>> taken;
+};
+extern const PickingRow pickingRow;
+
+/// `pdayoc2`: sheets of fifteen customers each, in order of their codes, with a row per part that they take;
+/// `lcCn01`… `lcCn15` and `lcN01`… `lcN15` name a sheet's customers.
+void pickingSheets(const Reader& reader, const DeliveryCriteria& criteria,
+                   const std::function<void(Listed)>& emit);
+
 /// `pdayob`: the return lines of the period, parts and customers, by date and return; a return's tax on its
 /// last line alone.
 Listed salesReturnDetail(const Reader& reader, const SalesDetailCriteria& criteria);

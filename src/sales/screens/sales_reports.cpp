@@ -106,11 +106,56 @@ const RangeReport<SalesDetailCriteria> pdayog{
     .relations = {{st::goods.goodno, salesDetailLine.goodno}, {st::ctm.ctmno, salesDetailLine.ctmno}},
 };
 
+DeliveryCriteria deliveryStart(const Installation& installation)
+{
+    return {.period = Range<Date>::of(installation.store, st::outp.tradedate),
+            .customers = Range<QString>::of(installation.store, st::ctm.ctmno),
+            .warehouses = {QString(), Range<QString>::of(installation.store, st::stock.stno).xendno}};
+}
+
+const RangeReport<DeliveryCriteria> pdsender{
+    .name = "pdsender",
+    .caption = "送貨人員送貨明細表列印",
+    .start = deliveryStart,
+    .fromSettings = [](DeliveryCriteria& criteria,
+                       const Settings& settings) { criteria.settings = &settings; },
+    .boxes = [](DeliveryCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", range(criteria.period, "銷貨期間 從"),
+                     Across{field(criteria.sender, "送貨人員").chars(10), note("(空白表示全部)")},
+                     range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+                     field(criteria.summary, "總計表").tick()};
+    },
+    .runs = deliveryLists,
+    .layouts = {"rpdsender", "rpdsendert"},
+    .chosenLayout = [](const DeliveryCriteria& criteria) { return criteria.summary ? 1 : 0; },
+    .layoutVariable = "lcRptname",
+    .modeless = true,
+};
+
+const RangeReport<DeliveryCriteria> pdayoc2{
+    .name = "pdayoc2",
+    .caption = "每日銷貨檢貨報表列印",
+    .start = deliveryStart,
+    .boxes = [](DeliveryCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            range(criteria.period, "銷貨期間 從"),
+            range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+            range(criteria.warehouses, "庫別代號 從", "seekstock", st::stock.stno),
+            Across{field(criteria.salesno, "業務代號").choices(st::sales.salesno, st::sales.salesname),
+                   note("(空白表示全部)")},
+            Across{field(criteria.sender, "送貨人員").chars(10), note("(空白表示全部)")}};
+    },
+    .runs = pickingSheets,
+    .layouts = {"rpdayoc2"},
+    .layoutVariable = "lcPtype",
+};
+
 } // namespace
 
 WORKSHOP_SCREENS(sales_sales_reports)
 {
-    registry.declare(pdayqc, pdayoc, pdayob, pdayos, pdayog);
+    registry.declare(pdayqc, pdayoc, pdayob, pdayos, pdayog, pdsender, pdayoc2);
 }
 
 } // namespace workshop

@@ -81,5 +81,35 @@ TEST_F(SalesReports, ASalespersonsCodeIsMatchedWholeAndAPartsRemarkFiltersItsLin
               "AIR 50");
 }
 
+TEST_F(SalesReports, EachDelivererHasAListAndEverySixteenthCustomerStartsAnotherPickingSheet)
+{
+    change({{st::outp.sender, "老王"}}, st::outp.tradeno == "S00002");
+    DeliveryCriteria criteria{
+        .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"", "C99"}, .warehouses = {"", "W9"}};
+    std::vector<Listed> lists;
+    deliveryLists(store, criteria, [&](Listed listed) { lists.push_back(std::move(listed)); });
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(toText(lists[0].variables.at("cSender")) + "/" + toText(lists[1].variables.at("cSender")),
+              "/老王");
+    EXPECT_EQ(fieldsOf(lists[1].rows, {salesDetailLine.tradeno, salesDetailLine.tax}),
+              "S00002 0 | S00002 0 | S00002 50");
+
+    for (int customer = 3; customer <= 17; ++customer) {
+        const QString ctmno = QString("C%1").arg(customer, 2, 10, QChar('0'));
+        add(st::ctm, {{st::ctm.ctmno, ctmno}});
+        sale({QString("T%1").arg(customer), ctmno, 10, "1305", Date(2024, 5, 6)});
+    }
+    std::vector<Listed> sheets;
+    pickingSheets(store, criteria, [&](Listed listed) { sheets.push_back(std::move(listed)); });
+    // Codes in their order as text: the first sheet runs from C03 to C16, with C1 among them.
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(toText(sheets[0].variables.at("lcCn01")) + " " + toText(sheets[0].variables.at("lcCn15")),
+              "C03 C16");
+    EXPECT_EQ(toText(sheets[1].variables.at("lcCn01")) + "|" + toText(sheets[1].variables.at("lcCn02")),
+              "C17|C2");
+    EXPECT_EQ(fieldsOf(sheets[1].rows, {pickingRow.goodno, *pickingRow.taken[0], *pickingRow.taken[1]}),
+              "OIL 1 1");
+}
+
 } // namespace
 } // namespace workshop
