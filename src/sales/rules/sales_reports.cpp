@@ -1,5 +1,6 @@
 #include "sales/rules/sales_reports.h"
 
+#include "common/options/documents.h"
 #include "common/options/general.h"
 #include "common/options/slips.h"
 #include "sales/rules/sales_unit.h"
@@ -318,6 +319,95 @@ void pickingSheets(const Reader& reader, const DeliveryCriteria& criteria,
             rows.append(std::move(row));
         emit(Listed(std::move(rows), std::move(variables)));
     }
+}
+
+const SalesTotalRow salesTotalRow{"pdcgpro"};
+
+NamedVariables<SalesTotalsCriteria> SalesTotalsCriteria::variables()
+{
+    using C = SalesTotalsCriteria;
+    return {{"dBdate", &C::period, &Range<Date>::xbeginno},
+            {"dEdate", &C::period, &Range<Date>::xendno},
+            {"cBgoodno", &C::parts, &Range<QString>::xbeginno},
+            {"cEgoodno", &C::parts, &Range<QString>::xendno},
+            {"cBctmno", &C::customers, &Range<QString>::xbeginno},
+            {"cEctmno", &C::customers, &Range<QString>::xendno},
+            {"cBstno", &C::warehouses, &Range<QString>::xbeginno},
+            {"cEstno", &C::warehouses, &Range<QString>::xendno},
+            {"nOBmark", [](const C& criteria) { return Value(Decimal(criteria.withReturns ? 1 : 0)); }},
+            {"nStno", [](const C& criteria) { return Value(Decimal(criteria.atCost ? 1 : 0)); }}};
+}
+
+void salesTotals(const Reader& reader, const SalesTotalsCriteria& criteria,
+                 const std::function<void(Listed)>& emit)
+{
+    const int decimals = criteria.settings ? (*criteria.settings)[option::amountDecimals].toInt() : 0;
+    const auto& total = salesTotalRow;
+    RowSet rows(total);
+    const auto gather = [&](const CustomerHeader& header, const CustomerLine& line, int sign) {
+        for (const Row& found : reader.rows(from(line).where(criteria.period.covers(line.tradedate) &&
+                                                             criteria.parts.covers(line.goodno) &&
+                                                             criteria.customers.covers(line.ctmno)))) {
+            const auto document = reader.find(header.tradeno, found[line.tradeno]);
+            const QString stno = document ? QString((*document)[header.stno]) : QString();
+            if (stno < criteria.warehouses.xbeginno || stno > criteria.warehouses.xendno)
+                continue;
+            Row& row = rows.append(Row(total));
+            row.copyFrom(found);
+            const Decimal rate =
+                document && !(*document)[header.exrate].isZero() ? (*document)[header.exrate] : 1;
+            row.set(total.tax, document ? (*document)[header.tax] : Decimal())
+                .set(total.taxmark, document ? (*document)[header.taxmark] : Decimal())
+                .set(total.exrate, rate)
+                .set(total.stno, stno)
+                .set(total.tradeqty, found[line.tradeqty] * sign)
+                .set(total.gamount,
+                     (found[line.tradeqty] * found[line.saleprice] * rate).rounded(decimals) * sign)
+                .set(total.goodname, reader.lookUp(st::goods.goodname, st::goods.goodno, found[line.goodno]))
+                .set(total.gunit, reader.lookUp(st::goods.unit, st::goods.goodno, found[line.goodno]))
+                .set(total.ctmname, reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, found[line.ctmno]));
+            if (sign < 0)
+                row.set(total.cost, reader.lookUp(st::goods.cost, st::goods.goodno, found[line.goodno]));
+        }
+    };
+    gather(st::outp, st::opitem, 1);
+    if (criteria.withReturns)
+        gather(st::outback, st::obitem, -1);
+
+    // Grouped by part, or by part and warehouse; each group keeps its first row's other fields.
+    const auto groupBy = [&](bool byWarehouse) {
+        std::map<std::pair<QString, QString>, Row> groups;
+        for (const Row& row : rows) {
+            const auto key =
+                std::pair(QString(row[total.goodno]), byWarehouse ? QString(row[total.stno]) : QString());
+            auto [place, added] = groups.try_emplace(key, row);
+            if (!added)
+                place->second.set(total.tradeqty, place->second[total.tradeqty] + row[total.tradeqty])
+                    .set(total.gamount, place->second[total.gamount] + row[total.gamount]);
+        }
+        return groups;
+    };
+    if (!criteria.atCost) {
+        if (rows.isEmpty())
+            throw Refusal("S 查無資料");
+        RowSet grouped(total);
+        for (auto& [key, row] : groupBy(false))
+            grouped.append(std::move(row));
+        emit(Listed(std::move(grouped)));
+        return;
+    }
+    const bool standard =
+        criteria.settings && (*criteria.settings)[option::costSource] == CostSource::Standard;
+    std::map<QString, RowSet> byWarehouse;
+    for (auto& [key, row] : groupBy(true)) {
+        const Decimal cost = standard ? reader.lookUp(st::goods.scost, st::goods.goodno, key.first)
+                                      : reader.lookUp(st::goods.cost, st::goods.goodno, key.first);
+        row.set(total.cost, cost).set(total.gamount, (row[total.tradeqty] * cost).rounded(decimals));
+        byWarehouse.try_emplace(key.second, total).first->second.append(std::move(row));
+    }
+    for (auto& [stno, list] : byWarehouse)
+        emit(Listed(std::move(list),
+                    {{"lcStno", stno}, {"lcStname", reader.lookUp(st::stock.stname, st::stock.stno, stno)}}));
 }
 
 } // namespace workshop

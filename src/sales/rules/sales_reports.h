@@ -104,6 +104,45 @@ extern const PickingRow pickingRow;
 void pickingSheets(const Reader& reader, const DeliveryCriteria& criteria,
                    const std::function<void(Listed)>& emit);
 
+/// `pdcgpro`: the sales of a period per part.
+struct SalesTotalsCriteria {
+    Range<Date> period;
+    Range<QString> customers;
+    Range<QString> parts;
+    Range<QString> warehouses;
+    bool withReturns = false;
+    /// Per warehouse, at the part's present cost.
+    bool atCost = false;
+    const Settings* settings = nullptr;
+
+    static NamedVariables<SalesTotalsCriteria> variables();
+};
+
+struct SalesTotalRow : Table {
+    using Table::Table;
+    Code goodno{this, "goodno", 20};
+    Number tradeqty{this, "tradeqty", 13, 3};
+    Number saleprice{this, "saleprice", 14, 4};
+    Number cost{this, "cost", 14, 4};
+    Number gamount{this, "gamount", 13, 3};
+    Code ctmno{this, "ctmno", 10};
+    Number tax{this, "tax", 10};
+    Number taxmark{this, "taxmark", 1};
+    Number exrate{this, "exrate", 10, 4};
+    Code stno{this, "stno", 10};
+    Text goodname{this, "goodname", 40};
+    Text gunit{this, "gunit", 4};
+    Text ctmname{this, "ctmname", 50};
+};
+extern const SalesTotalRow salesTotalRow;
+
+/// One row per part, in order of the parts, with its quantity and amount in the home currency summed; returns
+/// count against it when they are asked for. At cost, one list per warehouse with `lcStno` and `lcStname`,
+/// the amount being the net quantity at the part's present cost. Refuses an empty list at sale prices
+/// ("S 查無資料").
+void salesTotals(const Reader& reader, const SalesTotalsCriteria& criteria,
+                 const std::function<void(Listed)>& emit);
+
 /// `pdayob`: the return lines of the period, parts and customers, by date and return; a return's tax on its
 /// last line alone.
 Listed salesReturnDetail(const Reader& reader, const SalesDetailCriteria& criteria);

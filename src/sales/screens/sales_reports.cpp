@@ -151,11 +151,40 @@ const RangeReport<DeliveryCriteria> pdayoc2{
     .layoutVariable = "lcPtype",
 };
 
+const RangeReport<SalesTotalsCriteria> pdcgpro{
+    .name = "pdcgpro",
+    .caption = "期間銷貨總計報表",
+    .start =
+        [](const Installation& installation) {
+            return SalesTotalsCriteria{
+                .period = Range<Date>::of(installation.store, st::outp.tradedate),
+                .customers = Range<QString>::of(installation.store, st::ctm.ctmno),
+                .parts = Range<QString>::of(installation.store, st::goods.goodno),
+                .warehouses = {QString(), Range<QString>::of(installation.store, st::stock.stno).xendno}};
+        },
+    .fromSettings = [](SalesTotalsCriteria& criteria,
+                       const Settings& settings) { criteria.settings = &settings; },
+    .boxes = [](SalesTotalsCriteria& criteria, const Installation&) -> Element {
+        return Group{
+            "列印條件",
+            range(criteria.period, "銷貨期間 從"),
+            range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+            range(criteria.parts, "貨品代號 從", "seekgood", st::goods.goodno),
+            range(criteria.warehouses, "庫別代號 從", "seekstock", st::stock.stno),
+            Across{field(criteria.withReturns, "含退貨").tick(), field(criteria.atCost, "印成本").tick()}};
+    },
+    .runs = salesTotals,
+    .layouts = {"rpdcgpro", "rpdcgpro2"},
+    .chosenLayout = [](const SalesTotalsCriteria& criteria) { return criteria.atCost ? 1 : 0; },
+    .costs = {"cost"},
+    .modeless = false,
+};
+
 } // namespace
 
 WORKSHOP_SCREENS(sales_sales_reports)
 {
-    registry.declare(pdayqc, pdayoc, pdayob, pdayos, pdayog, pdsender, pdayoc2);
+    registry.declare(pdayqc, pdayoc, pdayob, pdayos, pdayog, pdsender, pdayoc2, pdcgpro);
 }
 
 } // namespace workshop

@@ -1,5 +1,6 @@
 #include "sales/rules/sales_reports.h"
 
+#include "schema/trade/parts.h"
 #include "schema/trade/quotations.h"
 #include "support/receivables_test.h"
 
@@ -109,6 +110,38 @@ TEST_F(SalesReports, EachDelivererHasAListAndEverySixteenthCustomerStartsAnother
               "C17|C2");
     EXPECT_EQ(fieldsOf(sheets[1].rows, {pickingRow.goodno, *pickingRow.taken[0], *pickingRow.taken[1]}),
               "OIL 1 1");
+}
+
+TEST_F(SalesReports, SalesTotalsNetReturnsAndAtCostMakeAListPerWarehouse)
+{
+    add(st::goods, {{st::goods.goodno, "OIL"}, {st::goods.cost, 40}, {st::goods.scost, 30}});
+    salesReturn({"B00001", "C1", 300, "1305", Date(2024, 5, 4)});
+    change({{st::outp.stno, "W2"}}, st::outp.tradeno == "S00001");
+    SalesTotalsCriteria criteria{.period = {Date(2024, 5, 1), Date(2024, 5, 31)},
+                                 .customers = {"C1", "C9"},
+                                 .parts = {"", "ZZ"},
+                                 .warehouses = {"", "W9"},
+                                 .withReturns = true};
+    std::vector<Listed> lists;
+    const auto run = [&] {
+        lists.clear();
+        salesTotals(store, criteria, [&](Listed listed) { lists.push_back(std::move(listed)); });
+    };
+    run();
+    ASSERT_EQ(lists.size(), 1);
+    // The part sold and taken back at the same price nets to nothing.
+    EXPECT_EQ(fieldsOf(lists[0].rows, {salesTotalRow.goodno, salesTotalRow.tradeqty, salesTotalRow.gamount}),
+              "AIR 4 40 | OIL 1 100");
+    criteria.atCost = true;
+    run();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(toText(lists[0].variables.at("lcStno")), "W1");
+    EXPECT_EQ(fieldsOf(lists[0].rows, {salesTotalRow.goodno, salesTotalRow.tradeqty, salesTotalRow.gamount}),
+              "AIR 4 0 | OIL 0 0");
+    EXPECT_EQ(fieldsOf(lists[1].rows, {salesTotalRow.goodno, salesTotalRow.gamount}), "OIL 40");
+    criteria.customers = {"X", "Y"};
+    criteria.atCost = false;
+    EXPECT_EQ(refusalOf(run), "S 查無資料");
 }
 
 } // namespace
