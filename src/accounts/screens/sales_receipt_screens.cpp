@@ -148,7 +148,8 @@ public:
         const auto ofReturn = [](const Column& column, const QString& caption) {
             return nameOf(cashtrb.tradeno, outback.tradeno, column, caption);
         };
-        auto& returns = offsets({field(cashtrb.tradeno, "退貨單號"), ofReturn(outback.tradedate, "退貨日期"),
+        auto& returns = offsets({field(cashtrb.tradeno, "退貨單號").lookup("seekoutpback", outback.tradeno),
+                                 ofReturn(outback.tradedate, "退貨日期"),
                                  ofReturn(outback.otradeno, "出貨單號"), ofReturn(outback.salcno, "訂單單號"),
                                  ofReturn(outback.tamount, "退貨金額").amount().chars(14),
                                  field(cashtrb.cashmark, "是否沖帳").tick()});

@@ -6,6 +6,7 @@
 #include "schema/repair/orders.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "schema/trade/transfers.h"
@@ -162,8 +163,23 @@ void addTransfer(World& world, const std::vector<Lot>& lots, const Date& date)
     }
 }
 
-/// A sale over the counter to a firm, paid when the period is not the last. Every fifth has a part brought
-/// back, left open for a receipt to offset.
+/// What the firm was quoted before it bought.
+void addQuotation(World& world, const Row& sale, const RowSet& lines)
+{
+    Row header(quot);
+    header.copyFrom(sale)
+        .set(quot.quotno, world.quotations.next())
+        .set(quot.datadate, sale[outp.tradedate].addDays(-3));
+    world.tx.insert(header);
+    for (const Row& line : lines)
+        world.tx.insert(Row(qitem)
+                            .copyFrom(line)
+                            .set(qitem.quotno, header[quot.quotno])
+                            .set(qitem.datadate, header[quot.datadate]));
+}
+
+/// A sale over the counter to a firm, paid when the period is not the last. Every second was quoted first;
+/// every third, from the first, has a part brought back, left open for a receipt to offset.
 void addSale(World& world, std::span<const Lot> lots, Customer& customer, const Date& date, bool isPaid)
 {
     const Settings& settings = world.installation.settings;
@@ -212,7 +228,10 @@ void addSale(World& world, std::span<const Lot> lots, Customer& customer, const 
     }
     world.tx.insert(header);
     world.tx.write(lines);
-    if (header[outp.tradeno].right(5).toInt() % 5 != 0 || lots.front().quantity < 2)
+    const int serial = header[outp.tradeno].right(5).toInt();
+    if (serial % 2 == 1)
+        addQuotation(world, header, lines);
+    if (serial % 3 != 1)
         return;
     Row back(outback);
     back.copyFrom(header)

@@ -1,0 +1,148 @@
+#include "sales/rules/sales_reports.h"
+
+#include "schema/trade/parts.h"
+#include "schema/trade/quotations.h"
+#include "support/receivables_test.h"
+
+namespace workshop {
+namespace {
+
+using st::opitem;
+
+struct SalesReports : ReceivablesTest {
+    SalesReports()
+    {
+        sale({"S00001", "C2", 100, "1305", Date(2024, 5, 1)});
+        sale({"S00002", "C1", 300, "1305", Date(2024, 5, 2)});
+        for (int line = 2; line <= 3; ++line)
+            add(opitem, {{opitem.tradeno, "S00002"},
+                         {opitem.tradedate, Date(2024, 5, 2)},
+                         {opitem.ctmno, "C1"},
+                         {opitem.goodno, "AIR"},
+                         {opitem.line_no, line},
+                         {opitem.tradeqty, 2},
+                         {opitem.saleprice, 10}});
+        change({{st::outp.tax, 50}});
+    }
+    QString listed(SalesDetailOrder order) const
+    {
+        const SalesDetailCriteria criteria{
+            .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"C1", "C9"}, .order = order};
+        return fieldsOf(salesDetail(store, criteria).rows,
+                        {salesDetailLine.tradeno, salesDetailLine.iamount, salesDetailLine.tax});
+    }
+};
+
+TEST_F(SalesReports, ASlipsTaxStandsOnItsLastLineInEitherOrder)
+{
+    EXPECT_EQ(listed(SalesDetailOrder::ByDate), "S00001 100 50 | S00002 300 0 | S00002 20 0 | S00002 20 50");
+    EXPECT_EQ(listed(SalesDetailOrder::ByCustomer),
+              "S00002 300 0 | S00002 20 0 | S00002 20 50 | S00001 100 50");
+
+    // A quotation's lines carry its whole tax and total.
+    add(st::quot, {{st::quot.quotno, "Q1"},
+                   {st::quot.ctmno, "C1"},
+                   {st::quot.datadate, Date(2024, 5, 1)},
+                   {st::quot.tax, 5},
+                   {st::quot.tamount, 105}});
+    for (int line = 1; line <= 2; ++line)
+        add(st::qitem, {{st::qitem.quotno, "Q1"},
+                        {st::qitem.ctmno, "C1"},
+                        {st::qitem.datadate, Date(2024, 5, 1)},
+                        {st::qitem.goodno, "OIL"},
+                        {st::qitem.line_no, line}});
+    const SalesDetailCriteria all{
+        .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"C1", "C9"}, .parts = {"", "ZZ"}};
+    EXPECT_EQ(fieldsOf(quotationHistory(store, all).rows,
+                       {quotationDetailLine.quotno, quotationDetailLine.tax, quotationDetailLine.tamount,
+                        quotationDetailLine.ctmname}),
+              "Q1 5 105 順發車行 | Q1 5 105 順發車行");
+}
+
+TEST_F(SalesReports, ASalespersonsCodeIsMatchedWholeAndAPartsRemarkFiltersItsLines)
+{
+    change({{st::outp.salesno, "A1"}}, st::outp.tradeno == "S00002");
+    change({{st::outp.salesno, "A10"}}, st::outp.tradeno == "S00001");
+    change({{opitem.rem, "紅色款"}}, opitem.line_no == 2);
+    SalesDetailCriteria criteria{.period = {Date(2024, 5, 1), Date(2024, 5, 31)},
+                                 .customers = {"C1", "C9"},
+                                 .parts = {"", "ZZ"},
+                                 .salesno = "A1"};
+    const Listed one = salespersonDetail(store, criteria);
+    EXPECT_EQ(fieldsOf(one.rows, {salesDetailLine.tradeno, salesDetailLine.tax}),
+              "S00002 0 | S00002 0 | S00002 50");
+    EXPECT_EQ(toText(one.variables.at("nTaxamt")) + " " + toText(one.variables.at("nAmtamt")), "50 340");
+    criteria.salesno = "";
+    EXPECT_EQ(salespersonDetail(store, criteria).rows.size(), 4);
+    criteria.salesno = "B1";
+    EXPECT_EQ(refusalOf([&] { salespersonDetail(store, criteria); }), "S無資料");
+
+    criteria.note = "紅色";
+    EXPECT_EQ(fieldsOf(partSalesDetail(store, criteria).rows, {salesDetailLine.goodno, salesDetailLine.tax}),
+              "AIR 50");
+}
+
+TEST_F(SalesReports, EachDelivererHasAListAndEverySixteenthCustomerStartsAnotherPickingSheet)
+{
+    change({{st::outp.sender, "老王"}}, st::outp.tradeno == "S00002");
+    DeliveryCriteria criteria{
+        .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"", "C99"}, .warehouses = {"", "W9"}};
+    std::vector<Listed> lists;
+    deliveryLists(store, criteria, [&](Listed listed) { lists.push_back(std::move(listed)); });
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(toText(lists[0].variables.at("cSender")) + "/" + toText(lists[1].variables.at("cSender")),
+              "/老王");
+    EXPECT_EQ(fieldsOf(lists[1].rows, {salesDetailLine.tradeno, salesDetailLine.tax}),
+              "S00002 0 | S00002 0 | S00002 50");
+
+    for (int customer = 3; customer <= 17; ++customer) {
+        const QString ctmno = QString("C%1").arg(customer, 2, 10, QChar('0'));
+        add(st::ctm, {{st::ctm.ctmno, ctmno}});
+        sale({QString("T%1").arg(customer), ctmno, 10, "1305", Date(2024, 5, 6)});
+    }
+    std::vector<Listed> sheets;
+    pickingSheets(store, criteria, [&](Listed listed) { sheets.push_back(std::move(listed)); });
+    // Codes in their order as text: the first sheet runs from C03 to C16, with C1 among them.
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(toText(sheets[0].variables.at("lcCn01")) + " " + toText(sheets[0].variables.at("lcCn15")),
+              "C03 C16");
+    EXPECT_EQ(toText(sheets[1].variables.at("lcCn01")) + "|" + toText(sheets[1].variables.at("lcCn02")),
+              "C17|C2");
+    EXPECT_EQ(fieldsOf(sheets[1].rows, {pickingRow.goodno, *pickingRow.taken[0], *pickingRow.taken[1]}),
+              "OIL 1 1");
+}
+
+TEST_F(SalesReports, SalesTotalsNetReturnsAndAtCostMakeAListPerWarehouse)
+{
+    add(st::goods, {{st::goods.goodno, "OIL"}, {st::goods.cost, 40}, {st::goods.scost, 30}});
+    salesReturn({"B00001", "C1", 300, "1305", Date(2024, 5, 4)});
+    change({{st::outp.stno, "W2"}}, st::outp.tradeno == "S00001");
+    SalesTotalsCriteria criteria{.period = {Date(2024, 5, 1), Date(2024, 5, 31)},
+                                 .customers = {"C1", "C9"},
+                                 .parts = {"", "ZZ"},
+                                 .warehouses = {"", "W9"},
+                                 .withReturns = true};
+    std::vector<Listed> lists;
+    const auto run = [&] {
+        lists.clear();
+        salesTotals(store, criteria, [&](Listed listed) { lists.push_back(std::move(listed)); });
+    };
+    run();
+    ASSERT_EQ(lists.size(), 1);
+    // The part sold and taken back at the same price nets to nothing.
+    EXPECT_EQ(fieldsOf(lists[0].rows, {salesTotalRow.goodno, salesTotalRow.tradeqty, salesTotalRow.gamount}),
+              "AIR 4 40 | OIL 1 100");
+    criteria.atCost = true;
+    run();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(toText(lists[0].variables.at("lcStno")), "W1");
+    EXPECT_EQ(fieldsOf(lists[0].rows, {salesTotalRow.goodno, salesTotalRow.tradeqty, salesTotalRow.gamount}),
+              "AIR 4 0 | OIL 0 0");
+    EXPECT_EQ(fieldsOf(lists[1].rows, {salesTotalRow.goodno, salesTotalRow.gamount}), "OIL 40");
+    criteria.customers = {"X", "Y"};
+    criteria.atCost = false;
+    EXPECT_EQ(refusalOf(run), "S 查無資料");
+}
+
+} // namespace
+} // namespace workshop
