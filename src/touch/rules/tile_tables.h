@@ -24,6 +24,8 @@ struct TileGoods : Table {
     Number stax{this, "stax", 14, 4}; ///< special tax per unit
     Number shmark{this, "shmark", 1};
     Number zmark{this, "zmark", 1};
+    Text wunit{this, "wunit", 4};           ///< the unit that the goods are weighed in
+    Number wgprice{this, "wgprice", 14, 4}; ///< the price of one weighing unit
     Number maxqty1{this, "maxqty1", 13, 3};
     Number mprice1{this, "mprice1", 14, 4};
     Number maxqty2{this, "maxqty2", 13, 3};

@@ -400,6 +400,7 @@ private:
             components();
         promotions();
         extras(16);
+        quantityPromotion();
         if (t.timeLimited) {
             // Undo just this touch: the earlier quantity comes back, a new line goes with its components.
             m_installation.msgbox(timeLimitedSale);
@@ -524,6 +525,89 @@ private:
         else
             return;
         applyPromotion(line, price);
+    }
+
+    Date promotionDay() const
+    {
+        return m_profile.documentDatePromotions ? m_sale.header.tradedate : systemDate();
+    }
+    /// The first row of the goods whose dates and daily window hold.
+    std::optional<Row> currentPromotion(const ts::Promotion& p, const QString& tag)
+    {
+        const Date day = promotionDay();
+        const QString minute = m_touch.now.toString("HH:mm");
+        const RowSet rows =
+            withMessage(m_profile.store == TileStore::Local ? noChannel : noChannel + tag, [&] {
+                return m_source.rows({&p, {is(p.goodno, m_touch.goodno)}});
+            });
+        for (const Row& row : rows)
+            if (promotionWindowHolds(
+                    row[p.begdate], row[p.enddate], minuteText(row[p.beghour], row[p.begmin]),
+                    minuteText(row[p.endhour], row[p.endmin]), day, minute, m_profile.documentDatePromotions))
+                return row;
+        return std::nullopt;
+    }
+
+    /// The add-on that buying enough of the goods earns.
+    void quantityPromotion()
+    {
+        TileTouch& t = m_touch;
+        if (!on(m_profile.quantityPromotion) || t.timeLimited || t.preset)
+            return;
+        const ts::Promotion& p = ts::promotion2;
+        const std::optional<Row> row = currentPromotion(p, "prom2");
+        if (!row)
+            return;
+        const Number* days[] = {&p.day1, &p.day2, &p.day3, &p.day4, &p.day5, &p.day6, &p.day7};
+        bool any = false;
+        for (const Number* flag : days)
+            any = any || !(*row)[*flag].isZero();
+        if (any && (*row)[*days[promotionDay().toQDate().dayOfWeek() - 1]] != Decimal(1))
+            return;
+        AddOnOffer offer;
+        offer.goodname = (*t.goods)[st::goods.goodname].trimmed();
+        offer.addOnGoodno = (*row)[p.goodno2].trimmed();
+        const std::optional<Row> addOn = goodsRow(offer.addOnGoodno);
+        if (addOn) {
+            offer.addOnName = (*addOn)[st::goods.goodname].trimmed();
+            offer.addOnCost = (*addOn)[st::goods.cost];
+            offer.addOnListPrice = (*addOn)[st::goods.listprice];
+        }
+        offer.promprice = (*row)[p.promprice];
+        offer.promdis = (*row)[p.promdis];
+        offer.required = (*row)[p.tradeqty];
+        offer.offered = (*row)[p.tradeqty2];
+        for (const SaleLine& line : m_sale.lines) {
+            const QString okind = line.okind.trimmed();
+            if (line.goodno.trimmed() == t.goodno && okind != kind::attached && okind != kind::discount &&
+                okind != kind::promotion && line.gnote15.trimmed() != "Y")
+                offer.counted += line.tradeqty.rounded(m_decimals.quantity);
+        }
+        // What the counted quantity earns: as many times the offer as the required quantity fits in it.
+        if (!offer.counted.isZero() && !offer.required.isZero())
+            offer.maxqty = offer.counted.dividedBy(offer.required, 6).truncated() * offer.offered;
+        if (offer.required <= 0 || offer.required > offer.counted)
+            return;
+        const AddOnAnswer answer = m_host.chooseAddOn(offer);
+        if (!answer.confirmed || answer.quantity <= 0)
+            return;
+        const int key = m_sale.nextKey();
+        for (SaleLine& line : m_sale.lines)
+            if (line.goodno.trimmed() == t.goodno)
+                line.gnote15 = "Y";
+        const Decimal number = m_sale.lines.back().line_no + 1;
+        SaleLine& line = m_sale.lines.emplace_back();
+        line.line_no = number;
+        line.pkno = key;
+        line.goodno = offer.addOnGoodno;
+        line.goodname2 = offer.addOnName;
+        line.tradeqty = answer.quantity;
+        reprice(line, offer.promprice > 0
+                          ? offer.promprice
+                          : offer.addOnListPrice.percent(offer.promdis).rounded(m_decimals.price));
+        line.cost = offer.addOnCost;
+        line.okind = kind::promotion;
+        line.gnote15 = "Y";
     }
 
     void applyPromotion(SaleLine& line, const Decimal& price)

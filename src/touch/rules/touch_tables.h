@@ -190,7 +190,8 @@ struct Promotion : Table {
     using Table::Table;
     Code tsmno{this, "tsmno", 10};
     Number gpkno{this, "gpkno", 5};
-    Code goodno{this, "goodno", 20}; ///< for promotions kept by goods rather than by menu entry
+    Code goodno{this, "goodno", 20};   ///< for promotions kept by goods rather than by menu entry
+    Code goodno2{this, "goodno2", 20}; ///< the add-on goods of a quantity promotion kept by goods
     Day begdate{this, "begdate"};
     Day enddate{this, "enddate"};
     Number beghour{this, "beghour", 2};

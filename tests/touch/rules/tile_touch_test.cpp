@@ -1,6 +1,7 @@
 #include "schema/trade/sales.h"
 #include "touch/rules/tile_tables.h"
 #include "touch/rules/tile_touch.h"
+#include "touch/rules/weighed_item.h"
 #include "touch_test.h"
 
 #include <map>
@@ -226,6 +227,34 @@ TEST_F(TileTest, APercentagePromotionAppliesOnceAndARefusedTouchUndoesOnlyItself
     EXPECT_THAT(linesOf(host.theSale), ElementsAre("1 A1 3x80.00=240 k1 促"));
 }
 
+TEST_F(TileTest, BuyingEnoughOffersTheAddOnAndItsLinesAreNotCountedAgain)
+{
+    product("G9", "贈品", 50, {{st::goods.cost, 20}});
+    parameters.set(Sysmark::Nine, 300, "1");
+    add(ts::promotion2, {{ts::promotion2.goodno, "B2"},
+                         {ts::promotion2.goodno2, "G9"},
+                         {ts::promotion2.begdate, Date(2024, 5, 1)},
+                         {ts::promotion2.enddate, Date(2024, 5, 1)},
+                         {ts::promotion2.endhour, 23},
+                         {ts::promotion2.tradeqty, 2},
+                         {ts::promotion2.tradeqty2, 1},
+                         {ts::promotion2.promdis, 50}});
+    ASSERT_TRUE(touch("thobj", "B2"));
+    EXPECT_TRUE(host.offers.empty()); // one is not enough
+    host.addOns.push_back({1, true});
+    ASSERT_TRUE(touch("thobj", "B2"));
+    ASSERT_TRUE(touch("thobj", "B2"));
+    ASSERT_TRUE(touch("thobj", "B2"));
+    ASSERT_EQ(host.offers.size(), 2u);
+    EXPECT_EQ(host.offers[0].counted, 2);
+    EXPECT_EQ(host.offers[0].maxqty, 1);
+    EXPECT_EQ(host.offers[1].counted, 2); // the lines that earned the first add-on no longer count
+    EXPECT_THAT(linesOf(host.theSale),
+                ElementsAre("1 B2 1x40.00=40 k1", "2 B2 1x40.00=40 k2", "3 G9 1x25.00=25 k3 促",
+                            "4 B2 1x40.00=40 k4", "5 B2 1x40.00=40 k5"));
+    EXPECT_EQ(host.theSale.lines[2].cost, 20);
+}
+
 TEST_F(TileTest, WeighingTakesEachFormOfTheScalesAnswerLessTheTare)
 {
     product("W1", "蝦", 200, {},
@@ -363,6 +392,31 @@ TEST_F(TileTest, TheLocalOrServerTileWeighsLessTheGrossWeightAndAddsToItsLine)
     ASSERT_TRUE(touch("thobjps", "B2"));
     EXPECT_EQ(priceDisplay.written.join(), eightDigitBytes("40.00", false));
     EXPECT_EQ(host.theSale.lines[1].gamount, 40);
+}
+
+TEST_F(TileTest, TheWeighedItemTileFillsTheEntryWithTheGoodsAndTheScalesWeight)
+{
+    product("E1", "豬肉", 0, {{st::goods.gbarcode, "2001"}, {st::goods.spec, "里肌"}, {st::goods.unit, "塊"}},
+            {{ts::goodsadd.wunit, "斤"}, {ts::goodsadd.wgprice, 180}});
+    EXPECT_FALSE(weighItem(installation, source, parameters, &scale, " "));
+    EXPECT_FALSE(weighItem(installation, source, parameters, &scale, "NONE"));
+    // Without the scale the weight is 1; with it, up to the readings set.
+    std::optional<WeighedItem> item = weighItem(installation, source, parameters, &scale, "2001");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(QStringList({item->goodno, item->spec, item->unit, item->wunit}),
+              QStringList({"E1", "里肌", "塊", "斤"}));
+    EXPECT_EQ(item->wgprice, 180);
+    EXPECT_EQ(item->weight, 1);
+    parameters.set(Sysmark::Two, 1, "1");
+    parameters.set(Sysmark::Zero, 5, "03");
+    scale.answers = {Decimal(), Decimal(), Decimal::parse(u"2.35").value()};
+    EXPECT_EQ(weighItem(installation, source, parameters, &scale, "E1")->weight,
+              Decimal::parse(u"2.35").value());
+    EXPECT_EQ(messages(), "");
+    parameters.set(Sysmark::Zero, 5, "00");
+    scale.answers = {Decimal(), Decimal(1)};
+    EXPECT_EQ(weighItem(installation, source, parameters, &scale, "E1")->weight, 0);
+    EXPECT_EQ(messages(), "讀取重量為0,請重試!");
 }
 
 TEST(PromotionWindow, BothEndsHoldAndAWindowWithoutAnEndNeverDoes)
