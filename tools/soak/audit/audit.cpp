@@ -149,23 +149,20 @@ private:
              });
     }
 
-    /// A return is offset whole by the one line that holds it, or else open with its mark at 1.
+    /// A return is offset whole by the one line that holds it, or else open with its mark at 1. A held return
+    /// keeps what was offset when the offset was stored, though the return may have been edited since.
     void checkOffsets(const BilledHeader& documents, const OffsetLine& offsets, const Number& mark)
     {
         QSet<QString> held;
         each({offsets.tradeno},
              [&](const Row& line) { expectUnique(held, offsets.tradeno, line[offsets.tradeno]); });
-        each({documents.tradeno, documents.tamount, documents.moneypay, documents.unpay, mark},
-             [&](const Row& document) {
-                 const QString number = document[documents.tradeno];
-                 const bool isHeld = held.contains(number);
-                 expect(mark, number, document[mark], Decimal(isHeld ? 2 : 1));
-                 if (isHeld) {
-                     expect(documents.moneypay, number, document[documents.moneypay],
-                            document[documents.tamount]);
-                     expect(documents.unpay, number, document[documents.unpay], Decimal(0));
-                 }
-             });
+        each({documents.tradeno, documents.tpay, documents.moneypay, mark}, [&](const Row& document) {
+            const QString number = document[documents.tradeno];
+            const bool isHeld = held.contains(number);
+            expect(mark, number, document[mark], Decimal(isHeld ? 2 : 1));
+            if (isHeld)
+                expect(documents.moneypay, number, document[documents.moneypay], document[documents.tpay]);
+        });
     }
 
     /// Whatever settles a document, what is left open is its total less what was paid and allowed.
