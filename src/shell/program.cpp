@@ -115,9 +115,10 @@ void Program::openDesktop()
     m_window.setCentralWidget(desktop);
     desktop->show();
     desktop->start();
-    // After the desktop has painted: the reminders read every vehicle, which the start need not wait for.
+    // A moment after the desktop has painted: the reminders read every vehicle, which the start need not wait
+    // for, and a timer of no length would run before the first paint.
     if (m_workspace.mayOpen("hintform"))
-        QTimer::singleShot(0, &m_window,
+        QTimer::singleShot(250, &m_window,
                            [this] { m_workspace.guard([this] { m_workspace.open("hintform"); }); });
 }
 

@@ -38,6 +38,8 @@ TEST_F(StartUp, AFirstStartAsksNothingAndOpensTheDesktopAndTheReminders)
     writeFile("ODM.INI");
     provide("hintform");
     start();
+    // The reminders come a moment after the desktop.
+    person.waitUntil([&] { return person.top() == "hintform"; });
     EXPECT_EQ(person.top(), "hintform");
     person.closeAll();
 

@@ -4,6 +4,8 @@
 #include "framework/pick_list.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/sales.h"
+#include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 #include "schema/trade/transfers.h"
 
@@ -55,7 +57,8 @@ void fillFirstPage(Workstation& station, const Code& number)
 
 Figures browsingEveryOrder(Workstation& large, Workstation& small)
 {
-    for (const Code* number : {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno, &st::prepo.prepono})
+    for (const Code* number : {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno, &st::prepo.prepono,
+                               &st::outp.tradeno, &st::outback.tradeno, &st::cashin.cashino})
         fillFirstPage(small, *number);
     Figures figures;
     for (const QString& name : large.registry.names()) {
