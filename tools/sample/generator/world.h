@@ -64,7 +64,8 @@ struct World {
     std::vector<Customer> customers;
     std::vector<Vehicle> vehicles;
     Serial orders{'A'}, estimates{'E'}, receipts{'R'}, transfers{'T'}, purchases{'I'}, payments{'P'};
-    Serial purchaseReturns{'K'}, requests{'Q'}, sales{'S'}, salesReturns{'N'}, salesReceipts{'C'}, quotations{'U'};
+    Serial purchaseReturns{'K'}, requests{'Q'}, sales{'S'}, salesReturns{'N'}, salesReceipts{'C'},
+        quotations{'U'};
 
     /// The place in `parts` of the item that fits a vehicle.
     int partFor(const Item& item, int vehicle) const
