@@ -4,6 +4,7 @@
 #include "framework/pick_list.h"
 #include "schema/repair/orders.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
@@ -57,8 +58,9 @@ void fillFirstPage(Workstation& station, const Code& number)
 
 Figures browsingEveryOrder(Workstation& large, Workstation& small)
 {
-    for (const Code* number : {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno, &st::prepo.prepono,
-                               &st::outp.tradeno, &st::outback.tradeno, &st::cashin.cashino})
+    for (const Code* number :
+         {&st::sup.supno, &st::tran.tradeno, &st::inpback.tradeno, &st::prepo.prepono, &st::outp.tradeno,
+          &st::outback.tradeno, &st::cashin.cashino, &st::quot.quotno})
         fillFirstPage(small, *number);
     Figures figures;
     for (const QString& name : large.registry.names()) {

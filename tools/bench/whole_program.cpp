@@ -61,7 +61,12 @@ int openBrowseList(int argc, char** argv, const QString& folder)
     applyTheme(station.installation.settings._xformrgb);
     Program program(station.workspace);
     Driver person(station.workspace);
-    person.act([&] { program.start(); }).closeAll().open("outrv").press("browbtn");
+    // The reminders open a moment after the desktop; they belong to the memory of a start.
+    person.act([&] { program.start(); })
+        .waitUntil([&] { return station.workspace.isOpen("hintform"); })
+        .closeAll()
+        .open("outrv")
+        .press("browbtn");
     // At its most: every order is known, in the order of a joined table.
     pointAtSortByOwner(person);
     person.key(Qt::Key_Return).clickCell(0, "進廠單號").key(Qt::Key_End);
