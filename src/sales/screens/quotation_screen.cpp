@@ -11,6 +11,7 @@
 #include "parts/screens/line_windows.h"
 #include "parts/screens/part_code.h"
 #include "sales/rules/quotation.h"
+#include "sales/screens/rated_tax_box.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
@@ -198,29 +199,9 @@ private:
             header().set(quot.payment, paymentTermsOf(*customer));
     }
 
-    /// The tax, typed where the installation lets it be; a right-click works it out at a rate of one's own.
     Input taxBox(const QString& caption)
     {
-        return field(quot.tax, caption)
-            .amount()
-            .chars(12)
-            .tip("按右鍵可自行輸入稅率")
-            .enabledWhen([this] { return settings()[option::taxMayBeTyped]; })
-            .onLeave([this] { m_lines.entry().taxEntered(); })
-            .onRightClick([this] {
-                if (!isEditing())
-                    return;
-                if (const auto rate = getqtax(*this)) {
-                    const Decimal tax = header()[quot.amount].percent(*rate).rounded(0);
-                    header().set(quot.tax, tax).set(quot.tamount, header()[quot.amount] + tax);
-                }
-            })
-            .then(button("", [this] { includeTax(settings(), quot, qitem, record()); })
-                      .named("Taxincluded")
-                      .icon("more")
-                      .tip("將單價含稅轉未稅")
-                      .whileEditing()
-                      .shownIf(settings()[option::taxMayBeTyped]));
+        return ratedTaxBox(*this, m_lines, quot, qitem, getqtax, caption);
     }
 
     void fillNew() override { startQuotation(installation(), header()); }

@@ -12,6 +12,7 @@
 #include "parts/screens/part_code.h"
 #include "sales/rules/quotation.h"
 #include "sales/rules/sales_return.h"
+#include "sales/screens/rated_tax_box.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
@@ -204,29 +205,9 @@ private:
         m_lines.grid().rewind();
     }
 
-    /// The tax, typed where the installation lets it be; a right-click works it out at a rate of one's own.
     Input taxBox(const QString& caption)
     {
-        return field(outback.tax, caption)
-            .amount()
-            .chars(12)
-            .tip("按右鍵可自行輸入稅率")
-            .enabledWhen([this] { return settings()[option::taxMayBeTyped]; })
-            .onLeave([this] { m_lines.entry().taxEntered(); })
-            .onRightClick([this] {
-                if (!isEditing())
-                    return;
-                if (const auto rate = getobtax(*this)) {
-                    const Decimal tax = header()[outback.amount].percent(*rate).rounded(0);
-                    header().set(outback.tax, tax).set(outback.tamount, header()[outback.amount] + tax);
-                }
-            })
-            .then(button("", [this] { includeTax(settings(), outback, obitem, record()); })
-                      .named("Taxincluded")
-                      .icon("more")
-                      .tip("將單價含稅轉未稅")
-                      .whileEditing()
-                      .shownIf(settings()[option::taxMayBeTyped]));
+        return ratedTaxBox(*this, m_lines, outback, obitem, getobtax, caption);
     }
 
     void fillNew() override { startSalesReturn(installation(), header()); }
