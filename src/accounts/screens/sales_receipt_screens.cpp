@@ -31,11 +31,7 @@ const Counterparty customer{
 
 Inputs listColumns(const char* number, const char* total)
 {
-    return {{receipt.cashino, number},
-            {receipt.datadate, "沖帳日期"},
-            {receipt.ctmno, "客戶代號"},
-            {st::ctm.ctmname, "客  戶  名  稱"},
-            field(receipt.totpay, total).amount().chars(12)};
+    return receiptListColumns(receipt, number, total);
 }
 
 const PickList seekcashin{

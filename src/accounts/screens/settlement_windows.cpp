@@ -2,8 +2,18 @@
 
 #include "documents/screens/cheque_fields.h"
 #include "framework/range.h"
+#include "schema/trade/customers.h"
 
 namespace workshop {
+
+Inputs receiptListColumns(const ReceiptHeader& receipt, const char* number, const char* total)
+{
+    return {{receipt.cashino, number},
+            {receipt.datadate, "沖帳日期"},
+            {receipt.ctmno, "客戶代號"},
+            {st::ctm.ctmname, "客  戶  名  稱"},
+            field(receipt.totpay, total).amount().chars(12)};
+}
 namespace {
 
 class Search : public Dialog {

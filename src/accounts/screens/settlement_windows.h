@@ -6,6 +6,9 @@
 
 namespace workshop {
 
+/// The columns of the lists of receipts, of repairs and of sales alike: number, date, customer and total.
+Inputs receiptListColumns(const ReceiptHeader& receipt, const char* number, const char* total);
+
 /// Who pays or is paid, and how the screens call them.
 struct Counterparty {
     const TextField& code;
