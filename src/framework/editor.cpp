@@ -10,11 +10,11 @@
 namespace workshop {
 namespace {
 
-/// Keeps a text within its field's width while it is typed or pasted.
+/// Keeps a text within its field's width while it is typed or pasted, and within its mask.
 class WidthLimit : public QValidator {
 public:
-    WidthLimit(int width, bool capitals, QObject* parent)
-        : QValidator(parent), m_width(width), m_capitals(capitals)
+    WidthLimit(int width, bool capitals, QString mask, QObject* parent)
+        : QValidator(parent), m_width(width), m_capitals(capitals), m_mask(std::move(mask))
     {
     }
 
@@ -22,6 +22,8 @@ public:
     {
         if (m_capitals)
             text = text.toUpper();
+        if (!m_mask.isEmpty())
+            return masked(text, caret);
         // What was just put in gives way, not the end of what was there.
         const QString behind = big5::left(text.mid(caret), m_width);
         text = big5::left(text.left(caret), m_width - big5::width(behind));
@@ -31,8 +33,41 @@ public:
     }
 
 private:
+    /// Walks the mask over what was typed: a literal of the mask is taken where it was typed and put in where
+    /// a character follows without it; a 9 refuses anything but a digit, a blank or a sign.
+    State masked(QString& text, int& caret) const
+    {
+        QString shaped;
+        int shapedCaret = -1;
+        int place = 0;
+        for (int typed = 0; typed < text.size() && place < m_mask.size();) {
+            if (typed == caret && shapedCaret < 0)
+                shapedCaret = shaped.size();
+            const QChar pattern = m_mask[place];
+            const QChar c = text[typed];
+            if (pattern != '9' && pattern != 'X') {
+                shaped += pattern;
+                ++place;
+                if (c == pattern)
+                    ++typed;
+                continue;
+            }
+            if (pattern == '9' && !c.isDigit() && c != ' ' && c != '-' && c != '+')
+                return Invalid;
+            shaped += c;
+            ++place;
+            ++typed;
+        }
+        if (shapedCaret < 0)
+            shapedCaret = shaped.size();
+        text = shaped;
+        caret = std::min(shapedCaret, static_cast<int>(text.size()));
+        return Acceptable;
+    }
+
     int m_width;
     bool m_capitals;
+    QString m_mask;
 };
 
 class Box : public Editor {
@@ -41,7 +76,7 @@ public:
     {
         const bool isText = format.type == ColumnType::Code || format.type == ColumnType::Text;
         if (isText)
-            m_box->setValidator(m_limit = new WidthLimit(format.width, capitals, m_box));
+            m_box->setValidator(m_limit = new WidthLimit(format.width, capitals, format.mask, m_box));
         if (format.isNumeric())
             m_box->setAlignment(Qt::AlignRight);
         if (spec.kind == InputSpec::Password)

@@ -18,7 +18,9 @@ QString plain(const QString& typed)
 
 Format Format::of(const Column& column)
 {
-    return {column.type(), column.type() == ColumnType::Int ? 9 : column.width(), column.decimals()};
+    Format format{column.type(), column.type() == ColumnType::Int ? 9 : column.width(), column.decimals()};
+    format.mask = QString::fromLatin1(column.inputMask());
+    return format;
 }
 
 QString Format::show(const Value& value) const

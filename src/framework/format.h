@@ -12,6 +12,8 @@ struct Format {
     /// Without it a number shows only the decimals that it needs.
     bool padsDecimals = false;
     DateFormat dates = DateFormat::Roc;
+    /// The pattern that a code is typed through (Column::inputMask()).
+    QString mask;
 
     static Format of(const Column& column);
 

@@ -45,6 +45,8 @@ public:
     std::pair<qint64, qint64> range() const;
     /// "orvitem.price", for messages.
     QString fullName() const;
+    /// The pattern that a code is typed through, such as "9999-XXX"; empty for none.
+    const char* inputMask() const { return m_mask; }
 
 protected:
     Column(Table* table, const char* name, ColumnType type, int width = 0, int decimals = 0);
@@ -56,6 +58,9 @@ private:
     int m_width;
     int m_decimals;
     int m_index;
+
+protected:
+    const char* m_mask = "";
 };
 
 /// A column whose values have the C++ type T.
@@ -88,6 +93,14 @@ using TextField = Field<QString>;
 /// Text that identifies something (a number, a plate). It is ordered by its bytes, as the indexes are.
 struct Code : TextField {
     Code(Table* table, const char* name, int width) : Field(table, name, ColumnType::Code, width) {}
+};
+/// A code typed through a pattern: a 9 takes a digit, an X any character, anything else stands as it is and
+/// is put in by itself. "9999-XXX" takes 1101000 as 1101-000.
+struct MaskedCode : Code {
+    MaskedCode(Table* table, const char* name, int width, const char* mask) : Code(table, name, width)
+    {
+        m_mask = mask;
+    }
 };
 /// Text that people read. It is ordered as Big5 orders it.
 struct Text : TextField {

@@ -23,7 +23,8 @@ TEST_F(LedgerScreens, AVoucherIsTypedNumberedAndPrintedInTheJournal)
 {
     person.open("acc").press("新增");
     EXPECT_EQ(person.text("傳票編號"), "A13050001");
-    person.addLine({{"科目代號", "1101-000"}, {"摘     要     說     明", "收現"}, {"借 方 金 額", "1200"}});
+    // Codes are typed through their mask: the hyphen comes by itself.
+    person.addLine({{"科目代號", "1101000"}, {"摘     要     說     明", "收現"}, {"借 方 金 額", "1200"}});
     person.addLine({{"科目代號", "4101-000"}, {"摘     要     說     明", "維修"}, {"貸 方 金 額", "1000"}});
     prompter.answer("是否繼續", Answer::No);
     person.key(Qt::Key_F3);
@@ -53,6 +54,22 @@ TEST_F(LedgerScreens, AVoucherIsTypedNumberedAndPrintedInTheJournal)
     EXPECT_EQ(stored(seqno.seqno), std::vector<QString>{"13050001"});
 }
 
+TEST_F(LedgerScreens, TheNumberFollowsTheDateAndAMainAccountIsTypedByItsDigits)
+{
+    person.open("acc").press("新增").enter("傳票日期", "113.06.02");
+    EXPECT_EQ(person.text("傳票編號"), "A13060001");
+    prompter.answer("傳票日期未輸入", Answer::Ok);
+    person.enter("傳票日期", "");
+    EXPECT_EQ(person.focused(), "傳票日期");
+    person.enter("傳票日期", "113.06.02");
+    person.addLine({{"科目代號", "1101"}, {"借 方 金 額", "80"}});
+    person.addLine({{"科目代號", "4101-"}, {"貸 方 金 額", "80"}});
+    prompter.answer("是否繼續", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(fieldsOf(store.rows(from(acitem).orderBy({acitem.line_no})), {acitem.accno, acitem.itemno}),
+              "A13060001 1101-000 | A13060001 4101-000");
+}
+
 TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
 {
     person.open("items");
@@ -63,11 +80,27 @@ TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
     person.key(Qt::Key_F3);
     EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("期初餘額借貸不平衡"));
     person.addLine(
-        {{"科目代號", "1102-000"}, {"   科     目     名     稱", "銀行存款"}, {"借方期初餘額", "500"}});
+        {{"科目代號", "1102000"}, {"   科     目     名     稱", "銀行存款"}, {"借方期初餘額", "500"}});
     person.key(Qt::Key_F3);
     EXPECT_EQ(fieldsOf(store.rows(from(items).orderBy({items.itemno})),
                        {items.itemno, items.kindno, items.remaina}),
               "1101-000 11 0 | 1102-000 11 500 | 4101-000 41 0");
+}
+
+TEST_F(LedgerScreens, AnAccountIsAddedAloneThroughTheMaskWithAKindFromTheList)
+{
+    add(kind, {{kind.kindno, "11"}, {kind.kindname, "流動資產"}});
+    prompter.answer("是否繼續新增", Answer::No);
+    person.open("items").press("新增");
+    EXPECT_EQ(person.top(), "additems");
+    person.enter("科目代號", "1a03000");
+    EXPECT_EQ(person.text("科目代號"), "1030-00"); // a letter is no digit
+    person.enter("科目代號", "1103000").enter("科目名稱", "零用金").enter("類別代號", "11");
+    EXPECT_EQ(person.text("類別名稱"), "流動資產");
+    person.press("確定");
+    EXPECT_EQ(
+        fieldsOf(store.rows(from(items).where(items.itemno == "1103-000")), {items.itemname, items.kindno}),
+        "零用金 11");
 }
 
 TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)

@@ -3,6 +3,8 @@
 #include "ledger/rules/voucher_numbering.h"
 #include "schema/ledger/vouchers.h"
 
+#include <algorithm>
+
 namespace workshop::ledger {
 
 using ga::acc;
@@ -61,6 +63,18 @@ QString memoCopyMark(const Settings& settings)
 {
     const QString mark = settings[option::memoCopyMark];
     return mark == "0" ? QString() : mark.trimmed();
+}
+
+QString mainAccountOf(const QString& typed)
+{
+    const QString code = typed.trimmed();
+    const bool digits =
+        code.size() >= 4 && std::all_of(code.begin(), code.begin() + 4, [](QChar c) { return c.isDigit(); });
+    if (digits && code.size() == 4)
+        return code + "-000";
+    if (digits && code.size() == 5 && code[4] == '-')
+        return code + "000";
+    return typed;
 }
 
 QString copiedMemo(const RowSet& lines, const QString& memo, const QString& mark)

@@ -21,6 +21,8 @@ VoucherDraft readVoucher(const Reader& reader, const QString& accno);
 /// Drops the lines that the clean-up rule drops, for good: they leave the draft even when the save is
 /// refused. An account of the dash alone counts as blank.
 void cleanUpLines(RowSet& lines, LineCleanUp rule);
+/// A main account typed by its four digits, with or without the hyphen: 1201 and 1201- are 1201-000.
+QString mainAccountOf(const QString& typed);
 /// A memo that begins with the copy mark and a line number takes that line's memo.
 QString copiedMemo(const RowSet& lines, const QString& memo, const QString& mark);
 /// The copy mark in force; empty when unset ("0" or blank).

@@ -148,7 +148,10 @@ public:
                       return true;
                   }),
                   field(m_name, "科目名稱").like(items.itemname), field(m_side, "+/-").like(items.short_),
-                  field(m_kind, "類別代號").like(items.kindno).lookup("seekkind", kind.kindno)});
+                  field(m_kind, "類別代號")
+                      .like(items.kindno)
+                      .choices(kind.kindno, kind.kindname)
+                      .then(shown("", [this] { return kindName(); }).chars(14).named("類別名稱"))});
     }
 
 private:
@@ -161,6 +164,12 @@ private:
         }
         m_code = m_name = m_side = m_kind = QString();
         refresh();
+    }
+
+    QString kindName() const
+    {
+        const auto found = store().first(from(kind).where(kind.kindno == m_kind));
+        return found ? QString((*found)[kind.kindname]) : QString();
     }
 
     QString m_code, m_name, m_side, m_kind;

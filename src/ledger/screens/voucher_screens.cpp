@@ -96,7 +96,9 @@ public:
             lines(),
             Inputs{
                 field(acitem.line_no, "項次").chars(5),
-                field(acitem.itemno, "科目代號").lookup("seekitem", items.itemno),
+                field(acitem.itemno, "科目代號").lookup("seekitem", items.itemno).check([](Row& row) {
+                    row.set(acitem.itemno, ledger::mainAccountOf(row[acitem.itemno]));
+                }),
                 nameOf(acitem.itemno, items.itemno, items.itemname, "科 目 名 稱").chars(16),
                 field(acitem.memo, "摘     要     說     明")
                     .chars(24)
@@ -118,8 +120,17 @@ public:
                              // A number by date is given at the save; the box shows the one expected.
                              return settings()[option::voucherNumbering] == VoucherNumbering::Typed;
                          }),
-                         field(acc.accdate, "傳票日期"), field(acc.indate, "登錄日期"),
-                         field(acc.pno, "憑證張數")},
+                         field(acc.accdate, "傳票日期")
+                             .check([this] {
+                                 if (mode() == Mode::New && numbersByDate() &&
+                                     Date(header()[acc.accdate]).isEmpty())
+                                     throw Refusal("X傳票日期未輸入");
+                             })
+                             .onLeave([this] {
+                                 if (mode() == Mode::New)
+                                     previewNumber();
+                             }),
+                         field(acc.indate, "登錄日期"), field(acc.pno, "憑證張數")},
                   Across{Input(field(acc.memo, "主要摘要").chars(40).shownIf(memoShown)).span(2),
                          shown("借方總計", [this] { return lines().sum(acitem.pricea); }).amount(),
                          shown("貸方總計", [this] { return lines().sum(acitem.priceb); }).amount()}},
@@ -131,13 +142,21 @@ private:
     void fillNew() override
     {
         header().set(acc.accdate, installation().today).set(acc.indate, installation().today);
-        if (settings()[option::voucherNumbering] != VoucherNumbering::Typed) {
-            try {
-                header().set(acc.accno,
-                             ledger::previewVoucherNumber(store(), settings(), installation().today));
-            } catch (const Refusal&) {
-                // The save says why, when the numbers of the day are used up.
-            }
+        previewNumber();
+    }
+
+    bool numbersByDate() const { return settings()[option::voucherNumbering] != VoucherNumbering::Typed; }
+
+    /// The number that a new voucher of the date in the box is expected to get; the save takes it.
+    void previewNumber()
+    {
+        const Date date = header()[acc.accdate];
+        if (!numbersByDate() || date.isEmpty())
+            return;
+        try {
+            header().set(acc.accno, ledger::previewVoucherNumber(store(), settings(), date));
+        } catch (const Refusal&) {
+            // The save says why, when the numbers of the day are used up.
         }
     }
 

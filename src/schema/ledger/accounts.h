@@ -5,19 +5,22 @@
 
 namespace workshop::ga {
 
+/// How an account code is typed: four digits, the hyphen, three characters.
+inline constexpr const char* accountCodeMask = "9999-XXX";
+
 /// An account with its opening balance: items and hitems.
 struct AccountDetails : Table {
     using Table::Table;
-    Code itemno{this, "itemno", 8};         ///< code, 9999-XXX; -000 is a main account
-    Text itemname{this, "itemname", 40};    ///< name
-    Text eitemname{this, "eitemname", 40};  ///< unused
-    Code short_{this, "short", 2};          ///< side: + or blank debit, - credit
-    Number remaina{this, "remaina", 14, 2}; ///< opening debit
-    Number remainb{this, "remainb", 14, 2}; ///< opening credit
-    Code kindno{this, "kindno", 2};         ///< kind
-    Code lockmark{this, "lockmark", 1};     ///< unused
-    Text itemname2{this, "itemname2", 20};  ///< unused
-    Number pricep{this, "pricep", 14, 2};   ///< unused
+    MaskedCode itemno{this, "itemno", 8, accountCodeMask}; ///< code; -000 is a main account
+    Text itemname{this, "itemname", 40};                   ///< name
+    Text eitemname{this, "eitemname", 40};                 ///< unused
+    Code short_{this, "short", 2};                         ///< side: + or blank debit, - credit
+    Number remaina{this, "remaina", 14, 2};                ///< opening debit
+    Number remainb{this, "remainb", 14, 2};                ///< opening credit
+    Code kindno{this, "kindno", 2};                        ///< kind
+    Code lockmark{this, "lockmark", 1};                    ///< unused
+    Text itemname2{this, "itemname2", 20};                 ///< unused
+    Number pricep{this, "pricep", 14, 2};                  ///< unused
 };
 
 /// An account of the chart.

@@ -1,6 +1,8 @@
 // Vouchers, open and closed, and their counter.
 #pragma once
 
+#include "schema/ledger/accounts.h"
+
 #include "schema/shapes/counters.h"
 #include "store/view.h"
 
@@ -38,43 +40,43 @@ struct VoucherLine : Table {
     {
     }
 
-    Code accno{this, "accno", 10};          ///< voucher number
-    Day accdate{this, "accdate"};           ///< the header's date
-    Day indate{this, "indate"};             ///< day posted
-    Code dc{this, "dc", 1};                 ///< unused
-    Code itemno{this, "itemno", 8};         ///< account; blank when it only continues a memo
-    Number pricea{this, "pricea", 14, 2};   ///< debit
-    Number priceb{this, "priceb", 14, 2};   ///< credit
-    Text memo{this, "memo", 50};            ///< description
-    Text memo1{this, "memo1", 30};          ///< unused
-    Code deptno{this, "deptno", 2};         ///< unused
-    Text checkman{this, "checkman", 15};    ///< unused
-    Code caseno{this, "caseno", 10};        ///< unused
-    Text source{this, "source", 8};         ///< unused
-    Code tradeno{this, "tradeno", 10};      ///< document posted
-    Code ctmno{this, "ctmno", 10};          ///< its customer
-    Number remain{this, "remain", 10};      ///< unused
-    Number pno{this, "pno", 5};             ///< unused
-    Number line_no;                         ///< place in the voucher
-    Code paccno{this, "paccno", 10};        ///< unused
-    Code chkmark{this, "chkmark", 1};       ///< unused
-    Code checkno{this, "checkno", 10};      ///< unused
-    Day datadate{this, "datadate"};         ///< unused
-    Day cashdate{this, "cashdate"};         ///< unused
-    Number amount{this, "amount", 14, 2};   ///< unused
-    Text paybank{this, "paybank", 20};      ///< unused
-    Code supno{this, "supno", 10};          ///< its supplier
-    Code acno{this, "acno", 10};            ///< unused
-    Logical outplace{this, "outplace"};     ///< unused
-    Day wdatadate{this, "wdatadate"};       ///< unused
-    Text chksname{this, "chksname", 40};    ///< unused
-    Text rem{this, "rem", 40};              ///< unused
-    Day fchkdate{this, "fchkdate"};         ///< unused
-    Code dbtno{this, "dbtno", 6};           ///< unused
-    Number dbtamo{this, "dbtamo", 14, 2};   ///< unused
-    Code rdbtno{this, "rdbtno", 6};         ///< unused
-    Number rdbtamo{this, "rdbtamo", 14, 2}; ///< unused
-    Number shipamo{this, "shipamo", 14, 2}; ///< unused
+    Code accno{this, "accno", 10};                         ///< voucher number
+    Day accdate{this, "accdate"};                          ///< the header's date
+    Day indate{this, "indate"};                            ///< day posted
+    Code dc{this, "dc", 1};                                ///< unused
+    MaskedCode itemno{this, "itemno", 8, accountCodeMask}; ///< account; blank when it only continues a memo
+    Number pricea{this, "pricea", 14, 2};                  ///< debit
+    Number priceb{this, "priceb", 14, 2};                  ///< credit
+    Text memo{this, "memo", 50};                           ///< description
+    Text memo1{this, "memo1", 30};                         ///< unused
+    Code deptno{this, "deptno", 2};                        ///< unused
+    Text checkman{this, "checkman", 15};                   ///< unused
+    Code caseno{this, "caseno", 10};                       ///< unused
+    Text source{this, "source", 8};                        ///< unused
+    Code tradeno{this, "tradeno", 10};                     ///< document posted
+    Code ctmno{this, "ctmno", 10};                         ///< its customer
+    Number remain{this, "remain", 10};                     ///< unused
+    Number pno{this, "pno", 5};                            ///< unused
+    Number line_no;                                        ///< place in the voucher
+    Code paccno{this, "paccno", 10};                       ///< unused
+    Code chkmark{this, "chkmark", 1};                      ///< unused
+    Code checkno{this, "checkno", 10};                     ///< unused
+    Day datadate{this, "datadate"};                        ///< unused
+    Day cashdate{this, "cashdate"};                        ///< unused
+    Number amount{this, "amount", 14, 2};                  ///< unused
+    Text paybank{this, "paybank", 20};                     ///< unused
+    Code supno{this, "supno", 10};                         ///< its supplier
+    Code acno{this, "acno", 10};                           ///< unused
+    Logical outplace{this, "outplace"};                    ///< unused
+    Day wdatadate{this, "wdatadate"};                      ///< unused
+    Text chksname{this, "chksname", 40};                   ///< unused
+    Text rem{this, "rem", 40};                             ///< unused
+    Day fchkdate{this, "fchkdate"};                        ///< unused
+    Code dbtno{this, "dbtno", 6};                          ///< unused
+    Number dbtamo{this, "dbtamo", 14, 2};                  ///< unused
+    Code rdbtno{this, "rdbtno", 6};                        ///< unused
+    Number rdbtamo{this, "rdbtamo", 14, 2};                ///< unused
+    Number shipamo{this, "shipamo", 14, 2};                ///< unused
 };
 
 /// A voucher of the open period.

@@ -1,6 +1,8 @@
 // What the six kinds of posting batch have in common.
 #pragma once
 
+#include "schema/ledger/accounts.h"
+
 #include "store/table.h"
 
 namespace workshop::sg {
@@ -103,18 +105,18 @@ struct BatchEntry : Table {
     /// ctmno or supno
     virtual const Code& partner() const = 0;
 
-    Code tranno{this, "tranno", 10};      ///< batch number
-    Code accno{this, "accno", 10};        ///< voucher
-    Day accdate{this, "accdate"};         ///< its date
-    Number line_no{this, "line_no", 5};   ///< place in the voucher
-    Code itemno{this, "itemno", 8};       ///< account
-    Text memo{this, "memo", 50};          ///< description
-    Number pricea{this, "pricea", 14, 2}; ///< debit
-    Number priceb{this, "priceb", 14, 2}; ///< credit
-    Code salesno{this, "salesno", 10};    ///< unused
-    Code deptno{this, "deptno", 2};       ///< unused
-    Code caseno{this, "caseno", 10};      ///< unused
-    Code titleno{this, "titleno", 10};    ///< always 00
+    Code tranno{this, "tranno", 10};                           ///< batch number
+    Code accno{this, "accno", 10};                             ///< voucher
+    Day accdate{this, "accdate"};                              ///< its date
+    Number line_no{this, "line_no", 5};                        ///< place in the voucher
+    MaskedCode itemno{this, "itemno", 8, ga::accountCodeMask}; ///< account
+    Text memo{this, "memo", 50};                               ///< description
+    Number pricea{this, "pricea", 14, 2};                      ///< debit
+    Number priceb{this, "priceb", 14, 2};                      ///< credit
+    Code salesno{this, "salesno", 10};                         ///< unused
+    Code deptno{this, "deptno", 2};                            ///< unused
+    Code caseno{this, "caseno", 10};                           ///< unused
+    Code titleno{this, "titleno", 10};                         ///< always 00
 };
 
 /// Made from sales, purchases or their returns.

@@ -1,6 +1,8 @@
 // What posting makes vouchers from: entry templates and the accounts of partners.
 #pragma once
 
+#include "schema/ledger/accounts.h"
+
 #include "store/view.h"
 
 namespace workshop::sg {
@@ -18,13 +20,13 @@ extern const EntryTemplate model;
 /// Makes at most one voucher line.
 struct TemplateLine : Table {
     using Table::Table;
-    Code modelno{this, "modelno", 5};   ///< its template
-    Number line_no{this, "line_no", 5}; ///< place in it
-    Code itemno{this, "itemno", 8};     ///< account
-    Number dbno1{this, "dbno1", 2};     ///< amount to debit (dbsource)
-    Number dbno2{this, "dbno2", 2};     ///< amount to credit
-    Logical smark{this, "smark"};       ///< use the partner's own account
-    Text remark{this, "remark", 10};    ///< starts the memo of receipts and payments
+    Code modelno{this, "modelno", 5};                          ///< its template
+    Number line_no{this, "line_no", 5};                        ///< place in it
+    MaskedCode itemno{this, "itemno", 8, ga::accountCodeMask}; ///< account
+    Number dbno1{this, "dbno1", 2};                            ///< amount to debit (dbsource)
+    Number dbno2{this, "dbno2", 2};                            ///< amount to credit
+    Logical smark{this, "smark"};                              ///< use the partner's own account
+    Text remark{this, "remark", 10};                           ///< starts the memo of receipts and payments
 
     Tag modelin{this, "modelin", {modelno}};
 };
@@ -45,8 +47,8 @@ struct PartnerAccounts : Table {
     /// ctmno or supno
     virtual const Code& partner() const = 0;
 
-    Code itemno1{this, "itemno1", 8}; ///< for open amounts
-    Code itemno2{this, "itemno2", 8}; ///< for cheques
+    MaskedCode itemno1{this, "itemno1", 8, ga::accountCodeMask}; ///< for open amounts
+    MaskedCode itemno2{this, "itemno2", 8, ga::accountCodeMask}; ///< for cheques
 };
 
 /// Receivable accounts of a customer.
