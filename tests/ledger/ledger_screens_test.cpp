@@ -68,6 +68,10 @@ TEST_F(LedgerScreens, TheNumberFollowsTheDateAndAMainAccountIsTypedByItsDigits)
     person.key(Qt::Key_F3);
     EXPECT_EQ(fieldsOf(store.rows(from(acitem).orderBy({acitem.line_no})), {acitem.accno, acitem.itemno}),
               "A13060001 1101-000 | A13060001 4101-000");
+
+    // An edited voucher is saved without the question of going on.
+    person.press("修改").enterCell(0, "摘     要     說     明", "收現").key(Qt::Key_F3);
+    EXPECT_EQ(stored(acitem.memo), (std::vector<QString>{"收現", ""}));
 }
 
 TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
@@ -90,17 +94,20 @@ TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
 TEST_F(LedgerScreens, AnAccountIsAddedAloneThroughTheMaskWithAKindFromTheList)
 {
     add(kind, {{kind.kindno, "11"}, {kind.kindname, "流動資產"}});
-    prompter.answer("是否繼續新增", Answer::No);
     person.open("items").press("新增");
     EXPECT_EQ(person.top(), "additems");
     person.enter("科目代號", "1a03000");
     EXPECT_EQ(person.text("科目代號"), "1030-00"); // a letter is no digit
     person.enter("科目代號", "1103000").enter("科目名稱", "零用金").enter("類別代號", "11");
     EXPECT_EQ(person.text("類別名稱"), "流動資產");
+    prompter.answer("是否繼續新增", Answer::Yes);
     person.press("確定");
     EXPECT_EQ(
         fieldsOf(store.rows(from(items).where(items.itemno == "1103-000")), {items.itemname, items.kindno}),
         "零用金 11");
+    // The next account is typed from its code on.
+    EXPECT_EQ(person.focused(), "科目代號");
+    EXPECT_EQ(person.text("科目代號"), "");
 }
 
 TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)

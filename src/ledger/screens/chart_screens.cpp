@@ -164,6 +164,7 @@ private:
         }
         m_code = m_name = m_side = m_kind = QString();
         refresh();
+        focus("科目代號");
     }
 
     QString kindName() const

@@ -167,6 +167,13 @@ private:
         RecordScreen::save();
     }
 
+    /// Only a new voucher asks; a save of an edited one ends in browsing.
+    void offerToContinue(bool wasNew) override
+    {
+        if (wasNew && installation().confirms("Y存檔完成,是否繼續"))
+            startNew();
+    }
+
     void complete(Transaction& tx, Record& record) override
     {
         ledger::completeVoucher(tx, settings(), record.header, record.items.at(0));
