@@ -346,7 +346,10 @@ void LineGrid::copyLine()
     if (!copiesWhole)
         renumber();
     m_screen.focus(*this);
-    goTo(copiesWhole ? rowCount() - 1 : currentRow(), startColumn());
+    if (copiesWhole && copyKeepsCursor)
+        goTo(currentRow(), 0);
+    else
+        goTo(copiesWhole ? rowCount() - 1 : currentRow(), startColumn());
 }
 
 void LineGrid::renumber()

@@ -20,6 +20,8 @@ public:
     Hook onRemove;
     /// A copy takes the memos too, follows the last line's number and becomes the current line.
     bool copiesWhole = false;
+    /// With copiesWhole: the cursor stays on the line copied, in its first column.
+    bool copyKeepsCursor = false;
     /// While this holds, lines are being entered by other means: the grid and its buttons take no input.
     Predicate lockedWhen;
     /// A further small button below insert, delete and copy.

@@ -1,3 +1,4 @@
+#include "common/options/ledger.h"
 #include "schema/ledger/accounts.h"
 #include "schema/ledger/vouchers.h"
 #include "support/screens/screen_test.h"
@@ -68,6 +69,19 @@ TEST_F(LedgerScreens, TheNumberFollowsTheDateAndAMainAccountIsTypedByItsDigits)
     person.key(Qt::Key_F3);
     EXPECT_EQ(fieldsOf(store.rows(from(acitem).orderBy({acitem.line_no})), {acitem.accno, acitem.itemno}),
               "A13060001 1101-000 | A13060001 4101-000");
+
+    // A copied line is whole and numbered after the last; the cursor goes with it unless told to stay.
+    person.press("修改").clickCell(0, "摘     要     說     明").press("覆製一行");
+    EXPECT_EQ(person.column("科目代號"), (QStringList{"1101-000", "4101-000", "1101-000"}));
+    EXPECT_EQ(person.cell(2, "借 方 金 額"), "80");
+    EXPECT_EQ(person.cell(2, "項次"), "3");
+    EXPECT_EQ(person.grid("項次").currentRow(), 2);
+    person.press("還原").closeAll();
+    installation.settings.set(option::copyKeepsCursor, true);
+    person.open("acc").press("修改").clickCell(0, "摘     要     說     明").press("覆製一行");
+    EXPECT_EQ(person.grid("項次").currentRow(), 0);
+    EXPECT_EQ(person.focused(), "項次");
+    person.press("還原");
 
     // An edited voucher is saved without the question of going on.
     person.press("修改").enterCell(0, "摘     要     說     明", "收現").key(Qt::Key_F3);

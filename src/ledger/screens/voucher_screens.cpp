@@ -114,6 +114,9 @@ public:
                     offer(row, false);
                 })});
         grid.endLinesAt(acitem.priceb);
+        // A copy is a whole line, numbered after the last.
+        grid.copiesWhole = true;
+        grid.copyKeepsCursor = settings()[option::copyKeepsCursor];
         setForm(Stack{
             Group{"",
                   Across{key(acc.accno, "傳票編號").lookup("seekacc").enabledWhen([this] {
