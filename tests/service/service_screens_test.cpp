@@ -75,6 +75,9 @@ TEST_F(ServiceScreens, NothingSentIsNoCompletion)
     settings.set(option::smsGateway, SmsGateway::Second);
     person.open("smsgctm").press("查詢資料");
     EXPECT_THAT(person.column("客戶代號"), ElementsAre("C1", "C2", "C3"));
+    // Rows are added at the end or deleted, never inserted or copied.
+    EXPECT_TRUE(person.isShown("Scmdbtn2"));
+    EXPECT_FALSE(person.isShown("Scmdbtn1") || person.isShown("Scmdbtn3"));
     person.press("發送簡訊");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("傳送資料未建立!"));
     EXPECT_THAT(person.column("客戶代號"), IsEmpty());

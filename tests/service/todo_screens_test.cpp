@@ -89,6 +89,8 @@ TEST_F(TodoScreens, TheDashboardListsWhatIsOpenAndItsEditWritesOnlyWhatChanged)
 
     person.clickCell(0, "結案");
     EXPECT_EQ(person.top(), "newwkmsg");
+    person.key(Qt::Key_Escape); // only its own two buttons close it
+    EXPECT_EQ(person.top(), "newwkmsg");
     change({{todo.wksub, "別人改的"}}, todo.tradeno == "T1");
     person.type("處理狀況", "已回電").click("已結案").key(Qt::Key_F3);
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("處理完成"));
@@ -106,6 +108,8 @@ TEST_F(TodoScreens, TheDashboardListsWhatIsOpenAndItsEditWritesOnlyWhatChanged)
     }
     person.key(Qt::Key_F3);
     EXPECT_TRUE(prompter.takeMessages().join('|').contains("已被其他使用者"));
+    person.press("取消");
+    EXPECT_EQ(person.top(), "wkregistry");
 }
 
 TEST_F(TodoScreens, AMessageLeftFromACustomersScreenIsNumberedAndListedOnTheDashboard)

@@ -110,7 +110,7 @@ Element BulkSendWindow::grid()
         sms ? field(sendList.mobtel, "行動電話") : field(sendList.email, "E-MAIL"),
         field(sendList.sendmark, m_kind.tickCaption).tick(),
     };
-    auto& lines = make<LineGrid>(m_list, columns);
+    auto& lines = make<LineGrid>(m_list, columns, LineGrid::Appending);
     lines.onAdd = Hook([](Row& row) { row.set(sendList.sendmark, 0); });
     lines.addButton(Button("全選", [this] { toggleAll(m_list); }).named("toggle").tip("全選/全不選"));
     return Element(lines).stretch(1);

@@ -1,5 +1,6 @@
 // The two dashboards of what is still open, to-dos and telephone messages, and the windows in which one of
 // them is handled and closed.
+#include "framework/calendar.h"
 #include "framework/dialog.h"
 #include "framework/list_grid.h"
 #include "framework/registry.h"
@@ -50,6 +51,21 @@ public:
     }
 
 protected:
+    /// Only 存檔 and 取消 close it: neither Escape nor the title bar does.
+    void setWindow(const Element& form, std::vector<Button> others = {})
+    {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setForm(form);
+        setFooter(others,
+                  {button("存檔", [this] { confirm(); })
+                       .named("Command1")
+                       .icon("ok")
+                       .functionKey(Qt::Key_F3)
+                       .primary(),
+                   button("取消", [this] { reject(); }).named("Command2").icon("cancel").unchecked()});
+    }
+    void dismiss() override {}
+
     void confirm() override
     {
         if (m_row.isNew())
@@ -67,7 +83,7 @@ public:
     newwkmsg(const Opening& opening, Row row) : EditWindow(opening, "待辦事項建立系統", std::move(row))
     {
         setPreferredSize(900, 0);
-        setDialog(Across{
+        setWindow(Across{
             Stack{Group{"待辦事項", field(todo.tradeno, "待辦單號").readOnly(),
                         Across{field(todo.tradedate, "建檔日期").readOnly(),
                                field(todo.tradetime, "建檔時間").readOnly()},
@@ -99,10 +115,15 @@ public:
     {
         setScriptName("Scr_newsvevent");
         setPreferredSize(900, 0);
-        setDialog(
+        setWindow(
             Across{
                 Stack{Group{"留言", field(message.tradeno, "服務單號").readOnly(),
-                            Across{field(message.tradedate, "留言日期").readOnly(),
+                            Across{field(message.tradedate, "留言日期")
+                                       .readOnly()
+                                       .then(Button("", [this] { pickMessageDate(); })
+                                                 .named("留言日期日曆")
+                                                 .icon("calendar")
+                                                 .tip("萬年曆")),
                                    field(message.tradetime, "留言時間").readOnly()},
                             Across{field(message.ctmno, "客戶代號")
                                        .lookup("seekctm", st::ctm.ctmno)
@@ -154,6 +175,15 @@ private:
             fillFromCustomer();
         }
         focus(message.ctmno);
+    }
+
+    void pickMessageDate()
+    {
+        if (m_row[message.tradedate].isEmpty())
+            m_row.set(message.tradedate, installation().today);
+        if (const std::optional<Date> picked = pickDate(*this, m_row[message.tradedate]))
+            m_row.set(message.tradedate, *picked);
+        refresh();
     }
 
     void stampClosing()
