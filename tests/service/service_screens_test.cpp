@@ -8,6 +8,7 @@
 #include "support/screens/screen_test.h"
 #include <QTabWidget>
 
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace workshop {
@@ -191,6 +192,22 @@ TEST_F(ServiceMail, OneMailToEachTickedRowAndAFailureLeavesOnlyTheUnsentTicked)
     EXPECT_THAT(recipients(), ElementsAre("wang@example.tw", "lee@example.tw", "chen@example.tw"));
     EXPECT_EQ(stored(st::ctm.email, st::ctm.ctmno == "C2"), std::vector<QString>{"nobody@example.tw"});
     EXPECT_EQ(server.received()["body"].toString(), "您好\r\n再見");
+}
+
+TEST_F(ServiceMail, ALineBreakInASubjectOrAnAddressSendsNothing)
+{
+    settings._xMail = "shop@example.tw";
+    change({{st::ctm.email, "wang@example.tw"}}, st::ctm.ctmno == "C1");
+    person.open("mailctm").press("查詢資料").clickCell(0, "通知");
+    person.act([this] { person.screen().setScriptValue("主旨", "value", "保養\r\nBcc: x@example.tw"); });
+    person.press("E-Mail");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("主旨不可換行"));
+    person.act([this] { person.screen().setScriptValue("主旨", "value", "保養"); });
+    change({{st::ctm.email, "wang@example.tw\nBcc: x@example.tw"}}, st::ctm.ctmno == "C1");
+    person.press("查詢資料").clickCell(0, "通知").press("E-Mail");
+    EXPECT_THAT(prompter.takeMessages(),
+                ElementsAre("電子郵件地址不可換行: wang@example.tw\nBcc: x@example.tw"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("mails.jsonl"))) << "no mail went out";
 }
 
 TEST_F(ServiceMail, OneMailCarriesItsAttachment)
