@@ -71,6 +71,16 @@ TEST_F(ServiceScreens, ADueListHandsEachOwnerOnceToTheTextWindowWhichTellsARefus
     EXPECT_EQ(person.top(), "priskexp");
 }
 
+TEST_F(ServiceScreens, AHandedRowKeepsTheRegistrysNumberUntilItsCodeIsEnteredAgain)
+{
+    change({{rv::ctmr.mobtel, "0900-000000"}}, rv::ctmr.carno == "CD-3");
+    person.open("priskexp").press("轉簡訊檔");
+    ASSERT_EQ(person.top(), "smsg");
+    EXPECT_EQ(person.cell(1, "行動電話"), "0900-000000");
+    person.enterCell(1, "客戶代號", "C2");
+    EXPECT_EQ(person.cell(1, "行動電話"), "0922222222");
+}
+
 TEST_F(ServiceScreens, NothingSentIsNoCompletion)
 {
     settings.set(option::smsGateway, SmsGateway::Second);
@@ -207,6 +217,12 @@ TEST_F(ServiceMail, ALineBreakInASubjectOrAnAddressSendsNothing)
     person.press("查詢資料").clickCell(0, "通知").press("E-Mail");
     EXPECT_THAT(prompter.takeMessages(),
                 ElementsAre("電子郵件地址不可換行: wang@example.tw\nBcc: x@example.tw"));
+    person.closeAll();
+
+    person.open("addmail").enter("EMAIL", "wang@example.tw");
+    person.act([this] { person.screen().setScriptValue("主題", "value", "估價\nBcc: x@example.tw"); });
+    person.press("傳郵件");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("電子郵件地址及主題不可換行"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("mails.jsonl"))) << "no mail went out";
 }
 

@@ -102,7 +102,7 @@ Element BulkSendWindow::grid()
         field(sendList.ctmno, word + "代號")
             .like(code)
             .lookup(pickerOf(m_kind.party), code)
-            .onChange([this](Row& row) { fillFromParty(store(), m_kind.party, row); }),
+            .onLeave([this](Row& row) { fillFromParty(store(), m_kind.party, row); }),
         field(sendList.ctmname, word + "名稱").readOnly(),
         field(sendList.tel1, "電話").readOnly(),
         field(sendList.fax1, "傳真").readOnly().shownIf(!m_kind.handed),

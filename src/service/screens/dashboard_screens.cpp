@@ -117,26 +117,28 @@ public:
         setPreferredSize(900, 0);
         setWindow(
             Across{
-                Stack{Group{"留言", field(message.tradeno, "服務單號").readOnly(),
-                            Across{field(message.tradedate, "留言日期")
-                                       .readOnly()
-                                       .then(Button("", [this] { pickMessageDate(); })
-                                                 .named("留言日期日曆")
-                                                 .icon("calendar")
-                                                 .tip("萬年曆")),
-                                   field(message.tradetime, "留言時間").readOnly()},
-                            Across{field(message.ctmno, "客戶代號")
-                                       .lookup("seekctm", st::ctm.ctmno)
-                                       .onChange([this] { fillFromCustomer(); }),
-                                   field(message.supno, "廠商代號")
-                                       .lookup("seeksup", st::sup.supno)
-                                       .onChange([this] { fillFromSupplier(); })},
-                            field(message.ctmname, "客戶名稱"), field(message.address, "公司地址"),
-                            Across{field(message.attention, "聯   絡  人"),
-                                   field(message.tel, "電         話")},
-                            Across{field(message.fax, "傳         真"), field(message.email, "E-MAIL")},
-                            field(message.askmemo, "留        言").memo(3).phrases("留言"),
-                            field(message.wksos, "回　　覆").memo(3).phrases("回覆")}}
+                Stack{
+                    Group{
+                        "留言", field(message.tradeno, "服務單號").readOnly(),
+                        Across{field(message.tradedate, "留言日期")
+                                   .readOnly()
+                                   .then(Button("", [this] { pickMessageDate(); })
+                                             .named("留言日期日曆")
+                                             .icon("calendar")
+                                             .tip("萬年曆")),
+                               field(message.tradetime, "留言時間").readOnly()},
+                        Across{
+                            field(message.ctmno, "客戶代號").lookup("seekctm", st::ctm.ctmno).onLeave([this] {
+                                fillFromCustomer();
+                            }),
+                            field(message.supno, "廠商代號").lookup("seeksup", st::sup.supno).onLeave([this] {
+                                fillFromSupplier();
+                            })},
+                        field(message.ctmname, "客戶名稱"), field(message.address, "公司地址"),
+                        Across{field(message.attention, "聯   絡  人"), field(message.tel, "電         話")},
+                        Across{field(message.fax, "傳         真"), field(message.email, "E-MAIL")},
+                        field(message.askmemo, "留        言").memo(3).phrases("留言"),
+                        field(message.wksos, "回　　覆").memo(3).phrases("回覆")}}
                     .stretch(3),
                 Stack{Group{"處理", field(message.svokdate, "預計回覆日期"),
                             salesperson(message.tsalesno, "建檔人員"),

@@ -39,27 +39,26 @@ public:
         const Button findCustomer =
             Button(".....", [this] { searchCustomer(); }).tip("按右鍵可查詢客戶資料").whileEditing();
         setForm(Across{
-            Stack{
-                Group{
-                    "留言", key(message.tradeno, "留言單號").lookup("seeksvevent").enabledWhen([this] {
-                        return !numbersItself();
-                    }),
-                    Across{field(message.tradedate, "留言日期").todayWhenEmpty().onLeave([this] {
-                               showPreview();
-                           }),
-                           field(message.tradetime, "留言時間").chars(8).onEnter([this] { fillTime(); })},
-                    Across{field(message.ctmno, "客戶代號")
-                               .lookup("seekctm", st::ctm.ctmno)
-                               .onChange([this] { fillFromCustomer(); })
-                               .then(findCustomer),
-                           field(message.supno, "廠商代號").lookup("seeksup", st::sup.supno).onChange([this] {
-                               fillFromSupplier();
-                           })},
-                    field(message.ctmname, "名　　稱"), field(message.address, "公司地址"),
-                    Across{field(message.attention, "聯   絡  人"), field(message.tel, "電        話")},
-                    Across{field(message.fax, "傳        真"), field(message.email, "E-MAIL")},
-                    field(message.askmemo, "留        言").memo(4).phrases("留言"),
-                    field(message.wksos, "回　　覆").memo(4).phrases("回覆")}}
+            Stack{Group{"留言", key(message.tradeno, "留言單號").lookup("seeksvevent").enabledWhen([this] {
+                            return !numbersItself();
+                        }),
+                        Across{field(message.tradedate, "留言日期").todayWhenEmpty().onLeave([this] {
+                                   showPreview();
+                               }),
+                               field(message.tradetime, "留言時間").chars(8).onEnter([this] { fillTime(); })},
+                        Across{
+                            field(message.ctmno, "客戶代號")
+                                .lookup("seekctm", st::ctm.ctmno)
+                                .onLeave([this] { fillFromCustomer(); })
+                                .then(findCustomer),
+                            field(message.supno, "廠商代號").lookup("seeksup", st::sup.supno).onLeave([this] {
+                                fillFromSupplier();
+                            })},
+                        field(message.ctmname, "名　　稱"), field(message.address, "公司地址"),
+                        Across{field(message.attention, "聯   絡  人"), field(message.tel, "電        話")},
+                        Across{field(message.fax, "傳        真"), field(message.email, "E-MAIL")},
+                        field(message.askmemo, "留        言").memo(4).phrases("留言"),
+                        field(message.wksos, "回　　覆").memo(4).phrases("回覆")}}
                 .stretch(3),
             Stack{Group{"處理", field(message.svokdate, "預計回覆日期"), person(message.tsalesno, "建檔人員"),
                         person(message.salesno, "轉交人員"),
@@ -121,6 +120,7 @@ private:
             header().set(message.ctmno, *code);
             fillFromCustomer();
         }
+        focus(message.ctmno);
     }
 
     void stampClosing()
