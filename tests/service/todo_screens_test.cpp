@@ -1,4 +1,5 @@
 #include "common/options/modules.h"
+#include "framework/grid.h"
 #include "masters/screens/contact_windows.h"
 #include "schema/service/counters.h"
 #include "schema/service/messages.h"
@@ -81,6 +82,12 @@ TEST_F(TodoScreens, TheDashboardListsWhatIsOpenAndItsEditWritesOnlyWhatChanged)
     add(todo, {{todo.tradeno, "T3"}, {todo.okmark, 1}});
     person.open("wkregistry");
     EXPECT_THAT(person.column("待辦單號"), ElementsAre("T1", "T2"));
+    // The urgency colours are the screen's to change, as its caption script may.
+    const Grid& list = person.grid("待辦單號");
+    EXPECT_EQ(list.rowColour(list.rowAt(0)), (std::array{255, 0, 0}));
+    EXPECT_EQ(list.rowColour(list.rowAt(1)), std::nullopt);
+    person.screen().setScriptValue("", "prgb9", "0,0,255");
+    EXPECT_EQ(list.rowColour(list.rowAt(0)), (std::array{0, 0, 255}));
     person.type("查詢天數", "3").press("查詢資料");
     EXPECT_THAT(person.column("待辦單號"), ElementsAre("T1"));
     person.type("查詢天數", "0").enter("處理人員", "S1").press("查詢資料");

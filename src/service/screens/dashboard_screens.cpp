@@ -223,7 +223,9 @@ public:
     {
         m_today = installation().today;
         m_list.setVisibleRows(14);
-        m_list.rowColour = [this](const Row& row) { return urgencyColour(row[m_kind.urgency]); };
+        for (int urgency = 0; urgency < 10; ++urgency)
+            exposeProperty("prgb" + QString::number(urgency), m_colours[urgency]);
+        m_list.rowColour = [this](const Row& row) { return urgencyColour(m_colours, row[m_kind.urgency]); };
         m_list.onClick = [this](int column) {
             if (column == 0)
                 handle();
@@ -277,6 +279,8 @@ private:
     }
 
     const DashboardKind& m_kind;
+    /// `prgb0` to `prgb9`, which the caption script may change.
+    std::array<QString, 10> m_colours = urgencyColourTexts();
     ListGrid& m_list;
     Date m_today;
     DashboardFilter m_filter;
