@@ -24,6 +24,17 @@ Input person(const Code& code, const QString& caption)
         .then(nameOf(code, sales.salesno, sales.salesname).chars(10));
 }
 
+/// The first characters of a memo, for a list's column.
+Input firstOf(const Memo& memo, const QString& caption, int characters, bool trimmed = false)
+{
+    return shown(caption,
+                 [&memo, characters, trimmed](const Row& row) {
+                     const QString text = row[memo];
+                     return (trimmed ? text.trimmed() : text).left(characters);
+                 })
+        .chars(40);
+}
+
 class svevent : public RecordScreen {
 public:
     explicit svevent(const Opening& opening)
@@ -169,7 +180,7 @@ const PickList looksvev{
                 {message.ctmname, "客戶名稱"},
                 {message.tel, "電話"},
                 {message.salesno, "轉交人員"},
-                field(message.askmemo, "問題").chars(40)},
+                firstOf(message.askmemo, "問題", 100, true)},
     .secondColumnToo = true,
 };
 
@@ -210,10 +221,10 @@ const PickList looksvev1{
     .source = message,
     .columns = {{message.tradedate, "留言日期"},
                 {message.tradetime, "留言時間"},
-                field(message.askmemo, "留言").chars(40),
+                firstOf(message.askmemo, "留言", 150),
                 {message.svokdate, "回覆日期"},
                 {message.salesno, "轉交人員"},
-                field(message.wksos, "回覆").chars(40)},
+                firstOf(message.wksos, "回覆", 150)},
 };
 
 WORKSHOP_SCREENS(service_event_screens)
