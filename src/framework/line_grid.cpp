@@ -24,7 +24,7 @@ LineGrid::LineGrid(Screen& screen, RowSet& rows, const Inputs& columns, Rows kin
     m_buttons->setSpacing(4);
     m_buttons->addStretch();
     static_cast<QBoxLayout*>(m_frame->layout())->addLayout(m_buttons);
-    if (kind == Fixed)
+    if (kind == Fixed || kind == Extending)
         return;
     const auto add = [&](const char* name, const char* picture, const char* chinese, const char* english,
                          void (LineGrid::*action)()) {
@@ -34,9 +34,11 @@ LineGrid::LineGrid(Screen& screen, RowSet& rows, const Inputs& columns, Rows kin
         addButton((action == &LineGrid::deleteLine ? tool.unchecked() : tool)
                       .tip(screen.installation().wording(chinese, english)));
     };
-    add("Scmdbtn1", "insert-row", "插入一行", "Insert a row", &LineGrid::insertLine);
+    if (kind == Growing)
+        add("Scmdbtn1", "insert-row", "插入一行", "Insert a row", &LineGrid::insertLine);
     add("Scmdbtn2", "delete-row", "刪除一行", "Delete a row", &LineGrid::deleteLine);
-    add("Scmdbtn3", "copy-row", "覆製一行", "Copy a row", &LineGrid::copyLine);
+    if (kind == Growing)
+        add("Scmdbtn3", "copy-row", "覆製一行", "Copy a row", &LineGrid::copyLine);
 }
 
 void LineGrid::addButton(const Button& button)
@@ -80,7 +82,17 @@ Row& LineGrid::append()
 
 bool LineGrid::canGrow() const
 {
-    return m_kind == Growing && m_screen.isEditing();
+    return m_kind != Fixed && m_screen.isEditing();
+}
+
+bool LineGrid::canInsert() const
+{
+    return m_kind == Growing && canGrow();
+}
+
+bool LineGrid::canDelete() const
+{
+    return (m_kind == Growing || m_kind == Appending) && canGrow();
 }
 
 int LineGrid::startColumn() const
@@ -136,7 +148,10 @@ void LineGrid::refresh()
 
 QString LineGrid::hint() const
 {
-    const QString keys = canGrow() ? "↓ 下一行　Ctrl+I 插入　Ctrl+D 刪除　Ctrl+K 覆製" : "";
+    const QString keys = canInsert()   ? "↓ 下一行　Ctrl+I 插入　Ctrl+D 刪除　Ctrl+K 覆製"
+                         : canDelete() ? "↓ 下一行　Ctrl+D 刪除"
+                         : canGrow()   ? "↓ 下一行"
+                                       : "";
     return (Grid::hint() + "　" + keys).trimmed();
 }
 
@@ -231,9 +246,9 @@ bool LineGrid::keyPressed(const QKeyEvent& event)
     if (event.modifiers() & Qt::AltModifier)
         return false;
     if (event.modifiers() & Qt::ControlModifier) {
-        if (canGrow() && key == Qt::Key_D)
+        if (canDelete() && key == Qt::Key_D)
             deleteLine();
-        else if (canGrow() && (key == Qt::Key_I || key == Qt::Key_K))
+        else if (canInsert() && (key == Qt::Key_I || key == Qt::Key_K))
             afterCheck([&] { key == Qt::Key_I ? insertLine() : copyLine(); });
         else
             return false; // Ctrl+Tab leaves the grid

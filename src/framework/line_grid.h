@@ -8,8 +8,10 @@ namespace workshop {
 
 class LineGrid : public Grid {
 public:
-    /// Fixed: the cells can be edited, but no row added or removed.
-    enum Rows { Growing, Fixed };
+    /// Fixed: the cells can be edited, but no row added or removed. Appending: rows come only at the end and
+    /// can be deleted; the grid has no insert or copy, neither as a button nor as a key. Extending: rows
+    /// come only at the end, and none is removed.
+    enum Rows { Growing, Fixed, Appending, Extending };
 
     /// `rows` must outlive the form. A numeric column `line_no` or `no` is kept numbered.
     LineGrid(Screen& screen, RowSet& rows, const Inputs& columns, Rows kind = Growing);
@@ -58,6 +60,9 @@ private:
     void laidOut() override;
 
     bool canGrow() const;
+    /// Insert and copy, beside adding at the end.
+    bool canInsert() const;
+    bool canDelete() const;
     int startColumn() const;
     /// The next column that is shown or, with `editable`, that takes input; -1 when there is none.
     int columnAfter(int column, int direction, bool editable) const;

@@ -212,8 +212,8 @@ TEST_F(UnknownCaller, TheDiallingWindowsAskTheTelephoneProgramToDialInBothTables
     writeCalls(folder.filePath("tel/tfstatus.dbf"), {});
 
     person.type("名稱", "王").press("查客戶").key(Qt::Key_Return);
-    EXPECT_EQ(person.text("電話1"), "0911");
-    person.press("撥號1").type("撥出號碼", "1-23 45").press("撥號");
+    EXPECT_THAT(person.column("電話"), ElementsAre("0911"));
+    person.doubleClickCell(0, "群組撥號").type("撥出號碼", "1-23 45").press("撥號");
     for (const char* file : {"tel/fstatus.dbf", "tel/tfstatus.dbf"}) {
         const dbf::Table table = dbf::Table::read(folder.filePath(file));
         ASSERT_EQ(table.count(), 2);
@@ -223,8 +223,8 @@ TEST_F(UnknownCaller, TheDiallingWindowsAskTheTelephoneProgramToDialInBothTables
     person.closeAll();
 
     person.act([&] { dialWindow.open(workspace, {{"0922", "0933"}}); });
-    EXPECT_EQ(person.text("電話2"), "0933");
-    person.press("撥號2");
+    EXPECT_THAT(person.column("電話"), ElementsAre("0922", "0933"));
+    person.clickCell(1, "電話").press("撥號一行");
     EXPECT_EQ(dbf::Table::read(folder.filePath("tel/tfstatus.dbf")).text(2, "callid"), "0933");
 }
 

@@ -8,6 +8,7 @@
 #include "support/screens/screen_test.h"
 #include <QTabWidget>
 
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace workshop {
@@ -70,11 +71,24 @@ TEST_F(ServiceScreens, ADueListHandsEachOwnerOnceToTheTextWindowWhichTellsARefus
     EXPECT_EQ(person.top(), "priskexp");
 }
 
+TEST_F(ServiceScreens, AHandedRowKeepsTheRegistrysNumberUntilItsCodeIsEnteredAgain)
+{
+    change({{rv::ctmr.mobtel, "0900-000000"}}, rv::ctmr.carno == "CD-3");
+    person.open("priskexp").press("轉簡訊檔");
+    ASSERT_EQ(person.top(), "smsg");
+    EXPECT_EQ(person.cell(1, "行動電話"), "0900-000000");
+    person.enterCell(1, "客戶代號", "C2");
+    EXPECT_EQ(person.cell(1, "行動電話"), "0922222222");
+}
+
 TEST_F(ServiceScreens, NothingSentIsNoCompletion)
 {
     settings.set(option::smsGateway, SmsGateway::Second);
     person.open("smsgctm").press("查詢資料");
     EXPECT_THAT(person.column("客戶代號"), ElementsAre("C1", "C2", "C3"));
+    // Rows are added at the end or deleted, never inserted or copied.
+    EXPECT_TRUE(person.isShown("Scmdbtn2"));
+    EXPECT_FALSE(person.isShown("Scmdbtn1") || person.isShown("Scmdbtn3"));
     person.press("發送簡訊");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("傳送資料未建立!"));
     EXPECT_THAT(person.column("客戶代號"), IsEmpty());
@@ -188,6 +202,28 @@ TEST_F(ServiceMail, OneMailToEachTickedRowAndAFailureLeavesOnlyTheUnsentTicked)
     EXPECT_THAT(recipients(), ElementsAre("wang@example.tw", "lee@example.tw", "chen@example.tw"));
     EXPECT_EQ(stored(st::ctm.email, st::ctm.ctmno == "C2"), std::vector<QString>{"nobody@example.tw"});
     EXPECT_EQ(server.received()["body"].toString(), "您好\r\n再見");
+}
+
+TEST_F(ServiceMail, ALineBreakInASubjectOrAnAddressSendsNothing)
+{
+    settings._xMail = "shop@example.tw";
+    change({{st::ctm.email, "wang@example.tw"}}, st::ctm.ctmno == "C1");
+    person.open("mailctm").press("查詢資料").clickCell(0, "通知");
+    person.act([this] { person.screen().setScriptValue("主旨", "value", "保養\r\nBcc: x@example.tw"); });
+    person.press("E-Mail");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("主旨不可換行"));
+    person.act([this] { person.screen().setScriptValue("主旨", "value", "保養"); });
+    change({{st::ctm.email, "wang@example.tw\nBcc: x@example.tw"}}, st::ctm.ctmno == "C1");
+    person.press("查詢資料").clickCell(0, "通知").press("E-Mail");
+    EXPECT_THAT(prompter.takeMessages(),
+                ElementsAre("電子郵件地址不可換行: wang@example.tw\nBcc: x@example.tw"));
+    person.closeAll();
+
+    person.open("addmail").enter("EMAIL", "wang@example.tw");
+    person.act([this] { person.screen().setScriptValue("主題", "value", "估價\nBcc: x@example.tw"); });
+    person.press("傳郵件");
+    EXPECT_THAT(prompter.takeMessages(), ElementsAre("電子郵件地址及主題不可換行"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("mails.jsonl"))) << "no mail went out";
 }
 
 TEST_F(ServiceMail, OneMailCarriesItsAttachment)

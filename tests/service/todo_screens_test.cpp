@@ -1,4 +1,5 @@
 #include "common/options/modules.h"
+#include "framework/grid.h"
 #include "masters/screens/contact_windows.h"
 #include "schema/service/counters.h"
 #include "schema/service/messages.h"
@@ -81,6 +82,12 @@ TEST_F(TodoScreens, TheDashboardListsWhatIsOpenAndItsEditWritesOnlyWhatChanged)
     add(todo, {{todo.tradeno, "T3"}, {todo.okmark, 1}});
     person.open("wkregistry");
     EXPECT_THAT(person.column("待辦單號"), ElementsAre("T1", "T2"));
+    // The urgency colours are the screen's to change, as its caption script may.
+    const Grid& list = person.grid("待辦單號");
+    EXPECT_EQ(list.rowColour(list.rowAt(0)), (std::array{255, 0, 0}));
+    EXPECT_EQ(list.rowColour(list.rowAt(1)), std::nullopt);
+    person.screen().setScriptValue("", "prgb9", "0,0,255");
+    EXPECT_EQ(list.rowColour(list.rowAt(0)), (std::array{0, 0, 255}));
     person.type("查詢天數", "3").press("查詢資料");
     EXPECT_THAT(person.column("待辦單號"), ElementsAre("T1"));
     person.type("查詢天數", "0").enter("處理人員", "S1").press("查詢資料");
@@ -88,6 +95,8 @@ TEST_F(TodoScreens, TheDashboardListsWhatIsOpenAndItsEditWritesOnlyWhatChanged)
     person.enter("處理人員", "").press("查詢資料");
 
     person.clickCell(0, "結案");
+    EXPECT_EQ(person.top(), "newwkmsg");
+    person.key(Qt::Key_Escape); // only its own two buttons close it
     EXPECT_EQ(person.top(), "newwkmsg");
     change({{todo.wksub, "別人改的"}}, todo.tradeno == "T1");
     person.type("處理狀況", "已回電").click("已結案").key(Qt::Key_F3);
@@ -106,6 +115,8 @@ TEST_F(TodoScreens, TheDashboardListsWhatIsOpenAndItsEditWritesOnlyWhatChanged)
     }
     person.key(Qt::Key_F3);
     EXPECT_TRUE(prompter.takeMessages().join('|').contains("已被其他使用者"));
+    person.press("取消");
+    EXPECT_EQ(person.top(), "wkregistry");
 }
 
 TEST_F(TodoScreens, AMessageLeftFromACustomersScreenIsNumberedAndListedOnTheDashboard)

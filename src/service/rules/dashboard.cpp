@@ -3,6 +3,8 @@
 #include "schema/service/messages.h"
 #include "schema/service/todos.h"
 
+#include <algorithm>
+
 namespace workshop {
 namespace {
 
@@ -61,6 +63,27 @@ std::optional<std::array<int, 3>> urgencyColour(int urgency)
     default:
         return std::nullopt;
     }
+}
+
+std::array<QString, 10> urgencyColourTexts()
+{
+    std::array<QString, 10> texts;
+    for (int urgency = 0; urgency < 10; ++urgency) {
+        const std::array<int, 3> colour = urgencyColour(urgency).value_or(std::array{255, 255, 255});
+        texts[urgency] = QString("%1,%2,%3").arg(colour[0]).arg(colour[1]).arg(colour[2]);
+    }
+    return texts;
+}
+
+std::optional<std::array<int, 3>> urgencyColour(const std::array<QString, 10>& texts, int urgency)
+{
+    const QString& text = texts[urgency >= 1 && urgency <= 9 ? urgency : 0];
+    std::array<int, 3> colour{};
+    for (int place = 0; place < 3; ++place)
+        colour[place] = std::clamp(text.section(',', place, place).trimmed().toInt(), 0, 255);
+    if (colour == std::array{255, 255, 255})
+        return std::nullopt;
+    return colour;
 }
 
 void saveEdited(Store& store, const Row& edited)

@@ -24,6 +24,12 @@ RowSet openMessages(const Reader& reader, const DashboardFilter& filter, const D
 
 /// The background of a row by its urgency; none for white.
 std::optional<std::array<int, 3>> urgencyColour(int urgency);
+/// `prgb0` to `prgb9`: the colours as "red,green,blue" texts, `prgb1` to `prgb9` for urgency 1 to 9 and
+/// `prgb0` for every other urgency.
+std::array<QString, 10> urgencyColourTexts();
+/// The colour of a row by its urgency from those texts; none for white. Parts of a text that are no
+/// number count as 0.
+std::optional<std::array<int, 3>> urgencyColour(const std::array<QString, 10>& texts, int urgency);
 
 /// Writes what was changed in the edit window, to that row alone. Throws when it is gone.
 void saveEdited(Store& store, const Row& edited);

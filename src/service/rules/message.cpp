@@ -52,11 +52,13 @@ QString leaveMessage(Store& store, const Settings& settings, const MessageDraft&
         copyParty(tx, row, st::ctm, st::ctm.ctmno, draft.code, true);
         break;
     case PartyKind::Supplier:
-        row.set(message.supno, draft.code).set(message.address, draft.address);
-        copyParty(tx, row, st::sup, st::sup.supno, draft.code, false);
+        row.set(message.supno, draft.code);
+        copyParty(tx, row, st::sup, st::sup.supno, draft.code, !draft.address);
+        if (draft.address)
+            row.set(message.address, *draft.address);
         break;
     case PartyKind::None:
-        row.set(message.address, draft.address).set(message.tel, draft.callingNumber);
+        row.set(message.address, draft.address.value_or(QString())).set(message.tel, draft.callingNumber);
         break;
     }
     const QString number = takeServiceNumber(tx, settings, messageNumbers, today);

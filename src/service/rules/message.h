@@ -13,8 +13,9 @@ struct MessageDraft {
     QString salesno; ///< whom it is for
     Date replyBy;
     QString text;
-    /// Taken for a supplier and for nobody in particular, whose addresses come from the box.
-    QString address;
+    /// The address typed in the unknown-caller window, taken for a supplier and for nobody in particular;
+    /// without it a supplier's message takes the supplier's own address.
+    std::optional<QString> address;
     /// The telephone of a message from nobody in particular.
     QString callingNumber;
 };

@@ -102,7 +102,7 @@ Element BulkSendWindow::grid()
         field(sendList.ctmno, word + "代號")
             .like(code)
             .lookup(pickerOf(m_kind.party), code)
-            .onChange([this](Row& row) { fillFromParty(store(), m_kind.party, row); }),
+            .onLeave([this](Row& row) { fillFromParty(store(), m_kind.party, row); }),
         field(sendList.ctmname, word + "名稱").readOnly(),
         field(sendList.tel1, "電話").readOnly(),
         field(sendList.fax1, "傳真").readOnly().shownIf(!m_kind.handed),
@@ -110,7 +110,7 @@ Element BulkSendWindow::grid()
         sms ? field(sendList.mobtel, "行動電話") : field(sendList.email, "E-MAIL"),
         field(sendList.sendmark, m_kind.tickCaption).tick(),
     };
-    auto& lines = make<LineGrid>(m_list, columns);
+    auto& lines = make<LineGrid>(m_list, columns, LineGrid::Appending);
     lines.onAdd = Hook([](Row& row) { row.set(sendList.sendmark, 0); });
     lines.addButton(Button("全選", [this] { toggleAll(m_list); }).named("toggle").tip("全選/全不選"));
     return Element(lines).stretch(1);

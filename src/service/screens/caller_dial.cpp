@@ -1,6 +1,7 @@
 // Dialling through the telephone program: the dialling window with its keypad and party search, and the
 // window of one party's numbers that the customer and supplier screens open.
 #include "framework/dialog.h"
+#include "framework/line_grid.h"
 #include "framework/registry.h"
 #include "masters/rules/partner.h"
 #include "masters/screens/contact_windows.h"
@@ -12,9 +13,13 @@
 namespace workshop {
 namespace {
 
-/// The most numbers of one party that the windows list.
-constexpr int groupSize = 8;
-using NumberSlots = std::array<QString, groupSize>;
+/// A party's numbers, one a row, as both windows list them.
+struct PhoneGroupRow : Table {
+    using Table::Table;
+    Code tel{this, "tel", 30}; ///< the number
+    Text rem{this, "rem", 30};
+};
+const PhoneGroupRow phoneGroup{"phonegroup"};
 
 /// Asks the telephone program to dial from this workstation's extension.
 void dialFrom(const Installation& installation, const QString& number)
@@ -22,27 +27,37 @@ void dialFrom(const Installation& installation, const QString& number)
     dial(exchangeFolder(installation.settings), installation._xTelidno, number, QDateTime::currentDateTime());
 }
 
-/// A row for each number: the number, and its dial button.
-Elements groupRows(Screen& screen, NumberSlots& numbers, const std::function<int()>& count)
+void fillGroup(RowSet& group, const QStringList& numbers)
 {
-    Elements rows;
-    for (int place = 0; place < groupSize; ++place) {
-        const auto shown = [count, place] { return place < count(); };
-        rows.push_back(Across{
-            field(numbers[place], "電話").named(QString("電話%1").arg(place + 1)).chars(20).shownWhen(shown),
-            button("撥號", [&screen, &numbers, place] { dialFrom(screen.installation(), numbers[place]); })
-                .named(QString("撥號%1").arg(place + 1))
-                .enabledWhen(shown)});
-    }
-    return rows;
+    group.clear();
+    for (const QString& number : numbers)
+        group.append().set(phoneGroup.tel, number);
 }
 
-NumberSlots groupOf(const QStringList& numbers)
+/// The list with a dial cell on each row: a double-click, F2 or the button beside the list dials the row.
+Element groupList(Screen& screen, RowSet& group, bool typed)
 {
-    NumberSlots group;
-    for (int place = 0; place < std::min<int>(numbers.size(), groupSize); ++place)
-        group[place] = numbers[place];
-    return group;
+    const auto dialRow = [&screen](const Row& row) { dialFrom(screen.installation(), row[phoneGroup.tel]); };
+    Input number = field(phoneGroup.tel, "電話").chars(20);
+    if (!typed)
+        number.readOnly();
+    auto& list =
+        screen.make<LineGrid>(group,
+                              Inputs{number, shown("撥號", [](const Row&) { return QString("☎ 撥號"); })
+                                                 .named("群組撥號")
+                                                 .chars(6)
+                                                 .onDoubleClick(Hook([dialRow](Row& row) { dialRow(row); }))},
+                              typed ? LineGrid::Extending : LineGrid::Fixed);
+    list.setVisibleRows(8);
+    list.addButton(Button("",
+                          [&list, dialRow] {
+                              if (const Row* row = list.current())
+                                  dialRow(*row);
+                          })
+                       .named("撥號一行")
+                       .icon("phone")
+                       .tip("撥此號碼"));
+    return Element(list).stretch(1);
 }
 
 /// `callout`
@@ -50,15 +65,12 @@ class callout : public Dialog {
 public:
     explicit callout(const Opening& opening) : Dialog(opening, "電話撥號群組視窗")
     {
-        const QStringList numbers = dialWindow.argumentsIn(opening).numbers;
-        m_count = std::min<int>(numbers.size(), groupSize);
-        m_numbers = groupOf(numbers);
-        setEditor(Stack(groupRows(*this, m_numbers, [this] { return m_count; })));
+        fillGroup(m_group, dialWindow.argumentsIn(opening).numbers);
+        setEditor(groupList(*this, m_group, false));
     }
 
 private:
-    NumberSlots m_numbers;
-    int m_count = 0;
+    RowSet m_group{phoneGroup};
 };
 
 /// `phonecall`
@@ -81,7 +93,7 @@ public:
                                Across{button("查客戶", [this] { search(PartyKind::Customer); }).key('C'),
                                       button("查廠商", [this] { search(PartyKind::Supplier); }).key('S'),
                                       button("清除", [this] { clear(); }).key('L')}}},
-                   Group("電話群組", groupRows(*this, m_group, [this] { return m_count; }))});
+                   Group("電話群組", groupList(*this, m_group, true)).stretch(1)});
     }
 
 private:
@@ -100,9 +112,9 @@ private:
     void clear()
     {
         m_search = {};
-        m_group = {};
-        m_count = 0;
+        m_group.clear();
         m_number.clear();
+        refresh();
     }
 
     void search(PartyKind kind)
@@ -129,16 +141,14 @@ private:
             return;
         m_number = (*party)[table.mobtel];
         // A party without any number leaves the group as it was.
-        if (const QStringList numbers = dialList(*party, table, tellist); !numbers.isEmpty()) {
-            m_group = groupOf(numbers);
-            m_count = std::min<int>(numbers.size(), groupSize);
-        }
+        if (const QStringList numbers = dialList(*party, table, tellist); !numbers.isEmpty())
+            fillGroup(m_group, numbers);
+        refresh();
     }
 
     QString m_number;
     PartySearch m_search;
-    NumberSlots m_group;
-    int m_count = 0;
+    RowSet m_group{phoneGroup};
 };
 
 } // namespace

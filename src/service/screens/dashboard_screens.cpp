@@ -1,5 +1,6 @@
 // The two dashboards of what is still open, to-dos and telephone messages, and the windows in which one of
 // them is handled and closed.
+#include "framework/calendar.h"
 #include "framework/dialog.h"
 #include "framework/list_grid.h"
 #include "framework/registry.h"
@@ -50,6 +51,21 @@ public:
     }
 
 protected:
+    /// Only 存檔 and 取消 close it: neither Escape nor the title bar does.
+    void setWindow(const Element& form, std::vector<Button> others = {})
+    {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setForm(form);
+        setFooter(others,
+                  {button("存檔", [this] { confirm(); })
+                       .named("Command1")
+                       .icon("ok")
+                       .functionKey(Qt::Key_F3)
+                       .primary(),
+                   button("取消", [this] { reject(); }).named("Command2").icon("cancel").unchecked()});
+    }
+    void dismiss() override {}
+
     void confirm() override
     {
         if (m_row.isNew())
@@ -67,7 +83,7 @@ public:
     newwkmsg(const Opening& opening, Row row) : EditWindow(opening, "待辦事項建立系統", std::move(row))
     {
         setPreferredSize(900, 0);
-        setDialog(Across{
+        setWindow(Across{
             Stack{Group{"待辦事項", field(todo.tradeno, "待辦單號").readOnly(),
                         Across{field(todo.tradedate, "建檔日期").readOnly(),
                                field(todo.tradetime, "建檔時間").readOnly()},
@@ -99,23 +115,30 @@ public:
     {
         setScriptName("Scr_newsvevent");
         setPreferredSize(900, 0);
-        setDialog(
+        setWindow(
             Across{
-                Stack{Group{"留言", field(message.tradeno, "服務單號").readOnly(),
-                            Across{field(message.tradedate, "留言日期").readOnly(),
-                                   field(message.tradetime, "留言時間").readOnly()},
-                            Across{field(message.ctmno, "客戶代號")
-                                       .lookup("seekctm", st::ctm.ctmno)
-                                       .onChange([this] { fillFromCustomer(); }),
-                                   field(message.supno, "廠商代號")
-                                       .lookup("seeksup", st::sup.supno)
-                                       .onChange([this] { fillFromSupplier(); })},
-                            field(message.ctmname, "客戶名稱"), field(message.address, "公司地址"),
-                            Across{field(message.attention, "聯   絡  人"),
-                                   field(message.tel, "電         話")},
-                            Across{field(message.fax, "傳         真"), field(message.email, "E-MAIL")},
-                            field(message.askmemo, "留        言").memo(3).phrases("留言"),
-                            field(message.wksos, "回　　覆").memo(3).phrases("回覆")}}
+                Stack{
+                    Group{
+                        "留言", field(message.tradeno, "服務單號").readOnly(),
+                        Across{field(message.tradedate, "留言日期")
+                                   .readOnly()
+                                   .then(Button("", [this] { pickMessageDate(); })
+                                             .named("留言日期日曆")
+                                             .icon("calendar")
+                                             .tip("萬年曆")),
+                               field(message.tradetime, "留言時間").readOnly()},
+                        Across{
+                            field(message.ctmno, "客戶代號").lookup("seekctm", st::ctm.ctmno).onLeave([this] {
+                                fillFromCustomer();
+                            }),
+                            field(message.supno, "廠商代號").lookup("seeksup", st::sup.supno).onLeave([this] {
+                                fillFromSupplier();
+                            })},
+                        field(message.ctmname, "客戶名稱"), field(message.address, "公司地址"),
+                        Across{field(message.attention, "聯   絡  人"), field(message.tel, "電         話")},
+                        Across{field(message.fax, "傳         真"), field(message.email, "E-MAIL")},
+                        field(message.askmemo, "留        言").memo(3).phrases("留言"),
+                        field(message.wksos, "回　　覆").memo(3).phrases("回覆")}}
                     .stretch(3),
                 Stack{Group{"處理", field(message.svokdate, "預計回覆日期"),
                             salesperson(message.tsalesno, "建檔人員"),
@@ -156,6 +179,15 @@ private:
         focus(message.ctmno);
     }
 
+    void pickMessageDate()
+    {
+        if (m_row[message.tradedate].isEmpty())
+            m_row.set(message.tradedate, installation().today);
+        if (const std::optional<Date> picked = pickDate(*this, m_row[message.tradedate]))
+            m_row.set(message.tradedate, *picked);
+        refresh();
+    }
+
     void stampClosing()
     {
         if (m_row[message.clsmark] == 1 && m_row[message.clsdate].isEmpty())
@@ -191,7 +223,9 @@ public:
     {
         m_today = installation().today;
         m_list.setVisibleRows(14);
-        m_list.rowColour = [this](const Row& row) { return urgencyColour(row[m_kind.urgency]); };
+        for (int urgency = 0; urgency < 10; ++urgency)
+            exposeProperty("prgb" + QString::number(urgency), m_colours[urgency]);
+        m_list.rowColour = [this](const Row& row) { return urgencyColour(m_colours, row[m_kind.urgency]); };
         m_list.onClick = [this](int column) {
             if (column == 0)
                 handle();
@@ -245,6 +279,8 @@ private:
     }
 
     const DashboardKind& m_kind;
+    /// `prgb0` to `prgb9`, which the caption script may change.
+    std::array<QString, 10> m_colours = urgencyColourTexts();
     ListGrid& m_list;
     Date m_today;
     DashboardFilter m_filter;

@@ -46,8 +46,9 @@ public:
         m_maintenance.onChoose = [this] { openVehicle(m_maintenance, dueVehicle.carno); };
         m_inspection.onChoose = [this] { openVehicle(m_inspection, dueVehicle.carno); };
         m_exits.onChoose = [this] { openVehicle(m_exits, recentExit.carno); };
-        setForm(Stack{Element([this](Screen& screen) { return pages(screen); }),
-                      Across{gap(), button("關閉", [this] { close(); }).named("close").icon("exit")}});
+        setForm(
+            Stack{Element([this](Screen& screen) { return pages(screen); }),
+                  Across{gap(), button("", [this] { close(); }).named("close").icon("exit").tip("關閉")}});
         showPage(0);
     }
 

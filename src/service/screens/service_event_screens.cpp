@@ -24,6 +24,17 @@ Input person(const Code& code, const QString& caption)
         .then(nameOf(code, sales.salesno, sales.salesname).chars(10));
 }
 
+/// The first characters of a memo, for a list's column.
+Input firstOf(const Memo& memo, const QString& caption, int characters, bool trimmed = false)
+{
+    return shown(caption,
+                 [&memo, characters, trimmed](const Row& row) {
+                     const QString text = row[memo];
+                     return (trimmed ? text.trimmed() : text).left(characters);
+                 })
+        .chars(40);
+}
+
 class svevent : public RecordScreen {
 public:
     explicit svevent(const Opening& opening)
@@ -39,27 +50,26 @@ public:
         const Button findCustomer =
             Button(".....", [this] { searchCustomer(); }).tip("按右鍵可查詢客戶資料").whileEditing();
         setForm(Across{
-            Stack{
-                Group{
-                    "留言", key(message.tradeno, "留言單號").lookup("seeksvevent").enabledWhen([this] {
-                        return !numbersItself();
-                    }),
-                    Across{field(message.tradedate, "留言日期").todayWhenEmpty().onLeave([this] {
-                               showPreview();
-                           }),
-                           field(message.tradetime, "留言時間").chars(8).onEnter([this] { fillTime(); })},
-                    Across{field(message.ctmno, "客戶代號")
-                               .lookup("seekctm", st::ctm.ctmno)
-                               .onChange([this] { fillFromCustomer(); })
-                               .then(findCustomer),
-                           field(message.supno, "廠商代號").lookup("seeksup", st::sup.supno).onChange([this] {
-                               fillFromSupplier();
-                           })},
-                    field(message.ctmname, "名　　稱"), field(message.address, "公司地址"),
-                    Across{field(message.attention, "聯   絡  人"), field(message.tel, "電        話")},
-                    Across{field(message.fax, "傳        真"), field(message.email, "E-MAIL")},
-                    field(message.askmemo, "留        言").memo(4).phrases("留言"),
-                    field(message.wksos, "回　　覆").memo(4).phrases("回覆")}}
+            Stack{Group{"留言", key(message.tradeno, "留言單號").lookup("seeksvevent").enabledWhen([this] {
+                            return !numbersItself();
+                        }),
+                        Across{field(message.tradedate, "留言日期").todayWhenEmpty().onLeave([this] {
+                                   showPreview();
+                               }),
+                               field(message.tradetime, "留言時間").chars(8).onEnter([this] { fillTime(); })},
+                        Across{
+                            field(message.ctmno, "客戶代號")
+                                .lookup("seekctm", st::ctm.ctmno)
+                                .onLeave([this] { fillFromCustomer(); })
+                                .then(findCustomer),
+                            field(message.supno, "廠商代號").lookup("seeksup", st::sup.supno).onLeave([this] {
+                                fillFromSupplier();
+                            })},
+                        field(message.ctmname, "名　　稱"), field(message.address, "公司地址"),
+                        Across{field(message.attention, "聯   絡  人"), field(message.tel, "電        話")},
+                        Across{field(message.fax, "傳        真"), field(message.email, "E-MAIL")},
+                        field(message.askmemo, "留        言").memo(4).phrases("留言"),
+                        field(message.wksos, "回　　覆").memo(4).phrases("回覆")}}
                 .stretch(3),
             Stack{Group{"處理", field(message.svokdate, "預計回覆日期"), person(message.tsalesno, "建檔人員"),
                         person(message.salesno, "轉交人員"),
@@ -121,6 +131,7 @@ private:
             header().set(message.ctmno, *code);
             fillFromCustomer();
         }
+        focus(message.ctmno);
     }
 
     void stampClosing()
@@ -169,7 +180,7 @@ const PickList looksvev{
                 {message.ctmname, "客戶名稱"},
                 {message.tel, "電話"},
                 {message.salesno, "轉交人員"},
-                field(message.askmemo, "問題").chars(40)},
+                firstOf(message.askmemo, "問題", 100, true)},
     .secondColumnToo = true,
 };
 
@@ -210,10 +221,10 @@ const PickList looksvev1{
     .source = message,
     .columns = {{message.tradedate, "留言日期"},
                 {message.tradetime, "留言時間"},
-                field(message.askmemo, "留言").chars(40),
+                firstOf(message.askmemo, "留言", 150),
                 {message.svokdate, "回覆日期"},
                 {message.salesno, "轉交人員"},
-                field(message.wksos, "回覆").chars(40)},
+                firstOf(message.wksos, "回覆", 150)},
 };
 
 WORKSHOP_SCREENS(service_event_screens)

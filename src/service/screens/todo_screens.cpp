@@ -157,7 +157,7 @@ const BrowseList lookwkmsgbrs{
                 {todo.salesno, "處理人員"},
                 {sales.salesname, "人員名稱"},
                 {todo.wksub, "待辦主旨"},
-                field(todo.wkmemo, "處理說明").chars(40),
+                shown("處理說明", [](const Row& row) { return row[todo.wkmemo].left(100); }).chars(40),
                 {todo.okdate, "結案日期"}},
     .sorts = {{"待辦單號", todo.tradeno},
               {"建檔日期", todo.tradedate},

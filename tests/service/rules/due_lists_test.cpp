@@ -137,6 +137,42 @@ TEST_F(DueListTest, ComputedInspectionsAcrossAYearEndAndFebruary)
     EXPECT_THAT(plates(inspectionDue(store, criteria)), ElementsAre("NEW@2008-03-01"));
 }
 
+TEST_F(DueListTest, EveryDatedListRunsAcrossAYearEndAndAFebruary)
+{
+    // From mid-December into March of a leap year: the days on both sides of the year end and the 29th of
+    // February are in, the day after the end is out.
+    const Range<Date> winter{day(2007, 12, 15), day(2008, 3, 10)};
+    vehicle("I1", "C1", {{rv::ctmr.rexpdate, day(2007, 12, 31)}});
+    vehicle("I2", "C2", {{rv::ctmr.rexpdate, day(2008, 2, 29)}});
+    vehicle("I3", "C3", {{rv::ctmr.rexpdate, day(2008, 3, 11)}});
+    vehicle("I4", "C4", {{rv::ctmr.rexpdate, day(2007, 12, 14)}});
+    EXPECT_THAT(plates(insuranceDue(store, {.days = winter, .owners = everyOwner()})),
+                ElementsAre("I1@2007-12-31", "I2@2008-02-29"));
+
+    vehicle("M1", "C1", {{rv::ctmr.rvlastin, day(2007, 12, 1)}, {rv::ctmr.svmonth, 2}});  // 30 Jan, 30 Mar
+    vehicle("M2", "C2", {{rv::ctmr.rvlastin, day(2007, 11, 30)}, {rv::ctmr.svmonth, 3}}); // 28 Feb
+    vehicle("M3", "C3", {{rv::ctmr.rvlastin, day(2007, 6, 1)}, {rv::ctmr.svmonth, 1}});   // 26 Feb
+    EXPECT_THAT(plates(maintenanceDue(store, {.days = winter, .owners = everyOwner()})),
+                ElementsAre("M3@2008-02-26", "M2@2008-02-28", "M1@2008-01-30"));
+
+    vehicle("S1", "C1", {{rv::ctmr.rchkdate, day(2008, 1, 2)}});
+    vehicle("S2", "C2", {{rv::ctmr.rchkdate, day(2008, 2, 29)}});
+    vehicle("S3", "C3", {{rv::ctmr.rchkdate, day(2007, 12, 1)}});
+    EXPECT_THAT(
+        plates(inspectionDue(
+            store,
+            {.days = winter, .owners = everyOwner(), .basis = InspectionBasis::Stored, .year = "2008"})),
+        ElementsAre("S1@2008-01-02", "S2@2008-02-29"));
+
+    // Absence counts whole days back over the year end and through the 29th.
+    vehicle("L1", "C1", {{rv::ctmr.lastin, day(2007, 12, 31)}});
+    vehicle("L2", "C2", {{rv::ctmr.lastin, day(2008, 2, 29)}});
+    EXPECT_THAT(plates(longAbsent(store, {.days = {60, 61}, .today = day(2008, 3, 1)})),
+                ElementsAre("L1@2007-12-31"));
+    EXPECT_THAT(plates(longAbsent(store, {.days = {1, 1}, .today = day(2008, 3, 1)})),
+                ElementsAre("L2@2008-02-29"));
+}
+
 TEST_F(DueListTest, MaintenanceFindsTheLatestCycleInTheRange)
 {
     vehicle("M1", "C1", {{rv::ctmr.rvlastin, day(2008, 1, 1)}, {rv::ctmr.svmonth, 6}});

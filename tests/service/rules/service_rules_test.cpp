@@ -259,11 +259,15 @@ TEST_F(Messages, AMessageTakesItsPartysDetailsOrTheCallingNumber)
         store, settings,
         {.name = "陌生人", .salesno = "S9", .text = "找老闆", .address = "某處", .callingNumber = "0999"},
         now);
+    // From the supplier's own screen no address is typed: the supplier's is taken.
+    leaveMessage(
+        store, settings,
+        {.kind = PartyKind::Supplier, .code = "S1", .name = "零件行", .salesno = "S9", .text = "催貨"}, now);
     EXPECT_EQ(
         fieldsOf(store.rows(from(message).where(message.clsmark == 0).orderBy({message.tradeno})), shown),
         "A00043 C1  王先生 台中 04 05 w@x S9 09:30 | A00044  S1 零件行 打的地址 07   S9 09:30 | "
-        "A00045   陌生人 某處 0999   S9 09:30");
-    EXPECT_THAT(stored(cr::crseqno.sveventno), ElementsAre("A00045"));
+        "A00045   陌生人 某處 0999   S9 09:30 | A00046  S1 零件行 高雄 07   S9 09:30");
+    EXPECT_THAT(stored(cr::crseqno.sveventno), ElementsAre("A00046"));
 }
 
 TEST_F(Messages, ARefusedMessageStoresNothing)

@@ -1,6 +1,7 @@
 #include "service/rules/sms.h"
 
 #include "core/big5.h"
+#include "platform/platform.h"
 #include "service/rules/sms_gateway.h"
 #include "support/installation_test.h"
 
@@ -43,6 +44,14 @@ TEST(SmsBalance, IsWhatFollowsTheMarkerWithoutLineBreaks)
 {
     EXPECT_EQ(smsBalanceOf("Status=0\r\nAccountPoint=1234\r\n"), "1234");
     EXPECT_EQ(smsBalanceOf("Status=1\r\n"), std::nullopt);
+}
+
+TEST(SmsGateway, IsTheProvidersFixedHostOnPort9600OverHttp)
+{
+    const QUrl gateway = makeSystemPlatform()->smsGateway();
+    EXPECT_EQ(gateway.scheme(), "http");
+    EXPECT_EQ(gateway.port(), 9600);
+    EXPECT_FALSE(gateway.host().isEmpty());
 }
 
 class SmsGatewayTest : public InstallationTest {
