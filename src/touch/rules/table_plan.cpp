@@ -456,21 +456,30 @@ bool TablePlan::select(TableButton& button)
     return true;
 }
 
-bool TablePlan::move(TableButton& button)
+bool TablePlan::changeTable(TableButton& button, const TableChange& change)
 {
     const QString cond = button.nowcond.trimmed();
-    if (state.poldpkno == 0) {
-        if (!cond.isEmpty() && cond != table_state::dining && cond != table_state::paid) {
-            m_installation.msgbox(m_installation.wording("W本桌", "WThe table") + cond +
-                                  m_installation.wording(",無法執行換桌作業!", ",can not change table!"));
-            endCommand();
-            return true;
-        }
-        if (button.tablebind == 1) {
-            m_installation.msgbox("W本桌已併桌,無法執行換桌作業!");
-            endCommand();
-            return true;
-        }
+    const bool isLeft = state.poldpkno == 0;
+    if (isLeft && !cond.isEmpty() && !change.leavable.contains(cond)) {
+        m_installation.msgbox(m_installation.wording("W本桌", "WThe table") + cond +
+                              m_installation.wording(",無法執行換桌作業!", ",can not change table!"));
+        endCommand();
+        return true;
+    }
+    if (!isLeft && !cond.isEmpty()) {
+        m_installation.msgbox(
+            m_installation.wording("W本桌不是空桌,無法執行換桌作業,請重新點選",
+                                   "WThis table not empty table,can not perform,please choice another"));
+        endCommand();
+        return true;
+    }
+    if (change.refusesMerged && button.tablebind == 1) {
+        m_installation.msgbox(isLeft ? "W本桌已併桌,無法執行換桌作業!"
+                                     : "W本桌已併桌,無法執行換桌作業,請重新點選");
+        endCommand();
+        return true;
+    }
+    if (isLeft) {
         const std::optional<Row> order = m_source.first({&ts::toutp, {is(ts::toutp.deskno, button.tableno)}});
         if (!order || isBlank((*order)[ts::toutp.tradeno])) {
             m_installation.msgbox(m_installation.wording(
@@ -483,18 +492,6 @@ bool TablePlan::move(TableButton& button)
         state.pOldtradeno = (*order)[ts::toutp.tradeno].trimmed();
         state.pOldtableno = button.tableno;
         button.frame = Frame::Chosen;
-        return true;
-    }
-    if (!cond.isEmpty()) {
-        m_installation.msgbox(
-            m_installation.wording("W本桌不是空桌,無法執行換桌作業,請重新點選",
-                                   "WThis table not empty table,can not perform,please choice another"));
-        endCommand();
-        return true;
-    }
-    if (button.tablebind == 1) {
-        m_installation.msgbox("W本桌已併桌,無法執行換桌作業,請重新點選");
-        endCommand();
         return true;
     }
     if (!m_installation.confirms(m_installation.wording("Y確定換桌至", "YChange table to ") + button.tableno +
@@ -510,36 +507,54 @@ bool TablePlan::move(TableButton& button)
         m_source.change([&](TouchWriter& writer) {
             writer.update(ts::toutp, {is(ts::toutp.deskno, button.tableno)},
                           {is(ts::toutp.tradeno, state.pOldtradeno)});
-            const RowSet sources = writer.rows({&t, {is(t.tableno, state.pOldtableno)}, {}, 1});
-            std::vector<Match> moved{is(t.nowcond, QString()), is(t.intime, QString()),   is(t.inpeople, 0),
-                                     is(t.tamount, 0),         is(t.btableno, QString()), is(t.prncond, 0)};
-            if (!sources.isEmpty()) {
-                const Row& source = sources[0];
-                moved = {is(t.nowcond, source[t.nowcond]),   is(t.intime, source[t.intime]),
-                         is(t.inpeople, source[t.inpeople]), is(t.tamount, source[t.tamount]),
-                         is(t.btableno, source[t.btableno]), is(t.prncond, source[t.prncond])};
-                writer.update(t,
-                              {is(t.nowcond, QString()), is(t.intime, QString()), is(t.inpeople, 0),
-                               is(t.tamount, 0), is(t.btableno, QString()), is(t.prncond, 0),
-                               is(t.savemark, 0)},
-                              {is(t.tableno, state.pOldtableno)});
-            }
-            moved.push_back(is(t.savemark, 0));
-            writer.update(t, moved, {is(t.tableno, button.tableno)});
+            change.moveParty(writer, button);
         });
     } catch (const ServerFailure& failure) {
         m_installation.msgbox(failure.message());
-        endCommand();
+        if (change.failureEndsCommand) {
+            endCommand();
+        } else {
+            forgetSource();
+            state.pcmdtype = command::order;
+        }
         return false;
     }
     m_installation.msgbox(m_installation.wording("S換桌完成!", "SIn other tables to complete!"));
     if (const auto source = buttons.find(state.poldpkno); source != buttons.end()) {
         source->second.frame = Frame::None;
         source->second.barShare = 0;
-        source->second.firstWarning = source->second.secondWarning = source->second.printed = false;
+        change.leftBehind(source->second);
     }
     endCommand();
     return true;
+}
+
+bool TablePlan::move(TableButton& button)
+{
+    const auto moveParty = [this](TouchWriter& writer, const TableButton& to) {
+        const RowSet sources = writer.rows({&t, {is(t.tableno, state.pOldtableno)}, {}, 1});
+        std::vector<Match> moved{is(t.nowcond, QString()), is(t.intime, QString()),   is(t.inpeople, 0),
+                                 is(t.tamount, 0),         is(t.btableno, QString()), is(t.prncond, 0)};
+        if (!sources.isEmpty()) {
+            const Row& source = sources[0];
+            moved = {is(t.nowcond, source[t.nowcond]),   is(t.intime, source[t.intime]),
+                     is(t.inpeople, source[t.inpeople]), is(t.tamount, source[t.tamount]),
+                     is(t.btableno, source[t.btableno]), is(t.prncond, source[t.prncond])};
+            writer.update(t,
+                          {is(t.nowcond, QString()), is(t.intime, QString()), is(t.inpeople, 0),
+                           is(t.tamount, 0), is(t.btableno, QString()), is(t.prncond, 0), is(t.savemark, 0)},
+                          {is(t.tableno, state.pOldtableno)});
+        }
+        moved.push_back(is(t.savemark, 0));
+        writer.update(t, moved, {is(t.tableno, to.tableno)});
+    };
+    return changeTable(button, {.leavable = {table_state::dining, table_state::paid},
+                                .refusesMerged = true,
+                                .failureEndsCommand = true,
+                                .moveParty = moveParty,
+                                .leftBehind = [](TableButton& left) {
+                                    left.firstWarning = left.secondWarning = left.printed = false;
+                                }});
 }
 
 bool TablePlan::split(TableButton& button)
@@ -850,74 +865,23 @@ bool TablePlan::orderSlot(TableButton& button)
 
 bool TablePlan::moveSlot(TableButton& button)
 {
-    const QString cond = button.nowcond.trimmed();
-    if (state.poldpkno == 0) {
-        if (!cond.isEmpty() && cond != dining()) {
-            m_installation.msgbox(m_installation.wording("W本桌", "WThe table") + cond +
-                                  m_installation.wording(",無法執行換桌作業!", ",can not change table!"));
-            endCommand();
-            return true;
+    const auto moveParty = [this](TouchWriter& writer, const TableButton& to) {
+        const ts::TableSlot& fromSlot = a.slot(state.poldpkno);
+        const ts::TableSlot& toSlot = a.slot(to.pkno);
+        const std::vector<Match> oldArea{is(a.areano, state.pOldtableno.left(1))};
+        const RowSet old = writer.rows({&a, oldArea, {}, 1});
+        std::vector<Match> moved{is(toSlot.ttime, QString()), is(toSlot.tmqty, 0), is(toSlot.tamo, 0)};
+        if (!old.isEmpty()) {
+            moved = {is(toSlot.ttime, old[0][fromSlot.ttime]), is(toSlot.tmqty, old[0][fromSlot.tmqty]),
+                     is(toSlot.tamo, old[0][fromSlot.tamo])};
+            writer.update(a, {is(fromSlot.ttime, QString()), is(fromSlot.tmqty, 0), is(fromSlot.tamo, 0)},
+                          oldArea);
         }
-        const std::optional<Row> order = m_source.first({&ts::toutp, {is(ts::toutp.deskno, button.tableno)}});
-        if (!order || isBlank((*order)[ts::toutp.tradeno])) {
-            m_installation.msgbox(m_installation.wording(
-                "W本桌無點餐資料,不須執行換桌作業!",
-                "WThis table without order item,not required to perform change table!"));
-            endCommand();
-            return true;
-        }
-        state.poldpkno = button.pkno;
-        state.pOldtradeno = (*order)[ts::toutp.tradeno].trimmed();
-        state.pOldtableno = button.tableno;
-        button.frame = Frame::Chosen;
-        return true;
-    }
-    if (!cond.isEmpty()) {
-        m_installation.msgbox(
-            m_installation.wording("W本桌不是空桌,無法執行換桌作業,請重新點選",
-                                   "WThis table not empty table,can not perform,please choice another"));
-        endCommand();
-        return true;
-    }
-    if (!m_installation.confirms(m_installation.wording("Y確定換桌至", "YChange table to ") + button.tableno +
-                                 "?")) {
-        state.poldpkno = 0;
-        state.pOldtradeno.clear();
-        state.pOldtableno.clear();
-        state.pcmdtype = command::order;
-        state.timerOn = true;
-        return true;
-    }
-    const ts::TableSlot& from = a.slot(state.poldpkno);
-    const ts::TableSlot& to = a.slot(button.pkno);
-    try {
-        m_source.change([&](TouchWriter& writer) {
-            writer.update(ts::toutp, {is(ts::toutp.deskno, button.tableno)},
-                          {is(ts::toutp.tradeno, state.pOldtradeno)});
-            const std::vector<Match> oldArea{is(a.areano, state.pOldtableno.left(1))};
-            const RowSet old = writer.rows({&a, oldArea, {}, 1});
-            std::vector<Match> moved{is(to.ttime, QString()), is(to.tmqty, 0), is(to.tamo, 0)};
-            if (!old.isEmpty()) {
-                moved = {is(to.ttime, old[0][from.ttime]), is(to.tmqty, old[0][from.tmqty]),
-                         is(to.tamo, old[0][from.tamo])};
-                writer.update(a, {is(from.ttime, QString()), is(from.tmqty, 0), is(from.tamo, 0)}, oldArea);
-            }
-            writer.update(a, moved, {is(a.areano, button.tableno.left(1))});
-        });
-    } catch (const ServerFailure& failure) {
-        m_installation.msgbox(failure.message());
-        forgetSource();
-        state.pcmdtype = command::order;
-        return false;
-    }
-    m_installation.msgbox(m_installation.wording("S換桌完成!", "SIn other tables to complete!"));
-    if (const auto source = buttons.find(state.poldpkno); source != buttons.end()) {
-        source->second.frame = Frame::None;
-        source->second.barShare = 0;
-        source->second.nowcond.clear();
-    }
-    endCommand();
-    return true;
+        writer.update(a, moved, {is(a.areano, to.tableno.left(1))});
+    };
+    return changeTable(button, {.leavable = {dining()},
+                                .moveParty = moveParty,
+                                .leftBehind = [](TableButton& left) { left.nowcond.clear(); }});
 }
 
 void TablePlan::clearSlots(const std::vector<int>& chosen)

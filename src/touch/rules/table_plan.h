@@ -137,6 +137,19 @@ public:
     QString station() const;
 
 private:
+    /// What differs between a change of table over table rows and one over slot rows.
+    struct TableChange {
+        /// The states of a table that may be left; an empty one too.
+        QStringList leavable;
+        bool refusesMerged = false;
+        /// A failed server ends the command, or else only forgets the table left.
+        bool failureEndsCommand = false;
+        /// Within the write that moves the order: moves the party's figures to the table touched.
+        std::function<void(TouchWriter&, const TableButton&)> moveParty;
+        std::function<void(TableButton&)> leftBehind;
+    };
+    /// The first touch chooses the table left, which must hold an order; the second an empty one to move to.
+    bool changeTable(TableButton& button, const TableChange& change);
     bool order(TableButton& button);
     bool select(TableButton& button);
     bool move(TableButton& button);
