@@ -2,6 +2,7 @@
 
 #include "reports/output/conversions.h"
 #include "reports/pages/bar_chart.h"
+#include "schema/trade/customers.h"
 
 namespace workshop {
 namespace {
@@ -49,6 +50,16 @@ TEST_F(Charts, RowsOfOneCategoryShareABarAndTheLabelsAreSearchableText)
     const QString plain = QString::fromUtf8(toPlainText(pages, {}));
     EXPECT_FALSE(plain.contains("煞車來令片"));
     EXPECT_TRUE(plain.contains("P3"));
+}
+
+TEST_F(Charts, AChartThatFindsNoRoomGoesOverAndLeavesTheLastRowsWithTheirTotal)
+{
+    lines(40);
+    const QStringList pages = pdfPages(laidOut(chartList));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[0].toStdString(),
+                AllOf(HasSubstr("P40 10\n合計 共 40 筆 400"), Not(HasSubstr("各零件"))));
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("各零件 全部"));
 }
 
 TEST_F(Charts, NegativeValuesHangBelowTheZeroLine)
@@ -117,6 +128,21 @@ TEST_F(Charts, AChartWithoutItsFieldsIsAMistakeAndOneWithThemSurvivesSaving)
     const Layout layout = parseLayout(chartList, "sold.frx");
     EXPECT_EQ(parseLayout(toJson(layout), "sold.frx"), layout);
     EXPECT_EQ(layout.summary.items[0].kind, Layout::Item::Kind::Chart);
+}
+
+TEST_F(Charts, TheDesignerPlacesAChartOfTheFieldsThatArePicked)
+{
+    add(st::ctm, {{st::ctm.ctmno, "C1"}, {st::ctm.ctmname, "王小明"}});
+    person.open("pctm").press("程式調整").press("確定");
+    person.press("圖表").keys("客戶名稱\n\n").keys("客戶代號\n\n").press("存檔");
+    std::vector<Layout::Item> charts;
+    const Layout saved = loadLayout(installation, "rpctm");
+    for (const Layout::Band* band : {&saved.titleBand, &saved.pageHeader, &saved.detail, &saved.summary})
+        std::ranges::copy_if(band->items, std::back_inserter(charts),
+                             [](const Layout::Item& item) { return item.kind == Layout::Item::Kind::Chart; });
+    ASSERT_EQ(charts.size(), 1);
+    EXPECT_EQ(std::tuple(charts[0].category, charts[0].series, charts[0].legend),
+              std::tuple(QString("ctmname"), QString("ctmno"), QString("客戶代號")));
 }
 
 } // namespace

@@ -108,7 +108,9 @@ void addBarChart(Strip& strip, const Typesetter& type, const ChartData& data, co
             least = std::min(least, value.toDouble());
             greatest = std::max(greatest, value.toDouble());
         }
-    const ChartAxis axis = ChartAxis::around(least, greatest);
+    // A little room beyond the longest bars for their figures.
+    constexpr double headroom = 1.08;
+    const ChartAxis axis = ChartAxis::around(least * headroom, greatest * headroom);
     double labels = 0;
     for (int i = 0; i < axis.tickCount(); ++i)
         labels = std::max(labels, paint.width(tickLabel(axis.tick(i)), small));
