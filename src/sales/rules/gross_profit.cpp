@@ -33,26 +33,134 @@ struct Valuation {
     bool withTax = false;
 };
 
+/// A line's figures in the home currency; a return's count against.
+struct Valued {
+    Decimal quantity;
+    Decimal unitCost;
+    Decimal sales;
+    Decimal cost;
+};
+
+/// The lines of sales or of returns that a report reads, each with its slip.
 class Lines {
 public:
-    Lines(const Reader& reader, const Settings* settings) : m_reader(reader), m_settings(settings) {}
-
-    int amountDecimals() const { return m_settings ? (*m_settings)[option::amountDecimals].toInt() : 0; }
-    int priceDecimals() const { return m_settings ? (*m_settings)[option::priceDecimals].toInt() : 0; }
-
-    /// The slip of a line, read once for all of its lines.
-    const std::optional<Row>& header(Kind kind, const QString& tradeno)
+    Lines(const Reader& reader, const Settings* settings, Kind kind, const Condition& wanted)
+        : m_settings(settings), m_kind(kind),
+          m_table(kind == Kind::Sale ? static_cast<const CustomerLine&>(opitem) : obitem),
+          m_slips(kind == Kind::Sale ? static_cast<const CustomerHeader&>(outp) : outback),
+          m_lines(reader.rows(from(m_table).where(wanted)))
     {
-        auto& known = m_headers[kind == Kind::Sale ? 0 : 1];
-        auto found = known.find(tradeno);
-        if (found == known.end())
-            found = known
-                        .emplace(tradeno,
-                                 m_reader.find(kind == Kind::Sale ? outp.tradeno : outback.tradeno, tradeno))
-                        .first;
-        return found->second;
+        // The slips of these lines in one reading.
+        Columns wantedFields{m_slips.tradeno, m_slips.salesno, m_slips.taxmark};
+        if (kind == Kind::Sale)
+            wantedFields.push_back(outp.sender);
+        for (Row& slip : reader.rows(
+                 from(m_slips)
+                     .select(wantedFields)
+                     .where(isAmong(m_slips.tradeno, from(m_table).select({m_table.tradeno}).where(wanted)))))
+            m_headers.try_emplace(slip[m_slips.tradeno], std::move(slip));
     }
 
+    const RowSet& rows() const { return m_lines; }
+    const Row* slipOf(const Row& line) const
+    {
+        const auto found = m_headers.find(line[m_table.tradeno]);
+        return found == m_headers.end() ? nullptr : &found->second;
+    }
+    QString salesnoOf(const Row& line) const
+    {
+        const Row* slip = slipOf(line);
+        return slip ? QString((*slip)[m_slips.salesno]) : QString();
+    }
+    QString ctmnoOf(const Row& line) const { return line[m_table.ctmno]; }
+    QString goodnoOf(const Row& line) const { return line[m_table.goodno]; }
+
+    Valued valued(const Row& line, const Valuation& valuation,
+                  const std::function<Decimal(const QString&)>& present) const
+    {
+        const Row* slip = slipOf(line);
+        const auto taxType = slip ? static_cast<TaxType>((*slip)[m_slips.taxmark].toInt()) : TaxType::Added;
+        const Decimal rate = line[m_table.exrate].isZero() ? Decimal(1) : line[m_table.exrate];
+        const int sign = m_kind == Kind::Sale ? 1 : -1;
+        const Decimal quantity = line[m_table.tradeqty] * sign;
+
+        // The part's present cost is kept in the home currency, a line's own cost in the slip's.
+        Decimal unitCost = line[m_table.cost];
+        bool homeCost = false;
+        if (m_kind == Kind::Return) {
+            if (valuation.returnCost == Valuation::ReturnCost::OwnRoundedElsePresent)
+                unitCost = unitCost.rounded(priceDecimals(m_settings));
+            if (valuation.returnCost == Valuation::ReturnCost::Present || unitCost.isZero()) {
+                unitCost = present(line[m_table.goodno]);
+                homeCost = true;
+            }
+        }
+        Decimal sales = charged(line) * sign * rate;
+        Decimal cost = quantity * unitCost * (homeCost ? Decimal(1) : rate);
+        if (slip && taxType == TaxType::Added && valuation.withTax) {
+            sales = sales * taxFactor;
+            cost = cost * taxFactor;
+        }
+        const bool included = taxType == TaxType::Included && !valuation.withTax;
+        const int decimals = amountDecimals(m_settings);
+        const auto amount = [&](const Decimal& product, bool untaxed) {
+            return untaxed ? product.dividedBy(taxFactor, decimals) : product.rounded(decimals);
+        };
+        return {quantity, unitCost, amount(sales, included),
+                amount(cost, included && valuation.costWithoutTax)};
+    }
+
+    /// The line as the row of its group, with its slip's fields.
+    Row rowOf(const Row& line, const Valued& valued) const
+    {
+        Row row(profitRow);
+        row.copyFrom(line);
+        if (const Row* slip = slipOf(line)) {
+            row.set(profitRow.salesno, (*slip)[m_slips.salesno])
+                .set(profitRow.taxmark, (*slip)[m_slips.taxmark]);
+            if (m_kind == Kind::Sale)
+                row.set(profitRow.sender, (*slip)[outp.sender]);
+        }
+        return row.set(profitRow.tradeqty, valued.quantity)
+            .set(profitRow.cost, valued.unitCost)
+            .set(profitRow.saleprice, valued.sales)
+            .set(profitRow.saleprice2, valued.cost);
+    }
+
+    static int amountDecimals(const Settings* settings)
+    {
+        return settings ? (*settings)[option::amountDecimals].toInt() : 0;
+    }
+    static int priceDecimals(const Settings* settings)
+    {
+        return settings ? (*settings)[option::priceDecimals].toInt() : 0;
+    }
+
+private:
+    /// What a line charges before its rate: on slips in sales units, the line amount of such a slip; a
+    /// line without a sales quantity, and every other line, by its stock-unit figures.
+    Decimal charged(const Row& line) const
+    {
+        if (m_kind == Kind::Sale && m_settings &&
+            (*m_settings)[option::salesSlipForm] == SalesSlipForm::SalesUnits && !line[opitem.pqty1].isZero())
+            return unitLineAmount(*m_settings, line);
+        return line[m_table.tradeqty] * line[m_table.saleprice];
+    }
+
+    const Settings* m_settings;
+    Kind m_kind;
+    const CustomerLine& m_table;
+    const CustomerHeader& m_slips;
+    RowSet m_lines;
+    std::map<QString, Row> m_headers;
+};
+
+/// Sums per key, in order of the keys; each group's row holds its first line's other fields.
+class Groups {
+public:
+    Groups(const Reader& reader, const Settings* settings) : m_reader(reader), m_settings(settings) {}
+
+    /// The part's present cost, in the home currency; 0 for a part that is not on file.
     Decimal presentCost(const QString& goodno)
     {
         auto [found, added] = m_costs.try_emplace(goodno);
@@ -61,142 +169,69 @@ public:
         return found->second;
     }
 
-    /// The line as a row of the report, its amounts in the home currency; a return's count against.
-    Row valued(Kind kind, const Row& line, const Valuation& valuation)
+    void add(const Lines& lines, const Valuation& valuation, const std::function<QString(const Row&)>& keyOf,
+             const std::function<bool(const Row&)>& counts = {})
     {
-        const CustomerLine& table = kind == Kind::Sale ? static_cast<const CustomerLine&>(opitem) : obitem;
-        const CustomerHeader& slips = kind == Kind::Sale ? static_cast<const CustomerHeader&>(outp) : outback;
-        Row row(profitRow);
-        row.copyFrom(line);
-        const std::optional<Row>& slip = header(kind, line[table.tradeno]);
-        const auto taxType = slip ? static_cast<TaxType>((*slip)[slips.taxmark].toInt()) : TaxType::Added;
-        if (slip) {
-            row.set(profitRow.salesno, (*slip)[slips.salesno]).set(profitRow.taxmark, (*slip)[slips.taxmark]);
-            if (kind == Kind::Sale)
-                row.set(profitRow.sender, (*slip)[outp.sender]);
-        }
-        const Decimal rate = line[table.exrate].isZero() ? Decimal(1) : line[table.exrate];
-        const int sign = kind == Kind::Sale ? 1 : -1;
-        const Decimal quantity = line[table.tradeqty] * sign;
-
-        // The part's present cost is kept in the home currency, a line's own cost in the slip's.
-        Decimal unitCost = line[table.cost];
-        bool homeCost = false;
-        if (kind == Kind::Return) {
-            if (valuation.returnCost == Valuation::ReturnCost::OwnRoundedElsePresent)
-                unitCost = unitCost.rounded(priceDecimals());
-            if (valuation.returnCost == Valuation::ReturnCost::Present || unitCost.isZero()) {
-                unitCost = presentCost(line[table.goodno]);
-                homeCost = true;
+        const auto present = [this](const QString& goodno) { return presentCost(goodno); };
+        for (const Row& line : lines.rows()) {
+            if (counts && !counts(line))
+                continue;
+            const Valued valued = lines.valued(line, valuation, present);
+            const QString key = keyOf(line);
+            auto found = m_groups.find(key);
+            if (found == m_groups.end()) {
+                m_groups.emplace(key, lines.rowOf(line, valued));
+                continue;
             }
+            Row& row = found->second;
+            row.set(profitRow.saleprice, row[profitRow.saleprice] + valued.sales)
+                .set(profitRow.saleprice2, row[profitRow.saleprice2] + valued.cost)
+                .set(profitRow.tradeqty, row[profitRow.tradeqty] + valued.quantity);
         }
-        Decimal sales = charged(kind, line) * sign * rate;
-        Decimal cost = quantity * unitCost * (homeCost ? Decimal(1) : rate);
-        if (slip && taxType == TaxType::Added && valuation.withTax) {
-            sales = sales * taxFactor;
-            cost = cost * taxFactor;
-        }
-        const bool included = taxType == TaxType::Included && !valuation.withTax;
-        const auto amount = [&](const Decimal& product, bool untaxed) {
-            return untaxed ? product.dividedBy(taxFactor, amountDecimals())
-                           : product.rounded(amountDecimals());
-        };
-        return row.set(profitRow.tradeqty, quantity)
-            .set(profitRow.cost, unitCost)
-            .set(profitRow.saleprice, amount(sales, included))
-            .set(profitRow.saleprice2, amount(cost, included && valuation.costWithoutTax));
     }
 
-    /// What a line charges before its rate: on slips in sales units, the line amount of such a slip; a
-    /// line without a sales quantity, and every other line, by its stock-unit figures.
-    Decimal charged(Kind kind, const Row& line) const
-    {
-        const CustomerLine& table = kind == Kind::Sale ? static_cast<const CustomerLine&>(opitem) : obitem;
-        if (kind == Kind::Sale && m_settings &&
-            (*m_settings)[option::salesSlipForm] == SalesSlipForm::SalesUnits && !line[table.pqty1].isZero())
-            return unitLineAmount(*m_settings, line);
-        return line[table.tradeqty] * line[table.saleprice];
-    }
-
-    RowSet sales(const Condition& wanted) const { return m_reader.rows(from(opitem).where(wanted)); }
-    RowSet returns(const Condition& wanted) const { return m_reader.rows(from(obitem).where(wanted)); }
+    std::map<QString, Row>& rows() { return m_groups; }
+    const Settings* settings() const { return m_settings; }
 
 private:
     const Reader& m_reader;
     const Settings* m_settings;
-    std::array<std::map<QString, std::optional<Row>>, 2> m_headers;
     std::map<QString, Decimal> m_costs;
+    std::map<QString, Row> m_groups;
 };
-
-/// Rows that share a key add up their amounts and quantity; each keeps the first line's other fields.
-std::map<QString, Row> grouped(std::vector<Row> rows, const Code& key)
-{
-    std::map<QString, Row> groups;
-    for (Row& row : rows) {
-        auto [place, added] = groups.try_emplace(QString(row[key]), row);
-        if (!added)
-            place->second
-                .set(profitRow.saleprice, place->second[profitRow.saleprice] + row[profitRow.saleprice])
-                .set(profitRow.saleprice2, place->second[profitRow.saleprice2] + row[profitRow.saleprice2])
-                .set(profitRow.tradeqty, place->second[profitRow.tradeqty] + row[profitRow.tradeqty]);
-    }
-    return groups;
-}
 
 bool within(const Range<QString>& range, const QString& code)
 {
     return code >= range.xbeginno && code <= range.xendno;
 }
 
-Listed ranked(Lines& lines, const RankedProfitCriteria& criteria, const Valuation& valuation,
-              bool bySalesperson)
+/// The groups with their percentages, by profit or by margin, highest first; equal ones in order of their
+/// keys.
+Listed ranked(Groups& groups, ProfitRanking ranking)
 {
+    const int decimals = Lines::amountDecimals(groups.settings());
     std::vector<Row> rows;
-    const Condition period = criteria.period.covers(opitem.tradedate);
-    const auto take = [&](Kind kind, const RowSet& found) {
-        for (const Row& line : found) {
-            Row row = lines.valued(kind, line, valuation);
-            // A salesperson is the slip's, so a line without its slip has none.
-            if (bySalesperson && (!lines.header(kind, row[profitRow.tradeno]) ||
-                                  !within(criteria.parties, row[profitRow.salesno])))
-                continue;
-            rows.push_back(std::move(row));
-        }
-    };
-    if (bySalesperson) {
-        take(Kind::Sale, lines.sales(period));
-        if (criteria.withReturns)
-            take(Kind::Return, lines.returns(criteria.period.covers(obitem.tradedate)));
-    } else {
-        take(Kind::Sale, lines.sales(period && criteria.parties.covers(opitem.ctmno)));
-        take(Kind::Return, lines.returns(criteria.period.covers(obitem.tradedate) &&
-                                         criteria.parties.covers(obitem.ctmno)));
-    }
-
-    const int decimals = lines.amountDecimals();
-    std::vector<Row> groups;
     Decimal sales, cost, profit;
-    for (auto& [key, row] : grouped(std::move(rows), bySalesperson ? profitRow.salesno : profitRow.ctmno)) {
+    for (auto& [key, row] : groups.rows()) {
         sales += row[profitRow.saleprice].rounded(decimals);
         cost += row[profitRow.saleprice2].rounded(decimals);
         profit += (row[profitRow.saleprice] - row[profitRow.saleprice2]).rounded(decimals);
-        groups.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    for (Row& row : groups) {
+    for (Row& row : rows) {
         const Decimal gain = row[profitRow.saleprice] - row[profitRow.saleprice2];
         row.set(profitRow.pqty1, profitPercent(gain, row[profitRow.saleprice]))
             .set(profitRow.pqty2, profitPercent(gain, cost))
             .set(profitRow.pqty4, profitPercent(gain, profit));
     }
-    // Equal keys keep the order of the codes.
-    if (criteria.ranking == ProfitRanking::ByMargin)
-        std::ranges::stable_sort(groups, std::greater{}, [](const Row& row) { return row[profitRow.pqty1]; });
+    if (ranking == ProfitRanking::ByMargin)
+        std::ranges::stable_sort(rows, std::greater{}, [](const Row& row) { return row[profitRow.pqty1]; });
     else
-        std::ranges::stable_sort(groups, std::greater{}, [](const Row& row) {
+        std::ranges::stable_sort(rows, std::greater{}, [](const Row& row) {
             return row[profitRow.saleprice] - row[profitRow.saleprice2];
         });
     RowSet listed(profitRow);
-    for (Row& row : groups)
+    for (Row& row : rows)
         listed.append(std::move(row));
     return {std::move(listed), {{"nTotamo", sales}, {"nTotcost", cost}, {"nTotprof", profit}}};
 }
@@ -232,21 +267,20 @@ NamedVariables<PartProfitCriteria> PartProfitCriteria::variables()
 
 Listed partProfit(const Reader& reader, const PartProfitCriteria& criteria)
 {
-    Lines lines(reader, criteria.settings);
     const Valuation valuation{.returnCost = Valuation::ReturnCost::OwnElsePresent};
-    std::vector<Row> rows;
-    for (const Row& line :
-         lines.sales(criteria.parts.covers(opitem.goodno) && criteria.period.covers(opitem.tradedate)))
-        rows.push_back(lines.valued(Kind::Sale, line, valuation));
-    for (const Row& line :
-         lines.returns(criteria.parts.covers(obitem.goodno) && criteria.period.covers(obitem.tradedate)))
-        rows.push_back(lines.valued(Kind::Return, line, valuation));
+    Groups groups(reader, criteria.settings);
+    const Lines sales(reader, criteria.settings, Kind::Sale,
+                      criteria.parts.covers(opitem.goodno) && criteria.period.covers(opitem.tradedate));
+    const Lines returns(reader, criteria.settings, Kind::Return,
+                        criteria.parts.covers(obitem.goodno) && criteria.period.covers(obitem.tradedate));
+    for (const Lines* lines : {&sales, &returns})
+        groups.add(*lines, valuation, [lines](const Row& line) { return lines->goodnoOf(line); });
 
     RowSet listed(profitRow);
-    for (auto& [goodno, row] : grouped(std::move(rows), profitRow.goodno)) {
+    for (auto& [goodno, row] : groups.rows()) {
         const Decimal quantity = row[profitRow.tradeqty];
         row.set(profitRow.cost, row[profitRow.saleprice2].dividedBy(quantity.isZero() ? Decimal(1) : quantity,
-                                                                    lines.priceDecimals()));
+                                                                    Lines::priceDecimals(criteria.settings)));
         listed.append(std::move(row));
     }
     return listed;
@@ -269,17 +303,35 @@ NamedVariables<SalespersonProfitCriteria> SalespersonProfitCriteria::variables()
 
 Listed customerProfit(const Reader& reader, const CustomerProfitCriteria& criteria)
 {
-    Lines lines(reader, criteria.settings);
-    return ranked(lines, criteria, {.returnCost = Valuation::ReturnCost::OwnRoundedElsePresent}, false);
+    const Valuation valuation{.returnCost = Valuation::ReturnCost::OwnRoundedElsePresent};
+    Groups groups(reader, criteria.settings);
+    const Lines sales(reader, criteria.settings, Kind::Sale,
+                      criteria.period.covers(opitem.tradedate) && criteria.parties.covers(opitem.ctmno));
+    const Lines returns(reader, criteria.settings, Kind::Return,
+                        criteria.period.covers(obitem.tradedate) && criteria.parties.covers(obitem.ctmno));
+    for (const Lines* lines : {&sales, &returns})
+        groups.add(*lines, valuation, [lines](const Row& line) { return lines->ctmnoOf(line); });
+    return ranked(groups, criteria.ranking.value());
 }
 
 Listed salespersonProfit(const Reader& reader, const SalespersonProfitCriteria& criteria)
 {
-    Lines lines(reader, criteria.settings);
     const bool withTax = criteria.settings && (*criteria.settings)[option::profitWithTax];
-    return ranked(
-        lines, criteria,
-        {.returnCost = Valuation::ReturnCost::Present, .costWithoutTax = !withTax, .withTax = withTax}, true);
+    const Valuation valuation{
+        .returnCost = Valuation::ReturnCost::Present, .costWithoutTax = !withTax, .withTax = withTax};
+    Groups groups(reader, criteria.settings);
+    const auto add = [&](const Lines& lines) {
+        // The salesperson is the slip's, so a line without its slip has none and never counts.
+        groups.add(
+            lines, valuation, [&](const Row& line) { return lines.salesnoOf(line); },
+            [&](const Row& line) {
+                return lines.slipOf(line) && within(criteria.parties, lines.salesnoOf(line));
+            });
+    };
+    add(Lines(reader, criteria.settings, Kind::Sale, criteria.period.covers(opitem.tradedate)));
+    if (criteria.withReturns)
+        add(Lines(reader, criteria.settings, Kind::Return, criteria.period.covers(obitem.tradedate)));
+    return ranked(groups, criteria.ranking.value());
 }
 
 } // namespace workshop
