@@ -133,7 +133,9 @@ void addBarChart(Strip& strip, const Typesetter& type, const ChartData& data, co
     }
 
     const double slot = plot.width() / static_cast<double>(data.points.size());
-    const double group = slot * 0.72;
+    // Few categories get bars of a sensible width rather than blocks.
+    constexpr double widestBar = 16;
+    const double group = std::min(slot * 0.72, widestBar * series);
     const double bar = group / series;
     const double valueSize = std::min(small, 7.0);
     for (size_t i = 0; i < data.points.size(); ++i) {
