@@ -171,6 +171,7 @@ void BandStrips::addChart(Strip& strip, const Item& item, const QRectF& box, con
         ++i;
     }
     ChartData data{look.title, {}};
+    std::unordered_map<QString, size_t> places; // a long list may have a category for each row
     for (int row = place.first; row < place.end; ++row) {
         const Place at{row, place.first, place.end, place.page, place.pages};
         std::vector<Decimal> values;
@@ -179,7 +180,13 @@ void BandStrips::addChart(Strip& strip, const Item& item, const QRectF& box, con
             const auto* number = std::get_if<Decimal>(&value);
             values.push_back(number ? *number : Decimal());
         }
-        data.add(m_page.values.field(item.category, {}, at).text.trimmed(), values);
+        const QString category = m_page.values.field(item.category, {}, at).text.trimmed();
+        const auto [known, isNew] = places.try_emplace(category, data.points.size());
+        if (isNew)
+            data.points.push_back({category, std::vector<Decimal>(values.size())});
+        ChartData::Point& point = data.points[known->second];
+        for (size_t i = 0; i < values.size(); ++i)
+            point.values[i] += values[i].rounded(0);
     }
     data.keepLargest(item.limit, "其他");
     addBarChart(strip, m_page.type, data, look, box);

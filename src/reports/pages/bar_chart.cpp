@@ -156,8 +156,11 @@ void addBarChart(Strip& strip, const Typesetter& type, const ChartData& data, co
                                house::muted);
             }
         }
-        paint.text(point.category, {left + 0.3, plot.bottom() + 1, slot - 0.6, categoryHeight}, small,
-                   Qt::AlignHCenter);
+        // Below a few millimetres a name could not be read; a chart of so many bars shows their shape.
+        constexpr double narrowestName = 4;
+        if (slot >= narrowestName)
+            paint.text(point.category, {left + 0.3, plot.bottom() + 1, slot - 0.6, categoryHeight}, small,
+                       Qt::AlignHCenter);
     }
     paint.rule({plot.left(), yOf(0)}, {plot.right(), yOf(0)}, house::ink, house::firmLine);
     paint.rule({plot.left(), plot.top()}, {plot.left(), plot.bottom()}, house::muted, house::hairline);
