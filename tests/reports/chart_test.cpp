@@ -1,5 +1,6 @@
 #include "reports/report_test.h"
 
+#include "reports/designer/placeholder_report.h"
 #include "reports/output/conversions.h"
 #include "reports/pages/bar_chart.h"
 #include "schema/trade/customers.h"
@@ -128,6 +129,18 @@ TEST_F(Charts, AChartWithoutItsFieldsIsAMistakeAndOneWithThemSurvivesSaving)
     const Layout layout = parseLayout(chartList, "sold.frx");
     EXPECT_EQ(parseLayout(toJson(layout), "sold.frx"), layout);
     EXPECT_EQ(layout.summary.items[0].kind, Layout::Item::Kind::Chart);
+}
+
+TEST_F(Charts, WithoutRowsAtHandTheDesignerMakesUpCategoriesAndNumbersToDraw)
+{
+    const Layout layout =
+        parseLayout(R"({"summary": {"items": [{"kind": "chart", "category": "{kind} {goodno}",
+        "series": "price,cost", "legend": "單價,成本", "width": 150, "height": 60}]}})",
+                    "rpchart.frx");
+    const PlaceholderReport placeholder(installation, "rpchart", {layout});
+    const Printout pages = paginate(installation, placeholder.report(), layout);
+    EXPECT_THAT(barsOf(pages), Not(IsEmpty()));
+    EXPECT_THAT(barsOf(pages, secondSeries), Not(IsEmpty()));
 }
 
 TEST_F(Charts, TheDesignerPlacesAChartOfTheFieldsThatArePicked)
