@@ -166,8 +166,8 @@ std::vector<std::vector<Button>> LayoutDesigner::buttons()
 
 std::vector<Button> LayoutDesigner::itemButtons()
 {
-    constexpr std::pair<const char*, char> looks[] = {
-        {"text", 'T'}, {"line", 'L'}, {"frame", 'B'}, {"picture", 'P'}, {"barcode", 'Q'}};
+    constexpr std::pair<const char*, char> looks[] = {{"text", 'T'},    {"line", 'L'},    {"frame", 'B'},
+                                                      {"picture", 'P'}, {"barcode", 'Q'}, {"chart", 'G'}};
     std::vector<Button> adders;
     for (int kind = 0; const auto& [picture, letter] : looks) {
         adders.push_back(button(itemKindNames()[kind], [this, kind] { addItem(static_cast<Kind>(kind)); })
@@ -218,6 +218,8 @@ void LayoutDesigner::addItem(Kind kind)
     } else if (kind == Kind::Barcode) {
         const auto name = pickName();
         text = name ? std::optional('{' + *name + '}') : std::nullopt;
+    } else if (kind == Kind::Chart) {
+        return addChart();
     }
     if (!text)
         return;
@@ -227,6 +229,17 @@ void LayoutDesigner::addItem(Kind kind)
         return;
     focusChain().step(Focus::ByEnter); // to its words, ready for typing over
     QMetaObject::invokeMethod(focusWidget(), "selectAll");
+}
+
+/// A chart needs its categories and one series at least; more series are added in its properties.
+void LayoutDesigner::addChart()
+{
+    const auto category = pickField(*this, report(), m_glossary);
+    const auto series = category ? pickField(*this, report(), m_glossary) : std::nullopt;
+    if (!series)
+        return;
+    m_draft.addChart(category->name, series->name, series->caption);
+    refresh();
 }
 
 std::optional<QString> LayoutDesigner::pickName()

@@ -28,6 +28,7 @@ private:
     bool sharedKey(const QKeyEvent& event);
     void addField();
     void addItem(Layout::Item::Kind kind);
+    void addChart();
     void restoreShipped();
     std::optional<QString> pickName();
     std::optional<QString> pickPicture();

@@ -28,6 +28,8 @@ QSizeF startingSize(Item::Kind kind)
         return {60, 0};
     case Item::Kind::Picture:
         return {24, 24};
+    case Item::Kind::Chart:
+        return {150, 70};
     default:
         return {40, 12};
     }
@@ -153,6 +155,20 @@ void LayoutDraft::addItem(Item::Kind kind, const QString& text)
                      std::min(size.width(), std::max(bandWidth(layout(), section) - 2, 1.0)),
                      size.height(),
                      text};
+    insert(section, Overloaded{[&](Item& item) { item = added; }, [](auto&) {}});
+}
+
+void LayoutDraft::addChart(const QString& category, const QString& series, const QString& name)
+{
+    const Section section = homeOf(false);
+    Item added{Item::Kind::Chart, 1};
+    added.height = startingSize(Item::Kind::Chart).height();
+    added.y = freePlaceIn(layout(), bandOf(layout(), section), added.height);
+    added.width =
+        std::min(startingSize(Item::Kind::Chart).width(), std::max(bandWidth(layout(), section) - 2, 1.0));
+    added.category = category;
+    added.series = series;
+    added.legend = name;
     insert(section, Overloaded{[&](Item& item) { item = added; }, [](auto&) {}});
 }
 

@@ -35,6 +35,8 @@ public:
     void addField(const QString& name, const QString& caption);
     /// To the selected band, or else to the one where such a layout most likely wants it.
     void addItem(Layout::Item::Kind kind, const QString& text = {});
+    /// A bar chart of one series over the categories.
+    void addChart(const QString& category, const QString& series, const QString& name);
     void duplicate();
     void remove();
 

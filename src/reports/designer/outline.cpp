@@ -63,7 +63,7 @@ QString purposeOf(Section section)
 
 QStringList itemKindNames()
 {
-    return {"文字", "線條", "方框", "圖片", "條碼"};
+    return {"文字", "線條", "方框", "圖片", "條碼", "圖表"};
 }
 
 Outline::Outline(Screen& screen, LayoutDraft& draft, const FieldGlossary& glossary, Keys keys)

@@ -62,6 +62,14 @@ private:
         for (const Layout::Item& item : band.items) {
             text(item.text, use);
             formula(item.when, use);
+            if (item.kind != Layout::Item::Kind::Chart)
+                continue;
+            // A chart reads every row: a few categories, each over a few rows, and numbers to draw.
+            const Use category{.inRows = true, .rowsAlike = rowsInGroup};
+            holdsFormulas(item.category) ? text(item.category, category) : formula(item.category, category);
+            const QStringList names = item.legend.split(',');
+            for (qsizetype i = 0; const QString& series : item.series.split(',', Qt::SkipEmptyParts))
+                formula(series, {.inRows = true, .asNumber = true, .caption = names.value(i++).trimmed()});
         }
     }
 

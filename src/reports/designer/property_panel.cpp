@@ -299,6 +299,11 @@ Elements PropertyPanel::itemRows()
     const auto text = of({Kind::Text});
     const auto drawn = of({Kind::Text, Kind::Line, Kind::Box});
     const auto browse = [pick = m_pickers.picture](const QString&) { return pick(); };
+    const auto appendField = [pick = m_pickers.field](const QString& typed) {
+        const auto name = pick();
+        return name ? std::optional(typed.trimmed().isEmpty() ? *name : typed.trimmed() + ',' + *name)
+                    : std::nullopt;
+    };
     return {
         text.text("內容", &Item::text).memo(3),
         of({Kind::Picture})
@@ -309,6 +314,14 @@ Elements PropertyPanel::itemRows()
         of({Kind::Barcode})
             .choice("條碼種類", &Item::symbology, {"Code 128", "Code 39", "EAN-13", "QR"},
                     {"code128", "code39", "ean13", "qr"}),
+        of({Kind::Chart}).text("圖表標題", &Item::text),
+        of({Kind::Chart}).formula("類別欄位", &Item::category).tip("每個類別一組長條,相同的列合計"),
+        of({Kind::Chart})
+            .words("數列欄位", &Item::series)
+            .search(appendField, "加入欄位")
+            .tip("以逗號分隔,例如 saleprice,saleprice2"),
+        of({Kind::Chart}).words("圖例", &Item::legend).tip("各數列的名稱,以逗號分隔"),
+        of({Kind::Chart}).number("最多類別", &Item::limit).suffix("0 為全部;其餘合為「其他」"),
         Across{item.number("左", &Item::x), item.number("上", &Item::y)},
         Across{item.number("寬", &Item::width), item.number("高", &Item::height)},
         text.number("字級", &Item::size).suffix("0 為與整份相同"),

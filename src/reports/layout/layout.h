@@ -61,19 +61,24 @@ struct Layout {
     };
 
     struct Item {
-        enum class Kind { Text, Line, Box, Picture, Barcode };
+        enum class Kind { Text, Line, Box, Picture, Barcode, Chart };
         Kind kind = Kind::Text;
         double x = 0;
         double y = 0;
         double width = 0;
         double height = 0; ///< of a text, 0: one line
-        QString text;      ///< of a picture, its path; of a barcode, its content
+        QString text;      ///< of a picture, its path; of a barcode, its content; of a chart, its title
         double size = 0;   ///< 0: the layout's
         bool bold = false;
         bool muted = false;
         Align align = Align::Auto;
         bool grow = false; ///< pushes down what is below it rather than shrinking
         QString symbology = "code128";
+        // A chart draws a bar for each category and series from the rows of the document in hand.
+        QString category; ///< a formula, or a text when it holds braces; rows that agree share a bar
+        QString series;   ///< formulas between commas, one for each bar of a category
+        QString legend;   ///< the series' names between commas
+        int limit = 0;    ///< the most categories that get a bar of their own; the rest share one
         QString when;
         bool operator==(const Item&) const = default;
     };

@@ -130,6 +130,20 @@ void check(const Layout& layout)
     require(layout.labels.width == 0 || layout.detail.height > 0, "detail.height", "標籤應有高度");
     for (qsizetype i = 0; i < std::ssize(layout.columns); ++i)
         require(layout.columns[i].width > 0, elementPlace("columns", i) + ".width", "應大於 0");
+    forEachMember(layout, [&](const char* name, auto member) {
+        if constexpr (std::same_as<std::remove_cvref_t<decltype(layout.*member)>, Layout::Band>) {
+            const auto& items = (layout.*member).items;
+            for (qsizetype i = 0; i < std::ssize(items); ++i) {
+                const Layout::Item& item = items[i];
+                const QString place = elementPlace(memberPlace(name, "items"), i);
+                if (item.kind != Layout::Item::Kind::Chart)
+                    continue;
+                require(!item.category.trimmed().isEmpty(), place + ".category", "圖表應有類別欄位");
+                require(!item.series.trimmed().isEmpty(), place + ".series", "圖表應有數列欄位");
+                require(item.width > 0 && item.height > 0, place, "圖表應有寬與高");
+            }
+        }
+    });
 }
 
 } // namespace

@@ -31,7 +31,7 @@ MEMBERS(Layout::Group, MEMBER(by), MEMBER(heading), MEMBER(subtotal), MEMBER(new
 MEMBERS(Layout::Entry, MEMBER(label), MEMBER(text), MEMBER(span), MEMBER(strong), MEMBER(when))
 MEMBERS(Layout::Item, MEMBER(kind), MEMBER(x), MEMBER(y), MEMBER(width), MEMBER(height), MEMBER(text),
         MEMBER(size), MEMBER(bold), MEMBER(muted), MEMBER(align), MEMBER(grow), MEMBER(symbology),
-        MEMBER(when))
+        MEMBER(category), MEMBER(series), MEMBER(legend), MEMBER(limit), MEMBER(when))
 MEMBERS(Layout::Band, MEMBER(height), MEMBER(when), MEMBER(items))
 MEMBERS(Layout::Labels, MEMBER(across), MEMBER(width), MEMBER(gapX), MEMBER(gapY))
 MEMBERS(Layout, MEMBER(style), MEMBER(title), MEMBER(paper), MEMBER(font), MEMBER(size), MEMBER(criteria),
@@ -58,7 +58,7 @@ inline QStringList wordsOf(Layout::Fit)
 }
 inline QStringList wordsOf(Layout::Item::Kind)
 {
-    return {"text", "line", "box", "picture", "barcode"};
+    return {"text", "line", "box", "picture", "barcode", "chart"};
 }
 
 template <class Owner, class Visit>

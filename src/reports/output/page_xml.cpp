@@ -55,6 +55,8 @@ void writeStrip(QXmlStreamWriter& xml, const Strip& strip)
             xml.writeAttribute("date", date->toIso());
         if (!text.wrapped.isEmpty())
             xml.writeAttribute("lines", printable(text.wrapped.join('\n')));
+        if (text.drawing)
+            xml.writeAttribute("drawing", "1");
         xml.writeCharacters(printable(text.text));
         xml.writeEndElement();
     }
@@ -99,6 +101,7 @@ PageText readText(QXmlStreamReader& xml)
         text.value = Date::fromIso(attributes.value("date"));
     if (attributes.hasAttribute("lines"))
         text.wrapped = attributes.value("lines").toString().split('\n');
+    text.drawing = attributes.hasAttribute("drawing");
     text.text = xml.readElementText();
     return text;
 }

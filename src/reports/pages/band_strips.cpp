@@ -1,6 +1,7 @@
 #include "reports/pages/band_strips.h"
 
 #include "common/installation.h"
+#include "reports/pages/bar_chart.h"
 #include "reports/pages/barcode.h"
 
 #include <QImageReader>
@@ -89,6 +90,8 @@ Strip BandStrips::compose(Section section, const Place& place, Strip::Kind kind,
             addPicture(strip, *item, box, place);
         } else if (item->kind == Item::Kind::Barcode) {
             addBarcode(strip, *item, box, place);
+        } else if (item->kind == Item::Kind::Chart) {
+            addChart(strip, *item, box, place);
         } else if (item->kind != Item::Kind::Text) {
             box.setBottom(growth.moved(item->y + item->height));
             strip.shapes.push_back({item->kind == Item::Kind::Line ? PageShape::Line : PageShape::Frame, box,
@@ -150,6 +153,43 @@ void BandStrips::addBarcode(Strip& strip, const Item& item, QRectF box, const Pl
         return;
     }
     strip.pictures.push_back({modules.height() > 1 ? centred(modules.size(), box) : box, modules, true});
+}
+
+/// The chart's data comes from the rows of the document in hand, or of the group of a detail band.
+void BandStrips::addChart(Strip& strip, const Item& item, const QRectF& box, const Place& place) const
+{
+    ChartLook look{.title = m_page.values.text(item.text, place).text.trimmed(),
+                   .size = item.size > 0 ? item.size : std::max(m_page.layout.size - 1, 4.0)};
+    const QStringList names = item.legend.split(',');
+    QStringList series;
+    for (qsizetype i = 0; const QString& formula : item.series.split(',', Qt::SkipEmptyParts)) {
+        // A series that tells what this user may not see is left out with its name.
+        if (!m_page.values.isWithheld(formula.trimmed())) {
+            series << formula.trimmed();
+            look.legend << names.value(i, formula).trimmed();
+        }
+        ++i;
+    }
+    ChartData data{look.title, {}};
+    std::unordered_map<QString, size_t> places; // a long list may have a category for each row
+    for (int row = place.first; row < place.end; ++row) {
+        const Place at{row, place.first, place.end, place.page, place.pages};
+        std::vector<Decimal> values;
+        for (const QString& formula : series) {
+            const Value value = m_page.values.value(formula, at);
+            const auto* number = std::get_if<Decimal>(&value);
+            values.push_back(number ? *number : Decimal());
+        }
+        const QString category = m_page.values.field(item.category, {}, at).text.trimmed();
+        const auto [known, isNew] = places.try_emplace(category, data.points.size());
+        if (isNew)
+            data.points.push_back({category, std::vector<Decimal>(values.size())});
+        ChartData::Point& point = data.points[known->second];
+        for (size_t i = 0; i < values.size(); ++i)
+            point.values[i] += values[i].rounded(0);
+    }
+    data.keepLargest(item.limit, "其他");
+    addBarChart(strip, m_page.type, data, look, box);
 }
 
 } // namespace workshop

@@ -21,6 +21,7 @@ private:
     PageText text(const Layout::Item& item, const QRectF& box, const Place& place) const;
     void addPicture(Strip& strip, const Layout::Item& item, QRectF box, const Place& place);
     void addBarcode(Strip& strip, const Layout::Item& item, QRectF box, const Place& place) const;
+    void addChart(Strip& strip, const Layout::Item& item, const QRectF& box, const Place& place) const;
 
     Composition& m_page;
     const Installation& m_installation;

@@ -8,7 +8,7 @@ std::vector<std::vector<const PageText*>> Strip::lines() const
 {
     std::vector<const PageText*> sorted;
     for (const PageText& text : texts)
-        if (!text.text.isEmpty())
+        if (!text.text.isEmpty() && !text.drawing)
             sorted.push_back(&text);
     std::ranges::stable_sort(sorted, {}, [](const PageText* text) { return text->box.top(); });
     std::vector<std::vector<const PageText*>> lines;

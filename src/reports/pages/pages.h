@@ -27,6 +27,8 @@ struct PageText {
     /// Its columns in the table; -1 outside it.
     int column = -1;
     int span = 1;
+    /// A label of a chart, which conversions to lines of text and to cells leave out.
+    bool drawing = false;
 
     double lineHeight() const { return size * 1.3 * millimetresPerPoint; }
     int lineCount() const { return wrapped.isEmpty() ? 1 : static_cast<int>(wrapped.size()); }

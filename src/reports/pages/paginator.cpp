@@ -132,11 +132,15 @@ private:
             ending.push_back(m_table.total(m_layout.totalLabel, last, true));
         ending.push_back(closingStrip(m_page, last));
         ending.push_back(m_bands.compose(Section::Summary, last));
+        const double summary = ending.back().height;
         ending.push_back(signatureStrip(m_page, last));
         chooseRowHeight(heightOf(ending));
 
+        // The last rows keep their totals with them, but a chart may stand on a page of its own.
+        const bool charted =
+            std::ranges::count(m_layout.summary.items, Layout::Item::Kind::Chart, &Layout::Item::kind) > 0;
         if (hasRows)
-            addGroups(0, m_document, heightOf(ending));
+            addGroups(0, m_document, heightOf(ending) - (charted ? summary : 0));
         else if (!m_table.isEmpty() && m_layout.style == Layout::Style::List)
             add(m_table.filler("(無資料)", 0));
         if (m_linesPerPage > 0 && hasRows)
