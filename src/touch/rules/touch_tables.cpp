@@ -4,6 +4,7 @@
 #include "schema/trade/parts.h"
 #include "schema/trade/sales.h"
 #include "store/store.h"
+#include "touch/rules/tile_process.h"
 #include "touch/rules/tile_tables.h"
 
 #include "core/error.h"
@@ -82,11 +83,12 @@ const TouchUser psusermark{"psusermark"};
 const std::vector<const Table*>& touchTables()
 {
     static const std::vector<const Table*> tables{
-        &tsmenu,   &tsmenui,    &tststg,     &tsmmk,      &tsmmg,      &tsmmgs,     &tsmmgp,
-        &tsmmgt,   &tsmmkt,     &tstst,      &tststgg,    &tststm,     &tststgi,    &taste,
-        &flavor,   &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &promo,
-        &tsfset,   &holitem,    &tstable,    &tsarea,     &tsslot,     &toutp,      &psusermark,
-        &goodsadd, &endsales,   &cgitem,     &bom,        &bitem};
+        &tsmenu, &tsmenui, &tststg, &tsmmk, &tsmmg, &tsmmgs, &tsmmgp, &tsmmgt, &tsmmkt, &tstst, &tststgg,
+        &tststm, &tststgi, &taste, &flavor, &promotion1, &promotion2, &promotion3, &promotion4, &promotion5,
+        &promo, &tsfset, &holitem, &tstable, &tsarea, &tsslot, &toutp, &psusermark, &goodsadd, &endsales,
+        &cgitem, &bom, &bitem,
+        // The process steps of the process tile.
+        &prbitem, &makei};
     return tables;
 }
 
