@@ -83,13 +83,18 @@ const TouchUser psusermark{"psusermark"};
 const std::vector<const Table*>& touchTables()
 {
     static const std::vector<const Table*> tables{
-        &tsmenu, &tsmenui, &tststg, &tsmmk, &tsmmg, &tsmmgs, &tsmmgp, &tsmmgt, &tsmmkt, &tstst, &tststgg,
-        &tststm, &tststgi, &taste, &flavor, &promotion1, &promotion2, &promotion3, &promotion4, &promotion5,
-        &promo, &tsfset, &holitem, &tstable, &tsarea, &tsslot, &toutp, &psusermark, &goodsadd, &endsales,
-        &cgitem, &bom, &bitem,
-        // The process steps of the process tile.
-        &prbitem, &makei};
-    return tables;
+        &tsmenu,   &tsmenui,    &tststg,     &tsmmk,      &tsmmg,      &tsmmgs,     &tsmmgp,
+        &tsmmgt,   &tsmmkt,     &tstst,      &tststgg,    &tststm,     &tststgi,    &taste,
+        &flavor,   &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &promo,
+        &tsfset,   &holitem,    &tstable,    &tsarea,     &tsslot,     &toutp,      &psusermark,
+        &goodsadd, &endsales,   &cgitem,     &bom,        &bitem};
+    // The process tile's steps.
+    static const std::vector<const Table*> withSteps = [] {
+        std::vector<const Table*> all = tables;
+        all.insert(all.end(), {&prbitem, &makei});
+        return all;
+    }();
+    return withSteps;
 }
 
 QString twinName(const Table& table)
