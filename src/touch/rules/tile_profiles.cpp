@@ -1,6 +1,7 @@
 // The classes of product tile, one row each: which steps of the touch run and where each reads its switches.
 #include "touch/rules/tile_touch.h"
 
+#include "touch/rules/tile_assembly.h"
 #include "touch/rules/tile_points.h"
 #include "touch/rules/tile_process.h"
 #include "touch/rules/tile_rental.h"
@@ -90,6 +91,9 @@ TileProfile eitherTile()
     tile.compactPole = true;
     tile.closingHook = {Sysmark::Six, 33};
     tile.closingHookToo = {Sysmark::Zero, 181};
+    // The contents window of an assembled product, and the number of people.
+    tile.writesInstead = assemblyWindow;
+    tile.extras.push_back({20, peopleCount});
     return tile;
 }
 

@@ -385,6 +385,8 @@ private:
                     settle(component);
                 }
         } else {
+            if (m_profile.writesInstead && m_profile.writesInstead(t))
+                return;
             const Decimal number = m_sale.nextLineNumber();
             SaleLine& fresh = m_sale.lines.emplace_back();
             fresh.line_no = number;

@@ -123,6 +123,9 @@ struct TileProfile {
     std::function<Decimal(const SaleLine&)> lineQuantity;
     /// Sells in place of the common line write and its steps; true when it did.
     std::function<bool(TileTouch&)> sellsInstead;
+    /// Writes a new line in place of the common line write, which then ends the sale of the goods; true when
+    /// it did. The line key is the touch's to raise.
+    std::function<bool(TileTouch&)> writesInstead;
 };
 
 /// The profile of a class of tile by its name; null for a name that no class has.
@@ -146,8 +149,9 @@ public:
     // The windows that some classes open.
     /// The process steps of a process product, chosen with their quantity and price; false when cancelled.
     virtual bool chooseProcessSteps(ProcessSelection& /*selection*/) { return false; }
-    /// The contents of an assembled product, which the window appends to the sale itself.
-    virtual void addAssembly(const AssemblyRequest& /*request*/) {}
+    /// The contents of an assembled product, their quantities changed as the person chose; false when
+    /// cancelled.
+    virtual bool chooseAssembly(AssemblyRequest& /*request*/) { return false; }
     /// The number of people that a line is for; 0 for none.
     virtual int countPeople() { return 0; }
     /// The total in the sale's currency, and its text.

@@ -1,6 +1,7 @@
 // The tax, process, rental and points tiles: tables of touches and what each leaves in the sale, the
 // boxes and the customer display.
 #include "schema/trade/sales.h"
+#include "touch/rules/tile_assembly.h"
 #include "touch/rules/tile_points.h"
 #include "touch/rules/tile_process.h"
 #include "touch/rules/tile_tables.h"
@@ -49,6 +50,19 @@ public:
         return confirmed;
     }
     void showForeignTotal(const Decimal&, const QString& text) override { foreign = text; }
+
+    std::function<bool(AssemblyRequest&)> assembly;
+    std::deque<int> people;
+    int peopleAsked = 0;
+    bool chooseAssembly(AssemblyRequest& request) override { return assembly && assembly(request); }
+    int countPeople() override
+    {
+        ++peopleAsked;
+        const int next = people.empty() ? 0 : people.front();
+        if (!people.empty())
+            people.pop_front();
+        return next;
+    }
 };
 
 QStringList linesOf(const Sale& sale)
@@ -368,6 +382,65 @@ TEST_F(TileClassTest, TheProcessTilesOrdinaryProductsPriceByTheirRuleAtTheStanda
     parameters.set(Sysmark::Main, 328, "1");
     ASSERT_TRUE(touch("thobjpr", "A1"));
     EXPECT_EQ(host.theSale.lines[1].cost, 35);
+}
+
+TEST_F(TileClassTest, TheContentsWindowWritesAnAssembledProductAndItsPartsUnderTheKeyItWasGiven)
+{
+    product("K1", "禮盒", 300, {}, {{ts::goodsadd.bommark, 1}});
+    product("P1", "零件", 10, {{st::goods.cost, 4}});
+    product("P2", "配件", 10);
+    add(ts::bitem,
+        {{ts::bitem.prodno, "K1"}, {ts::bitem.line_no, 1}, {ts::bitem.goodno, "P1"}, {ts::bitem.bomqty, 2}});
+    add(ts::bitem,
+        {{ts::bitem.prodno, "K1"}, {ts::bitem.line_no, 2}, {ts::bitem.goodno, "P2"}, {ts::bitem.bomqty, 1}});
+    parameters.set(Sysmark::Main, 399, "!");
+    ASSERT_TRUE(touch("thobjps", "B2"));
+    tileHost.assembly = [](AssemblyRequest& request) {
+        EXPECT_EQ(request.key, 2);
+        EXPECT_EQ(request.lineNumber, 2);
+        EXPECT_EQ(request.linePrice, 300);
+        EXPECT_EQ(request.parts.size(), 2u);
+        EXPECT_EQ(request.parts[0].quantity, 2);
+        request.parts[1].quantity = 0; // the person leaves the second part out
+        return true;
+    };
+    ASSERT_TRUE(touch("thobjps", "K1"));
+    EXPECT_THAT(linesOf(host.theSale),
+                ElementsAre("1 B2 1x40.00 k1 g0", "2 K1 1x300.00 k2 g2", "3 P1 2x0.00 k3 g2 附"));
+    EXPECT_EQ(host.theSale.lines[2].cost, 4);
+    EXPECT_EQ(host.theSale.lines[1].gamount, 300);
+    EXPECT_EQ(host.shown.amount, 340);
+    EXPECT_EQ(host.theSale.current, 1);
+
+    // A cancelled window still uses up its key; the last line is shown.
+    tileHost.assembly = nullptr;
+    ASSERT_TRUE(touch("thobjps", "K1"));
+    EXPECT_EQ(host.theSale.lines.size(), 3u);
+    EXPECT_EQ(host.theSale.header.imaxno, 4);
+    EXPECT_EQ(host.theSale.current, 2);
+
+    // On the server's tables the goods carry no such mark.
+    tileHost.server = true;
+    ASSERT_TRUE(touch("thobjps", "K1"));
+    EXPECT_EQ(host.theSale.lines.back().goodno, "K1");
+}
+
+TEST_F(TileClassTest, ThePeopleCountGoesOntoTheTouchedLineOnTheServersTablesOnly)
+{
+    product("D1", "自助餐", 300, {}, {{ts::goodsadd.peoplemk, 1}});
+    parameters.set(Sysmark::Five, 123, "1");
+    parameters.set(Sysmark::Six, 34, "1"); // accumulation
+    ASSERT_TRUE(touch("thobjps", "D1"));
+    EXPECT_EQ(tileHost.peopleAsked, 0);
+
+    tileHost.server = true;
+    tileHost.people = {3, 5};
+    ASSERT_TRUE(touch("thobjps", "B2"));
+    EXPECT_EQ(tileHost.peopleAsked, 0);  // its goods need no count
+    ASSERT_TRUE(touch("thobjps", "D1")); // adds to the first line, not the last
+    EXPECT_EQ(tileHost.peopleAsked, 1);
+    EXPECT_EQ(host.theSale.lines[0].peopleqty, 3);
+    EXPECT_EQ(host.theSale.lines[1].peopleqty, 0);
 }
 
 } // namespace
