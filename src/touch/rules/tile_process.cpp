@@ -35,6 +35,7 @@ bool processProduct(TileTouch& t)
     selection.goodname = (*t.goods)[st::goods.goodname].trimmed();
     selection.keyed = !parameters.on({Sysmark::Seven, 26}, '0');
     selection.steps = processSteps(t.context.touch.source, t.goodno);
+    selection.basePrice = t.linePrice;
     if (!t.context.tileHost.chooseProcessSteps(selection)) {
         t.stopped = true; // nothing is added, and the boxes and displays stay as they were
         return true;

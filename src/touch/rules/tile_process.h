@@ -47,6 +47,7 @@ struct ProcessStep {
 struct ProcessSelection {
     QString goodno, goodname;
     bool keyed = false; ///< the variant of the window with a keyboard
+    Decimal basePrice;  ///< the product's own price, to which the chosen steps' prices add
     std::vector<ProcessStep> steps;
     Decimal quantity;         ///< of the product and of each step line
     Decimal price;            ///< the unit price of the product line

@@ -9,6 +9,7 @@
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/button_strip.h"
 #include "touch/screens/product_tile.h"
+#include "touch/screens/tile_dialogs.h"
 #include "touch/screens/touch_dialogs.h"
 
 #include <QComboBox>
@@ -189,6 +190,14 @@ QWidget* tsorder::tilePage(QWidget* parent)
             [this] { guard([this] { showTiles(m_tileOffset + int(m_tiles.size())); }); });
     grid->addWidget(up, tileRows, 0);
     grid->addWidget(down, tileRows, tileColumns - 1);
+    if (m_tileProfile->className == "thobjtax") {
+        // The tax tile's sale may be kept in a foreign currency, and knows the taxable kind.
+        m_foreignTotal = new QLabel(page);
+        m_foreignTotal->setObjectName("stextbox2");
+        m_foreignTotal->setAlignment(Qt::AlignCenter);
+        grid->addWidget(m_foreignTotal, tileRows, 1);
+        m_invoice->addItem("應稅");
+    }
     guard([this] { showTiles(0); });
     return page;
 }
@@ -225,6 +234,27 @@ void tsorder::touchProductTile(int index)
 bool tsorder::serverMode() const
 {
     return m_source->isServer();
+}
+
+bool tsorder::chooseProcessSteps(ProcessSelection& selection)
+{
+    return askProcessSteps(selection, decimalsOf(installation()).price, this);
+}
+
+bool tsorder::chooseAssembly(AssemblyRequest& request)
+{
+    return askAssembly(request, this);
+}
+
+int tsorder::countPeople()
+{
+    return askPeople(this);
+}
+
+void tsorder::showForeignTotal(const Decimal&, const QString& text)
+{
+    if (m_foreignTotal)
+        m_foreignTotal->setText(text);
 }
 
 void tsorder::send()
@@ -356,9 +386,12 @@ void tsorder::showLines()
     m_lines->setRowCount(int(m_sale.lines.size()));
     for (int row = 0; row < int(m_sale.lines.size()); ++row) {
         const SaleLine& line = m_sale.lines[row];
-        const QStringList cells{line.goodname2, line.tradeqty.toString(decimals.quantity),
-                                line.saleprice.toString(decimals.price),
-                                line.amount(decimals.amount).toString(decimals.amount), line.rem};
+        // A rental document counts its rented quantity.
+        const Decimal quantity =
+            m_tileProfile && m_tileProfile->lineQuantity ? m_tileProfile->lineQuantity(line) : line.tradeqty;
+        const QStringList cells{
+            line.goodname2, quantity.toString(decimals.quantity), line.saleprice.toString(decimals.price),
+            (quantity * line.saleprice).rounded(decimals.amount).toString(decimals.amount), line.rem};
         for (int column = 0; column < cells.size(); ++column)
             m_lines->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
