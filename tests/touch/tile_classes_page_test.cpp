@@ -111,5 +111,17 @@ TEST_F(TileClassPageTest, AProcessProductIsOrderedWithItsStepsThroughItsWindow)
     EXPECT_EQ(screen().sale().lines.size(), 2u);
 }
 
+TEST(PointsTileFace, ShowsNameNumbersAndPriceOnEveryTileButABlankOne)
+{
+    const auto none = [](const QString&) { return false; };
+    const TileFace blank = refreshFace(TileLook::Points, {}, {true, true}, {}, none);
+    EXPECT_FALSE(blank.label || blank.points || blank.priceBackdrop || blank.price || blank.image);
+    const TileFace free =
+        refreshFace(TileLook::Points, {"P1", "贈品", "x.png", 0, 50}, {true, false}, {}, none);
+    EXPECT_TRUE(free.label && free.points && free.priceBackdrop);
+    EXPECT_FALSE(free.price || free.image || free.nameBox); // a price of 0 leaves its box empty
+    EXPECT_TRUE(refreshFace(TileLook::Points, {"P1", "贈品", {}, 10, 0}, {}, {}, none).price);
+}
+
 } // namespace
 } // namespace workshop::touch

@@ -5,6 +5,7 @@
 #include "touch/rules/flavour_touch.h"
 #include "touch/rules/goods_touch.h"
 #include "touch/rules/item_touch.h"
+#include "touch/rules/tile_tables.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/button_strip.h"
@@ -174,9 +175,12 @@ QWidget* tsorder::tilePage(QWidget* parent)
     page->setObjectName("tiles");
     auto* grid = new QGridLayout(page);
     grid->setSpacing(6);
-    const TileLook look = m_tileProfile->className == "thobj" ? TileLook::Plain : TileLook::BlankFirst;
+    const TileLook look = m_tileProfile->className == "thobj"     ? TileLook::Plain
+                          : m_tileProfile->className == "thobjmp" ? TileLook::Points
+                                                                  : TileLook::BlankFirst;
     for (int i = 0; i < tileColumns * tileRows; ++i) {
-        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page);
+        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page,
+                                     decimalsOf(installation()).quantity);
         tile->setObjectName(QString("thobj%1").arg(i + 1));
         tile->touched = [this, i] { guard([this, i] { touchProductTile(i); }); };
         grid->addWidget(tile, i / tileColumns, i % tileColumns);
@@ -217,6 +221,10 @@ void tsorder::showTiles(int offset)
             const Row& row = rows[int(i)];
             tile->product = {row[st::goods.goodno].trimmed(), row[st::goods.goodname].trimmed(),
                              row[st::goods.photopath].trimmed(), row[st::goods.listprice]};
+            if (m_tileProfile->className == "thobjmp")
+                if (const std::optional<Row> added =
+                        source.first({&ts::goodsadd, {is(ts::goodsadd.goodno, tile->product.pgoodno)}}))
+                    tile->product.ppoint = (*added)[ts::goodsadd.pointqty];
         }
         tile->switches = switches;
         tile->refreshFace();
