@@ -126,6 +126,7 @@ TileProfile processTile()
 {
     TileProfile tile;
     tile.className = "thobjpr";
+    tile.speaksEnglish = true;
     tile.store = TileStore::ByHost;
     tile.stopSale = false;
     tile.combinationBarcode = false;

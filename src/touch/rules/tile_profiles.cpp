@@ -91,6 +91,7 @@ TileProfile eitherTile()
     tile.compactPole = true;
     tile.closingHook = {Sysmark::Six, 33};
     tile.closingHookToo = {Sysmark::Zero, 181};
+    tile.speaksEnglish = true;
     // The contents window of an assembled product, and the number of people.
     tile.writesInstead = assemblyWindow;
     tile.extras.push_back({20, peopleCount});

@@ -112,7 +112,9 @@ public:
             if (t.stopped)
                 return false;
         } else {
-            m_installation.msgbox(notFound);
+            m_installation.msgbox(m_profile.speaksEnglish && m_installation.isEnglish()
+                                      ? QString("S The absence of such goods, please re-enter")
+                                      : notFound);
         }
         extras(20);
         totalsAndTax();

@@ -113,6 +113,7 @@ struct TileProfile {
 
     // What the classes that depart further from the base touch change.
     bool readsCustomer = true;               ///< the customer's terms: dealer level and rate
+    bool speaksEnglish = false;              ///< its messages follow the English switch
     bool barcodeLookup = true;               ///< otherwise the tile code is the goods number and nothing else
     bool writesTaxAmounts = true;            ///< the header's taxable and zero-rate amounts
     Place compactLayout{Sysmark::Main, 387}; ///< the one-switch pole layout: "0", "1" or "2"

@@ -382,6 +382,12 @@ TEST_F(TileClassTest, TheProcessTilesOrdinaryProductsPriceByTheirRuleAtTheStanda
     parameters.set(Sysmark::Main, 328, "1");
     ASSERT_TRUE(touch("thobjpr", "A1"));
     EXPECT_EQ(host.theSale.lines[1].cost, 35);
+
+    // Under the English switch it says so in English; the rental tile does not know the switch.
+    settings.set(option::english, true);
+    EXPECT_TRUE(touch("thobjpr", "ZZ"));
+    EXPECT_TRUE(touch("thobjr", "ZZ"));
+    EXPECT_EQ(messages(), "The absence of such goods, please re-enter|無此貨品,請重新輸入");
 }
 
 TEST_F(TileClassTest, TheContentsWindowWritesAnAssembledProductAndItsPartsUnderTheKeyItWasGiven)
