@@ -31,9 +31,15 @@ QHBoxLayout* stepper(QDialog& dialog, const QString& name, Decimal& quantity,
 {
     auto* row = new QHBoxLayout;
     QPushButton* less = touchButton(name + "less", "-", &dialog);
-    QPushButton* shown = touchButton(name, quantity.toString(), &dialog);
+    auto* shown = new QLabel(quantity.toString(), &dialog);
+    shown->setObjectName(name);
+    shown->setAlignment(Qt::AlignCenter);
+    shown->setMinimumWidth(90);
+    QFont large = shown->font();
+    large.setPixelSize(24);
+    large.setBold(true);
+    shown->setFont(large);
     QPushButton* more = touchButton(name + "more", "+", &dialog);
-    shown->setEnabled(false);
     QObject::connect(less, &QPushButton::clicked, &dialog, [&quantity, shown, changed] {
         if (quantity > 0)
             shown->setText((quantity -= 1).toString());
