@@ -99,6 +99,7 @@ TileProfile pointsTile()
     tile.writesTaxAmounts = false;
     tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Four, 67}); };
     tile.compactPole = true;
+    tile.compactFitted = true;
     tile.compactLayout = {Sysmark::Four, 70};
     tile.compactPriceOrTotal = {Sysmark::Four, 322};
     tile.priceDisplayLineAmount = true;

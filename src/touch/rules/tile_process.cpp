@@ -144,6 +144,8 @@ TileProfile processTile()
     tile.taxByGoodsValue = '1';
     tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Six, 64}); };
     tile.compactPole = true;
+    tile.compactFitted = true;
+    tile.marksFailure = noChannel;
     tile.compactLayout = {Sysmark::Six, 67};
     tile.compactOthersPriceTotal = true;
     tile.closingHook = {Sysmark::Six, 377};

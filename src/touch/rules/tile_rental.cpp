@@ -51,6 +51,7 @@ TileProfile rentalTile()
     tile.lineQuantity = [](const SaleLine& line) { return line.rentqty; };
     tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Six, 80}); };
     tile.compactPole = true;
+    tile.compactFitted = true;
     tile.compactLayout = {Sysmark::Six, 83};
     tile.closingHook = {Sysmark::Six, 264};
     tile.extras = {{7, rentalPrice}, {11, rentalLine}};

@@ -2,6 +2,7 @@
 
 #include "common/formats.h"
 #include "touch/rules/tile_tables.h"
+#include "touch/rules/touch_source.h"
 
 namespace workshop::touch {
 
@@ -90,6 +91,8 @@ TileProfile taxTile()
     tile.taxByGoods = taxByGoods;
     tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Main, 341}); };
     tile.compactPole = true;
+    tile.compactFitted = true;
+    tile.marksFailure = noChannel;
     tile.compactLayout = {Sysmark::Main, 344};
     tile.compactPriceOrTotal = {Sysmark::Main, 345};
     tile.extras = {{11, foreignPrice}, {21, currencyAndTax}};

@@ -656,7 +656,8 @@ private:
             if (!byGoods)
                 continue;
             const std::optional<Row> marks =
-                withMessage(taxMarksFailed, [&] { return addedRow(line.goodno.trimmed()); });
+                withMessage(m_profile.marksFailure.isEmpty() ? taxMarksFailed : m_profile.marksFailure,
+                            [&] { return addedRow(line.goodno.trimmed()); });
             const auto mark = [&](const Number& field) { return marks ? (*marks)[field] : Decimal(); };
             if (mark(ts::goodsadd.notaxmk).isZero())
                 taxable += amount;
@@ -758,7 +759,8 @@ private:
             display.showOnPole(poleBytes(PoleLayout::FullWidth, 30, text, m_decimals));
         } else if (layout == '1' || m_profile.compactOthersPriceTotal) {
             display.showOnPole(
-                poleBytes(PoleLayout::PriceAndTotal, 20, text, m_decimals, PriceTotalForm::AsBuilt));
+                poleBytes(PoleLayout::PriceAndTotal, 20, text, m_decimals,
+                          m_profile.compactFitted ? PriceTotalForm::Fitted : PriceTotalForm::AsBuilt));
         } else if (layout == '2') {
             const bool total = !on(m_profile.compactPriceOrTotal, '0');
             const QString shown = total ? m_totals.total().toString(m_decimals.amount)

@@ -119,6 +119,9 @@ struct TileProfile {
     Place compactLayout{Sysmark::Main, 387}; ///< the one-switch pole layout: "0", "1" or "2"
     Place compactPriceOrTotal{Sysmark::Zero, 171}; ///< "0": the price display shows the line's price
     bool compactOthersPriceTotal = false;          ///< every layout but "0" is the price-and-total one
+    bool compactFitted =
+        false;            ///< the price-and-total lines are cut or padded to the width, not sent as built
+    QString marksFailure; ///< the message of a failed read of the lines' tax marks; empty for the usual one
     bool priceDisplayLineAmount = false; ///< the price display shows the line amount, not the unit price
     /// The quantity that a line counts with in the totals and on the pole; the line's tradeqty by default.
     std::function<Decimal(const SaleLine&)> lineQuantity;

@@ -187,7 +187,7 @@ TEST_F(TileClassTest, AServerThatFailsHalfWayLeavesTheSaleAsItWas)
         EXPECT_FALSE(touch(tile, "B2")) << tile.toStdString();
         EXPECT_EQ(linesOf(host.theSale), linesOf(before)) << tile.toStdString();
         EXPECT_EQ(host.theSale.header.imaxno, before.header.imaxno);
-        EXPECT_FALSE(messages().isEmpty());
+        EXPECT_EQ(messages(), "無法建立通道,請重新進入系統") << tile.toStdString();
     }
 }
 
