@@ -111,6 +111,24 @@ TEST_F(TileClassPageTest, AProcessProductIsOrderedWithItsStepsThroughItsWindow)
     EXPECT_EQ(screen().sale().lines.size(), 2u);
 }
 
+TEST_F(TileClassPageTest, AnAssembledProductIsWrittenThroughItsContentsWindow)
+{
+    add(st::goods,
+        {{st::goods.goodno, "0000"}, {st::goods.goodname, "保養套組"}, {st::goods.listprice, 900}});
+    add(ts::goodsadd, {{ts::goodsadd.goodno, "0000"}, {ts::goodsadd.bommark, 1}});
+    add(ts::bitem, {{ts::bitem.prodno, "0000"},
+                    {ts::bitem.line_no, 1},
+                    {ts::bitem.goodno, "0002"},
+                    {ts::bitem.bomqty, 1}});
+    set(Sysmark::Main, 399, "!");
+    person.open("tsorder_thobjps");
+    touchTile(1);
+    touch("part1more");
+    touch("ok");
+    EXPECT_EQ(grid(), (QStringList{"保養套組 1x900", "帳篷 2x0"}));
+    EXPECT_EQ(shown("getkey6"), "900");
+}
+
 TEST(PointsTileFace, ShowsNameNumbersAndPriceOnEveryTileButABlankOne)
 {
     const auto none = [](const QString&) { return false; };

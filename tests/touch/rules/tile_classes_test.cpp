@@ -313,6 +313,8 @@ TEST_F(TileClassTest, AProcessProductAddsItselfAndTheChosenStepsInOneGroup)
                           {ts::prbitem.mkspec, "stored"}});
     parameters.set(Sysmark::Six, 333, "1"); // accumulation
     parameters.set(Sysmark::Six, 377, "1"); // closing hook
+    parameters.set(Sysmark::Six, 64, "1");
+    parameters.set(Sysmark::Six, 67, "5"); // any layout but 0 is the price-and-total one
     host.theBoxes.invoiceKind = "三聯";
     ASSERT_TRUE(touch("thobjpr", "A1"));
     ASSERT_TRUE(touch("thobjpr", "A1"));
@@ -341,6 +343,8 @@ TEST_F(TileClassTest, AProcessProductAddsItselfAndTheChosenStepsInOneGroup)
     EXPECT_EQ(host.shown.quantity, 4); // the step lines are not counted
     EXPECT_EQ(host.shown.amount, 7200);
     EXPECT_EQ(host.shown.tax, 720); // at the sale's rate
+    EXPECT_EQ(lastPole(), QByteArray("\x0c"
+                                     "PRICE:          7000TOTAL:          7920"));
     EXPECT_EQ(tileHost.closingHooks, 2);
     EXPECT_FALSE(tileHost.offered.back().keyed);
 
