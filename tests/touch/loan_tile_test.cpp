@@ -3,6 +3,8 @@
 #include "schema/trade/parts.h"
 #include "support/database_server.h"
 #include "support/screens/screen_test.h"
+#include "touch/rules/tile_tables.h"
+#include "touch/rules/touch_tables.h"
 #include "touch/screens/loan_tile.h"
 
 namespace workshop {
@@ -77,6 +79,40 @@ TEST_F(LoanTiles, TheServersLoanTileReadsTheLoanFromTheServer)
     finishWith({});
     person.waitUntil([&] { return face().contains("Wang"); });
     EXPECT_EQ(face(), "貨號: J'1\n貨名: Jack\n會員: C1/Wang\n有效止日: 113.05.09");
+}
+
+TEST_F(LoanTiles, TheOwnLoanTileReadsTheLoanFromTheItemsRow)
+{
+    ensureTouchTables(store);
+    add(st::goods, {{st::goods.goodno, "J'1"}, {st::goods.goodname, "千斤頂"}});
+    add(ts::goodsadd, {{ts::goodsadd.goodno, "J'1"},
+                       {ts::goodsadd.ctmno, "C1"},
+                       {ts::goodsadd.btradeno, "B7"},
+                       {ts::goodsadd.bedate, Date(2024, 5, 9)}});
+    add(st::ctm, {{st::ctm.ctmno, "C1"}, {st::ctm.ctmname, "王先生"}});
+    showLoanTile<mgobj>();
+    EXPECT_EQ(person.keys("\n").screen().opening().value, "J'1\t");
+    finishWith("whatever the window says");
+    EXPECT_EQ(face(), "貨號: J'1\n貨名: 千斤頂\n會員: C1/王先生\n預計歸還: 113.05.09");
+
+    // A return left without one keeps the loan; a return clears the holder but not the due day.
+    EXPECT_EQ(person.keys("\n").screen().opening().value, "J'1\tC1\tB7");
+    person.key(Qt::Key_Escape);
+    EXPECT_FALSE(tile->pgstatus);
+    person.keys("\n");
+    finishWith({});
+    EXPECT_EQ(face(), "貨號: J'1\n貨名: 千斤頂");
+    EXPECT_TRUE(tile->pctmno.isEmpty() && tile->ptradeno.isEmpty());
+    EXPECT_EQ(tile->pbedate, Date(2024, 5, 9));
+
+    // An item missing from the parts keeps the tile's holder and name, without a due day.
+    tile->pgoodno = "J'2";
+    tile->pctmno = "C1";
+    person.keys("\n");
+    finishWith({});
+    EXPECT_FALSE(tile->pgstatus);
+    EXPECT_EQ(tile->pctmname, "王先生");
+    EXPECT_TRUE(tile->pbedate.isEmpty());
 }
 
 } // namespace

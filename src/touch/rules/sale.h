@@ -30,6 +30,10 @@ struct SaleHeader {
     QString sendtype;   ///< 內用, 外帶 or 外送
     Decimal taxamount;  ///< the taxable amount that the tiles work out
     Decimal taxamount0; ///< of it, the zero-rate amount
+    // A sale kept in a foreign currency.
+    QString curtype;  ///< the currency; blank for NTD
+    Decimal exrate;   ///< home units for one unit of the currency; 0 counts as 1
+    int recptype = 1; ///< the receipt type; only 1 is charged tax on a taxable sale
 };
 
 struct SaleLine {
@@ -69,6 +73,14 @@ struct SaleLine {
     Decimal gamount;         ///< the line amount, kept current by the tiles that write it
     Decimal beforePromotion; ///< the price that a percentage promotion applies to
     QString tilePrice;       ///< the price that a combination barcode carried, as text; empty for none
+    Decimal oprice, oamount; ///< the unit price and the amount in the sale's currency
+    Decimal pointqty;        ///< points per unit: earned above 0, paid below
+    QString goodno2;         ///< the parent goods
+    QString pklist1, pklist2,
+        pklist3;       ///< a process product's chosen step keys, each ended by ",", and two more lists
+    Decimal rentqty;   ///< on a rental document: the quantity rented
+    QString unitp;     ///< on a rental document: the unit the rental price counts
+    int peopleqty = 0; ///< the people a line is for
 
     /// saleprice2 + oaddpri + paddpri.
     void reprice() { saleprice = saleprice2 + oaddpri + paddpri; }

@@ -7,6 +7,13 @@ TileFace refreshFace(TileLook look, const TileProduct& product, const TileSwitch
 {
     TileFace face = previous;
     const bool blank = product.pgoodno.trimmed().isEmpty();
+    if (look == TileLook::Points) {
+        // The boxes show on every tile that is not blank; a number of 0 leaves its box empty.
+        TileFace points;
+        points.label = points.points = points.priceBackdrop = !blank;
+        points.price = !blank && !product.pprice.isZero();
+        return points;
+    }
     if (look == TileLook::BlankFirst) {
         const bool shown = !blank;
         face.image = face.label = face.priceBackdrop = face.price = face.nameBackdrop = face.nameBox = shown;

@@ -11,13 +11,15 @@ namespace workshop::touch {
 
 /// How a class of tile refreshes.
 enum class TileLook {
-    Plain,     ///< the blank test comes last and hides everything
-    BlankFirst ///< the blank test comes first; the steps after it may show parts of a blank tile again
+    Plain,      ///< the blank test comes last and hides everything
+    BlankFirst, ///< the blank test comes first; the steps after it may show parts of a blank tile again
+    Points      ///< the name, the points and the price, without picture or switches; a blank tile shows none
 };
 
 struct TileProduct {
     QString pgoodno, pgoodname, ppath;
     Decimal pprice;
+    Decimal ppoint; ///< the points that the points tile shows
 };
 
 /// The screen's switches: pictures rather than names, and prices.
@@ -30,7 +32,8 @@ struct TileFace {
     bool image = false, label = false;        ///< the picture, or the name in text mode
     bool priceBackdrop = false, price = true; ///< the price box shows until a refresh hides it
     bool nameBackdrop = false, nameBox = false;
-    QString picture; ///< the file the picture shows; empty for none
+    QString picture;     ///< the file the picture shows; empty for none
+    bool points = false; ///< the points box, on the points tile
 };
 
 /// The face after a refresh. `previous` is the face before it: with prices shown, a price of 0 leaves the

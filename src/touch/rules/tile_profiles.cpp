@@ -1,6 +1,12 @@
 // The classes of product tile, one row each: which steps of the touch run and where each reads its switches.
 #include "touch/rules/tile_touch.h"
 
+#include "touch/rules/tile_assembly.h"
+#include "touch/rules/tile_points.h"
+#include "touch/rules/tile_process.h"
+#include "touch/rules/tile_rental.h"
+#include "touch/rules/tile_tax.h"
+
 namespace workshop::touch {
 
 namespace {
@@ -85,6 +91,10 @@ TileProfile eitherTile()
     tile.compactPole = true;
     tile.closingHook = {Sysmark::Six, 33};
     tile.closingHookToo = {Sysmark::Zero, 181};
+    tile.speaksEnglish = true;
+    // The contents window of an assembled product, and the number of people.
+    tile.writesInstead = assemblyWindow;
+    tile.extras.push_back({20, peopleCount});
     return tile;
 }
 
@@ -92,7 +102,13 @@ TileProfile eitherTile()
 
 const std::vector<TileProfile>& tileProfiles()
 {
-    static const std::vector<TileProfile> profiles{baseTile(), serverTile(), eitherTile()};
+    static const std::vector<TileProfile> profiles = [] {
+        std::vector<TileProfile> all{baseTile(), serverTile(), eitherTile()};
+        // The tax, process, rental and points tiles.
+        for (TileProfile tile : {taxTile(), processTile(), rentalTile(), pointsTile()})
+            all.push_back(std::move(tile));
+        return all;
+    }();
     return profiles;
 }
 

@@ -46,6 +46,18 @@ struct TileGoods : Table {
     Number mprice9{this, "mprice9", 14, 4};
     Number maxqty10{this, "maxqty10", 13, 3};
     Number mprice10{this, "mprice10", 14, 4};
+    // Of the tax, process, rental, points and loan tiles.
+    Number prmark{this, "prmark", 1};       ///< not 0: made to order through chosen process steps
+    Text unitp{this, "unitp", 6};           ///< the unit that a rental price counts
+    Number pointtype{this, "pointtype", 1}; ///< 1 no points, 2 points earned, 3 points paid
+    Number pointqty{this, "pointqty", 10, 2};
+    Number repeat{this, "repeat", 1};     ///< 1: a customer buys it once a day
+    Code pgoodno{this, "pgoodno", 20};    ///< the parent goods
+    Code ctmno{this, "ctmno", 10};        ///< the member who has the lent item
+    Code btradeno{this, "btradeno", 14};  ///< the loan
+    Day bedate{this, "bedate"};           ///< the day the lent item is due back
+    Number bommark{this, "bommark", 1};   ///< 1: assembled from contents that a window chooses
+    Number peoplemk{this, "peoplemk", 1}; ///< 1: a sale asks for the number of people
     Tag byGoods{this, "goodsaddn", {goodno}};
 
     const Number& maxqty(int band) const;

@@ -82,6 +82,8 @@ public:
           m_installation(context.touch.installation), m_host(context.touch.host), m_sale(m_host.sale()),
           m_decimals(decimalsOf(m_installation)), m_touch{context, profile}
     {
+        m_touch.decimals = m_decimals;
+        m_touch.source = &m_source;
     }
 
     bool run(const QString& code)
@@ -94,8 +96,11 @@ public:
         t.now = m_installation.platform.now();
         if (m_profile.stopSale && isStopped(t.code))
             return false;
-        customerTerms();
+        if (m_profile.readsCustomer)
+            customerTerms();
         extras(4);
+        if (t.stopped)
+            return false;
         lookUp();
         if (m_profile.stopSale && t.goods && t.goodno != t.code && isStopped(t.goodno))
             return false;
@@ -104,12 +109,18 @@ public:
             priceRule();
             extras(7);
             sell();
+            if (t.stopped)
+                return false;
         } else {
-            m_installation.msgbox(notFound);
+            m_installation.msgbox(m_profile.speaksEnglish && m_installation.isEnglish()
+                                      ? QString("S The absence of such goods, please re-enter")
+                                      : notFound);
         }
+        extras(20);
         totalsAndTax();
         showLine();
-        if (m_parameters().on(m_profile.closingHook) || m_parameters().on(m_profile.closingHookToo))
+        if (!t.noClosingHook &&
+            (m_parameters().on(m_profile.closingHook) || m_parameters().on(m_profile.closingHookToo)))
             m_context.tileHost.closingHook();
         return true;
     }
@@ -197,7 +208,7 @@ private:
             }
         }
         if (!t.barcodeCut)
-            t.goodno = resolve(t.code).value_or(t.code);
+            t.goodno = m_profile.barcodeLookup ? resolve(t.code).value_or(t.code) : t.code;
         t.goods = goodsRow(t.goodno);
         if (t.goods)
             t.added = addedRow(t.goodno);
@@ -354,6 +365,8 @@ private:
     void sell()
     {
         TileTouch& t = m_touch;
+        if (m_profile.sellsInstead && m_profile.sellsInstead(t))
+            return;
         const std::optional<Decimal> weighed = weigh();
         if (weighed && weighed->isZero())
             return; // nothing to sell; the touch goes on at the totals
@@ -374,6 +387,8 @@ private:
                     settle(component);
                 }
         } else {
+            if (m_profile.writesInstead && m_profile.writesInstead(t))
+                return;
             const Decimal number = m_sale.nextLineNumber();
             SaleLine& fresh = m_sale.lines.emplace_back();
             fresh.line_no = number;
@@ -635,13 +650,14 @@ private:
         const bool byGoods = on(m_profile.taxByGoods, m_profile.taxByGoodsValue);
         for (const SaleLine& line : m_sale.lines) {
             ++totals.lines;
-            totals.quantity += line.tradeqty;
-            const Decimal amount = line.amount(m_decimals.amount);
+            totals.quantity += quantityOf(line);
+            const Decimal amount = amountOf(line);
             totals.amount += amount;
             if (!byGoods)
                 continue;
             const std::optional<Row> marks =
-                withMessage(taxMarksFailed, [&] { return addedRow(line.goodno.trimmed()); });
+                withMessage(m_profile.marksFailure.isEmpty() ? taxMarksFailed : m_profile.marksFailure,
+                            [&] { return addedRow(line.goodno.trimmed()); });
             const auto mark = [&](const Number& field) { return marks ? (*marks)[field] : Decimal(); };
             if (mark(ts::goodsadd.notaxmk).isZero())
                 taxable += amount;
@@ -653,8 +669,10 @@ private:
         totals.quantity = totals.quantity.rounded(m_decimals.quantity);
         if (!byGoods)
             taxable = totals.amount;
-        m_sale.header.taxamount = taxable;
-        m_sale.header.taxamount0 = zeroRate;
+        if (m_profile.writesTaxAmounts) {
+            m_sale.header.taxamount = taxable;
+            m_sale.header.taxamount0 = zeroRate;
+        }
         const HostBoxes boxes = m_host.boxes();
         if (chargesTax(boxes.invoiceKind)) {
             const Decimal rate = byGoods && m_profile.saleTaxRate ? m_sale.header.taxrate : Decimal(5);
@@ -663,8 +681,18 @@ private:
         } else {
             totals.tax = boxes.typedTax;
         }
-        m_host.showTotals(totals);
-        m_totals = totals;
+        m_touch.totals = totals;
+        extras(21);
+        m_totals = m_touch.totals;
+        m_host.showTotals(m_totals);
+    }
+    Decimal quantityOf(const SaleLine& line) const
+    {
+        return m_profile.lineQuantity ? m_profile.lineQuantity(line) : line.tradeqty;
+    }
+    Decimal amountOf(const SaleLine& line) const
+    {
+        return (quantityOf(line) * line.saleprice).rounded(m_decimals.amount);
     }
 
     void showLine()
@@ -677,7 +705,7 @@ private:
         const SaleLine& line = m_sale.lines[shown];
         const std::optional<Row> named = goodsRow(line.goodno.trimmed());
         const QString name = named ? (*named)[st::goods.goodname].trimmed() : line.goodname2;
-        m_host.showTouched(big5::left(name, 12), line.tradeqty);
+        m_host.showTouched(big5::left(name, 12), quantityOf(line));
         customerDisplay(line, name);
     }
 
@@ -721,22 +749,25 @@ private:
 
     PoleText text(const SaleLine& line, const QString& name) const
     {
-        return {name, line.tradeqty, line.amount(m_decimals.amount), m_totals.total()};
+        return {name, quantityOf(line), amountOf(line), m_totals.total()};
     }
     void compactPole(const SaleLine& line, const PoleText& text)
     {
         CustomerDisplay& display = m_context.touch.display;
-        const QChar layout = m_parameters().flag({Sysmark::Main, 387});
+        const QChar layout = m_parameters().flag(m_profile.compactLayout);
         if (layout == '0') {
             display.showOnPole(poleBytes(PoleLayout::FullWidth, 30, text, m_decimals));
-        } else if (layout == '1') {
+        } else if (layout == '1' || m_profile.compactOthersPriceTotal) {
             display.showOnPole(
-                poleBytes(PoleLayout::PriceAndTotal, 20, text, m_decimals, PriceTotalForm::AsBuilt));
+                poleBytes(PoleLayout::PriceAndTotal, 20, text, m_decimals,
+                          m_profile.compactFitted ? PriceTotalForm::Fitted : PriceTotalForm::AsBuilt));
         } else if (layout == '2') {
-            const bool total = !on({Sysmark::Zero, 171}, '0');
-            display.showOnPriceDisplay(eightDigitBytes(total ? m_totals.total().toString(m_decimals.amount)
-                                                             : line.saleprice.toString(m_decimals.price),
-                                                       total));
+            const bool total = !on(m_profile.compactPriceOrTotal, '0');
+            const QString shown = total ? m_totals.total().toString(m_decimals.amount)
+                                  : m_profile.priceDisplayLineAmount
+                                      ? amountOf(line).toString(m_decimals.amount)
+                                      : line.saleprice.toString(m_decimals.price);
+            display.showOnPriceDisplay(eightDigitBytes(shown, total));
         }
     }
 

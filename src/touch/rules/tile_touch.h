@@ -49,6 +49,8 @@ private:
 /// The parameters that the host sets in the process rather than in the strings.
 struct TileHostValues {
     QString softverno; ///< the code of the program variant: "001" has assemblies exploded under a switch
+    int foreignPriceDecimals = 2;  ///< of unit prices in the sale's currency
+    int foreignAmountDecimals = 2; ///< of amounts in the sale's currency
 };
 
 enum class TileStore { Local, Server, ByHost };
@@ -108,6 +110,26 @@ struct TileProfile {
     /// display.
     bool compactPole = false;
     std::vector<ExtraStep> extras;
+
+    // What the classes that depart further from the base touch change.
+    bool readsCustomer = true;               ///< the customer's terms: dealer level and rate
+    bool speaksEnglish = false;              ///< its messages follow the English switch
+    bool barcodeLookup = true;               ///< otherwise the tile code is the goods number and nothing else
+    bool writesTaxAmounts = true;            ///< the header's taxable and zero-rate amounts
+    Place compactLayout{Sysmark::Main, 387}; ///< the one-switch pole layout: "0", "1" or "2"
+    Place compactPriceOrTotal{Sysmark::Zero, 171}; ///< "0": the price display shows the line's price
+    bool compactOthersPriceTotal = false;          ///< every layout but "0" is the price-and-total one
+    bool compactFitted =
+        false;            ///< the price-and-total lines are cut or padded to the width, not sent as built
+    QString marksFailure; ///< the message of a failed read of the lines' tax marks; empty for the usual one
+    bool priceDisplayLineAmount = false; ///< the price display shows the line amount, not the unit price
+    /// The quantity that a line counts with in the totals and on the pole; the line's tradeqty by default.
+    std::function<Decimal(const SaleLine&)> lineQuantity;
+    /// Sells in place of the common line write and its steps; true when it did.
+    std::function<bool(TileTouch&)> sellsInstead;
+    /// Writes a new line in place of the common line write, which then ends the sale of the goods; true when
+    /// it did. The line key is the touch's to raise.
+    std::function<bool(TileTouch&)> writesInstead;
 };
 
 /// The profile of a class of tile by its name; null for a name that no class has.
@@ -115,6 +137,9 @@ const TileProfile* tileProfile(QStringView className);
 const std::vector<TileProfile>& tileProfiles();
 
 /// What the screen offers a tile beyond the goods button's host.
+struct ProcessSelection;
+struct AssemblyRequest;
+
 class TileHost {
 public:
     virtual ~TileHost() = default;
@@ -124,6 +149,17 @@ public:
     virtual void closingHook() {}
     /// Whether the screen reads from the server; for the classes that follow the host.
     virtual bool serverMode() const { return false; }
+
+    // The windows that some classes open.
+    /// The process steps of a process product, chosen with their quantity and price; false when cancelled.
+    virtual bool chooseProcessSteps(ProcessSelection& /*selection*/) { return false; }
+    /// The contents of an assembled product, their quantities changed as the person chose; false when
+    /// cancelled.
+    virtual bool chooseAssembly(AssemblyRequest& /*request*/) { return false; }
+    /// The number of people that a line is for; 0 for none.
+    virtual int countPeople() { return 0; }
+    /// The total in the sale's currency, and its text.
+    virtual void showForeignTotal(const Decimal& /*total*/, const QString& /*text*/) {}
 };
 
 struct TileContext {
@@ -155,6 +191,12 @@ struct TileTouch {
     QString weightText;
     bool timeLimited = false;
     QDateTime now;
+
+    TouchSource* source = nullptr; ///< where this touch reads
+    bool stopped = false;          ///< an extra step ended the touch; nothing more runs
+    bool noClosingHook = false;    ///< an extra step keeps the closing hook from running
+    Decimals decimals;
+    Totals totals; ///< what the boxes show; the steps after 21 may change it
 };
 
 /// Sells the tile's product. False when the touch stopped before it changed the sale or when a server

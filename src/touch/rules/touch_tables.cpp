@@ -4,6 +4,7 @@
 #include "schema/trade/parts.h"
 #include "schema/trade/sales.h"
 #include "store/store.h"
+#include "touch/rules/tile_process.h"
 #include "touch/rules/tile_tables.h"
 
 #include "core/error.h"
@@ -87,7 +88,13 @@ const std::vector<const Table*>& touchTables()
         &flavor,   &promotion1, &promotion2, &promotion3, &promotion4, &promotion5, &promo,
         &tsfset,   &holitem,    &tstable,    &tsarea,     &tsslot,     &toutp,      &psusermark,
         &goodsadd, &endsales,   &cgitem,     &bom,        &bitem};
-    return tables;
+    // The process tile's steps.
+    static const std::vector<const Table*> withSteps = [] {
+        std::vector<const Table*> all = tables;
+        all.insert(all.end(), {&prbitem, &makei});
+        return all;
+    }();
+    return withSteps;
 }
 
 QString twinName(const Table& table)

@@ -5,6 +5,7 @@
 #include "framework/screen.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "touch/rules/tile_tables.h"
 
 namespace workshop {
 
@@ -28,7 +29,7 @@ void gobj::refresh()
         lines << "貨號: " + pgoodno << "貨名: " + pgoodname;
     if (!pshow && !pgstatus)
         lines << "會員: " + pctmno.trimmed() + '/' + pctmname.trimmed()
-              << "有效止日: " + pbedate.toString(m_screen.installation().dateFormat());
+              << m_dueCaption + pbedate.toString(m_screen.installation().dateFormat());
     m_face->setText(lines.join('\n'));
 
     const auto channel = [this](int place) {
@@ -98,6 +99,42 @@ void gobjs::returned()
 {
     pgoodname = toText(
         m_screen.installation().server().getsqlname(pgoodno, "st_goods", "goodno", "goodname", "goodname"));
+}
+
+mgobj::mgobj(Screen& screen) : gobj(screen)
+{
+    m_dueCaption = "預計歸還: ";
+}
+
+void mgobj::touch()
+{
+    if (isBlank(pgoodno))
+        return;
+    const QString who = pgoodno + '\t' + pctmno;
+    if (!pgstatus) {
+        if (m_screen.open("retboradd", who + '\t' + ptradeno)) {
+            pgstatus = true;
+            pctmno = pctmname = ptradeno = QString();
+        }
+        refresh();
+        return;
+    }
+    if (m_screen.open("borrowadd", who)) {
+        pgstatus = false;
+        const Store& store = m_screen.store();
+        if (const std::optional<Row> item = store.first(from(st::goods).where(st::goods.goodno == pgoodno))) {
+            pgoodname = (*item)[st::goods.goodname].trimmed();
+            const std::optional<Row> loan =
+                store.first(from(ts::goodsadd).where(ts::goodsadd.goodno == pgoodno));
+            pctmno = loan ? (*loan)[ts::goodsadd.ctmno].trimmed() : QString();
+            ptradeno = loan ? (*loan)[ts::goodsadd.btradeno].trimmed() : QString();
+            pbedate = loan ? (*loan)[ts::goodsadd.bedate] : Date();
+        } else {
+            pbedate = Date();
+        }
+        pctmname = getfldname(store, pctmno, st::ctm.ctmno, st::ctm.ctmname);
+    }
+    m_screen.refresh();
 }
 
 } // namespace workshop

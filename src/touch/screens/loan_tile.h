@@ -1,4 +1,4 @@
-// `gobj` and `gobjs`: touch tiles that lend an item to a member and take it back.
+// `gobj`, `gobjs` and `mgobj`: touch tiles that lend an item to a member and take it back.
 // They open two windows by name, which an installation that lends things has to register. Their values are
 // texts between tabs. `borrowadd` is given item and member, and finishes with member, loan number and last
 // day (2024-05-01). `retboradd` is given item, member and loan number, and finishes when the item is back.
@@ -36,12 +36,12 @@ protected:
     /// Fills in what is known of a new loan. `handedBack` is what the lending window finished with.
     virtual void readLoan(const QStringList& handedBack);
     virtual void returned() {}
+    virtual void touch();
 
     Screen& m_screen;
+    QString m_dueCaption = "有效止日: ";
 
 private:
-    void touch();
-
     QLabel* m_face;
 };
 
@@ -53,6 +53,16 @@ public:
 protected:
     void readLoan(const QStringList&) override;
     void returned() override;
+};
+
+/// A loan tile of its own: after a loan it reads the holder, the loan and the due day from the item's row.
+/// A loan, or a lending window left without one, refreshes the whole screen; a return only the tile.
+class mgobj : public gobj {
+public:
+    explicit mgobj(Screen& screen);
+
+protected:
+    void touch() override;
 };
 
 } // namespace workshop

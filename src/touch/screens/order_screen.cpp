@@ -5,10 +5,12 @@
 #include "touch/rules/flavour_touch.h"
 #include "touch/rules/goods_touch.h"
 #include "touch/rules/item_touch.h"
+#include "touch/rules/tile_tables.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/button_strip.h"
 #include "touch/screens/product_tile.h"
+#include "touch/screens/tile_dialogs.h"
 #include "touch/screens/touch_dialogs.h"
 
 #include <QComboBox>
@@ -173,9 +175,12 @@ QWidget* tsorder::tilePage(QWidget* parent)
     page->setObjectName("tiles");
     auto* grid = new QGridLayout(page);
     grid->setSpacing(6);
-    const TileLook look = m_tileProfile->className == "thobj" ? TileLook::Plain : TileLook::BlankFirst;
+    const TileLook look = m_tileProfile->className == "thobj"     ? TileLook::Plain
+                          : m_tileProfile->className == "thobjmp" ? TileLook::Points
+                                                                  : TileLook::BlankFirst;
     for (int i = 0; i < tileColumns * tileRows; ++i) {
-        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page);
+        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page,
+                                     decimalsOf(installation()).quantity);
         tile->setObjectName(QString("thobj%1").arg(i + 1));
         tile->touched = [this, i] { guard([this, i] { touchProductTile(i); }); };
         grid->addWidget(tile, i / tileColumns, i % tileColumns);
@@ -189,6 +194,14 @@ QWidget* tsorder::tilePage(QWidget* parent)
             [this] { guard([this] { showTiles(m_tileOffset + int(m_tiles.size())); }); });
     grid->addWidget(up, tileRows, 0);
     grid->addWidget(down, tileRows, tileColumns - 1);
+    if (m_tileProfile->className == "thobjtax") {
+        // The tax tile's sale may be kept in a foreign currency, and knows the taxable kind.
+        m_foreignTotal = new QLabel(page);
+        m_foreignTotal->setObjectName("stextbox2");
+        m_foreignTotal->setAlignment(Qt::AlignCenter);
+        grid->addWidget(m_foreignTotal, tileRows, 1);
+        m_invoice->addItem("應稅");
+    }
     guard([this] { showTiles(0); });
     return page;
 }
@@ -208,6 +221,10 @@ void tsorder::showTiles(int offset)
             const Row& row = rows[int(i)];
             tile->product = {row[st::goods.goodno].trimmed(), row[st::goods.goodname].trimmed(),
                              row[st::goods.photopath].trimmed(), row[st::goods.listprice]};
+            if (m_tileProfile->className == "thobjmp")
+                if (const std::optional<Row> added =
+                        source.first({&ts::goodsadd, {is(ts::goodsadd.goodno, tile->product.pgoodno)}}))
+                    tile->product.ppoint = (*added)[ts::goodsadd.pointqty];
         }
         tile->switches = switches;
         tile->refreshFace();
@@ -225,6 +242,27 @@ void tsorder::touchProductTile(int index)
 bool tsorder::serverMode() const
 {
     return m_source->isServer();
+}
+
+bool tsorder::chooseProcessSteps(ProcessSelection& selection)
+{
+    return askProcessSteps(selection, decimalsOf(installation()).price, this);
+}
+
+bool tsorder::chooseAssembly(AssemblyRequest& request)
+{
+    return askAssembly(request, this);
+}
+
+int tsorder::countPeople()
+{
+    return askPeople(this);
+}
+
+void tsorder::showForeignTotal(const Decimal&, const QString& text)
+{
+    if (m_foreignTotal)
+        m_foreignTotal->setText(text);
 }
 
 void tsorder::send()
@@ -356,9 +394,12 @@ void tsorder::showLines()
     m_lines->setRowCount(int(m_sale.lines.size()));
     for (int row = 0; row < int(m_sale.lines.size()); ++row) {
         const SaleLine& line = m_sale.lines[row];
-        const QStringList cells{line.goodname2, line.tradeqty.toString(decimals.quantity),
-                                line.saleprice.toString(decimals.price),
-                                line.amount(decimals.amount).toString(decimals.amount), line.rem};
+        // A rental document counts its rented quantity.
+        const Decimal quantity =
+            m_tileProfile && m_tileProfile->lineQuantity ? m_tileProfile->lineQuantity(line) : line.tradeqty;
+        const QStringList cells{
+            line.goodname2, quantity.toString(decimals.quantity), line.saleprice.toString(decimals.price),
+            (quantity * line.saleprice).rounded(decimals.amount).toString(decimals.amount), line.rem};
         for (int column = 0; column < cells.size(); ++column)
             m_lines->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -50,6 +50,11 @@ public:
     QString choosePairing(const std::vector<QString>& promonos) override;
     Scale* scale() override;
     bool serverMode() const override;
+    // The windows and the box of the tile classes that have them.
+    bool chooseProcessSteps(ProcessSelection& selection) override;
+    bool chooseAssembly(AssemblyRequest& request) override;
+    int countPeople() override;
+    void showForeignTotal(const Decimal& total, const QString& text) override;
 
 private:
     ButtonStrip* strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched);
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<TouchContext> m_localContext;
     std::vector<ProductTile*> m_tiles;
     int m_tileOffset = 0;
+    QLabel* m_foreignTotal = nullptr; ///< the total in the sale's currency, for the tax tile
 
     ButtonStrip *m_menus, *m_categories, *m_goods, *m_flavours;
     QTableWidget* m_lines;

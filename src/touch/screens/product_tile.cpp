@@ -6,8 +6,8 @@
 
 namespace workshop::touch {
 
-ProductTile::ProductTile(TileLook look, int priceDecimals, QWidget* parent)
-    : QWidget(parent), m_look(look), m_priceDecimals(priceDecimals)
+ProductTile::ProductTile(TileLook look, int priceDecimals, QWidget* parent, int quantityDecimals)
+    : QWidget(parent), m_look(look), m_priceDecimals(priceDecimals), m_quantityDecimals(quantityDecimals)
 {
     setMinimumSize(150, 110);
     setAttribute(Qt::WA_Hover);
@@ -66,6 +66,13 @@ void ProductTile::paintEvent(QPaintEvent*)
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0xfff3c4));
             painter.drawRoundedRect(price, 5, 5);
+        }
+        if (m_face.points && !product.ppoint.isZero()) {
+            font.setPixelSize(18);
+            painter.setFont(font);
+            painter.setPen(QColor(0x2f5d8a));
+            painter.drawText(price.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             product.ppoint.toString(m_quantityDecimals) + " 點");
         }
         if (m_face.price) {
             font.setPixelSize(20);

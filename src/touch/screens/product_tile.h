@@ -11,7 +11,7 @@ namespace workshop::touch {
 
 class ProductTile : public QWidget {
 public:
-    ProductTile(TileLook look, int priceDecimals, QWidget* parent = nullptr);
+    ProductTile(TileLook look, int priceDecimals, QWidget* parent = nullptr, int quantityDecimals = 0);
 
     TileProduct product;
     TileSwitches switches;
@@ -27,6 +27,7 @@ protected:
 private:
     TileLook m_look;
     int m_priceDecimals;
+    int m_quantityDecimals;
     TileFace m_face;
 };
 

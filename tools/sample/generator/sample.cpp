@@ -92,6 +92,7 @@ void makeSample(Installation& installation, int orders)
     sample::addParts(world, orders * 3 / 20);
     sample::addProcedures(world);
     sample::addTouchMenu(world);
+    sample::addTileGoods(world);
     sample::addCustomers(world, std::max(orders / 5, 16));
     sample::addVehicles(world, std::max(orders / 4, 20));
     sample::addHistory(world, orders);

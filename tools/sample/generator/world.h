@@ -93,6 +93,8 @@ void addParts(World& world, int count);
 void addProcedures(World& world);
 /// A small touch menu, with sizes, flavours, two set meals and promotions, and a plan of two areas.
 void addTouchMenu(World& world);
+/// Points, a process product and rental units on the first parts, for the product tiles.
+void addTileGoods(World& world);
 /// The orders with their estimates and receipts, and the purchases and transfers that supply them.
 void addHistory(World& world, int orders);
 
