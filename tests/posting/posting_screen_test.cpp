@@ -88,6 +88,14 @@ TEST_P(PostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
     EXPECT_THAT(stored(acitem.line_no, acitem.accno == voucherOf("S3")), ElementsAre(1, 2, 3));
     EXPECT_EQ(person.text("轉帳單號"), QString(kind.letter) + "00001");
     EXPECT_THAT(person.column("傳票編號"), ElementsAre(voucherOf("S1"), voucherOf("S3")));
+
+    // Each voucher of the batch prints on a page of its own, filled to ten lines.
+    person.press("列印");
+    const std::string vouchers = printed();
+    EXPECT_EQ(std::ranges::count(vouchers, '\f'), 2);
+    EXPECT_THAT(vouchers, HasSubstr(voucherOf("S1").toStdString()));
+    EXPECT_THAT(vouchers, HasSubstr(voucherOf("S3").toStdString()));
+    EXPECT_THAT(vouchers, HasSubstr("以下空白"));
 }
 
 std::vector<const PostingKind*> goodsKinds()

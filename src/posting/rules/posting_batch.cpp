@@ -308,6 +308,9 @@ void typeDocument(const Reader& reader, PostingBatch& batch, int index, const QS
 
 void choose(PostingBatch& batch, int row, bool chosen)
 {
+    // The blank row that a document is typed into is no document yet.
+    if (batch.taken[row][batch.kind->taken.document()].trimmed().isEmpty())
+        chosen = false;
     batch.taken[row].set(batch.kind->taken.tranmark, chosen);
     sumChosen(batch);
 }
@@ -318,8 +321,19 @@ void chooseAll(PostingBatch& batch)
         return;
     const bool chosen = !batch.taken[0][batch.kind->taken.tranmark];
     for (Row& row : batch.taken)
-        row.set(batch.kind->taken.tranmark, chosen);
+        row.set(batch.kind->taken.tranmark, chosen && !row[batch.kind->taken.document()].trimmed().isEmpty());
     sumChosen(batch);
+}
+
+void followLine(const PostingKind& kind, const Row& before, Row& added)
+{
+    const sg::BatchEntry& entry = kind.entries;
+    added.set(entry.document(), before[entry.document()])
+        .set(entry.partner(), before[entry.partner()])
+        .set(entry.accdate, before[entry.accdate])
+        .set(entry.titleno, before[entry.titleno]);
+    if (kind.entryMonth)
+        added.set(*kind.entryMonth, before[*kind.entryMonth]);
 }
 
 void sumEntries(const Settings& settings, PostingBatch& batch)
@@ -394,8 +408,8 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
     RowSet lines = batch.entries;
     lines.removeIf([&](const Row& line) { return !hasAmount(kind, line); });
 
-    if (!batch.entries.isEmpty() && (chosenNumbers(batch) != batch.generatedFrom ||
-                                     static_cast<int>(grouping) != batch.generatedGrouping))
+    if (!lines.isEmpty() && (chosenNumbers(batch) != batch.generatedFrom ||
+                             static_cast<int>(grouping) != batch.generatedGrouping))
         throw Refusal("W請重新產生傳票");
     std::map<QString, std::pair<Decimal, Decimal>> sums;
     for (const Row& line : lines) {

@@ -35,6 +35,9 @@ void choose(PostingBatch& batch, int row, bool chosen);
 /// Sets every document to the opposite of the first one.
 void chooseAll(PostingBatch& batch);
 
+/// A voucher line added by hand after another takes that line's document, partner, month, date and title.
+void followLine(const PostingKind& kind, const Row& before, Row& added);
+
 /// Replaces the voucher lines with those that the header's template and grouping make of the chosen
 /// documents.
 void generate(const Reader& reader, const Settings& settings, PostingBatch& batch);
