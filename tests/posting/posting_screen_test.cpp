@@ -98,6 +98,17 @@ TEST_P(PostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
     EXPECT_THAT(vouchers, HasSubstr("以下空白"));
 }
 
+TEST_P(PostingScreen, TheEmptyVoucherGridOffersALineThatNeedsAnAccountAndADate)
+{
+    person.open(kind.name).press("新增");
+    EXPECT_THAT(person.column("科目代號"), ElementsAre(""));
+    person.enterCell(0, "借方金額", "100").enterCell(0, "貸方金額", "100");
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("科目代號或傳票日期未輸入"));
+    EXPECT_EQ(store.count(from(acc)), 0);
+    EXPECT_EQ(store.count(from(kind.batch)), 0) << "no batch number was taken";
+}
+
 std::vector<const PostingKind*> goodsKinds()
 {
     std::vector<const PostingKind*> kinds;
@@ -108,6 +119,36 @@ std::vector<const PostingKind*> goodsKinds()
 }
 
 INSTANTIATE_TEST_SUITE_P(Posting, PostingScreen, ValuesIn(goodsKinds()),
+                         [](const auto& info) { return info.param->name.toStdString(); });
+
+using PurchaseVoucherLines = PostingScreen;
+
+TEST_P(PurchaseVoucherLines, AnInsertedLineBelongsToTheDocumentOfTheLineBeforeIt)
+{
+    person.open(kind.name).press("新增");
+    person.enter(caption("日期: 從"), "113.05.01").enter("至", "113.05.31");
+    person.press("讀入" + caption("資料"));
+    person.clickCell(0, "選取").clickCell(2, "選取");
+    person.press("產生傳票");
+    ASSERT_EQ(person.column("科目代號").size(), 6);
+    // Freight on the first purchase, paid in cash.
+    person.clickCell(2, "科目代號").press("插入一行");
+    person.enterCell(3, "科目代號", "5121-000").enterCell(3, "借方金額", "30");
+    person.press("插入一行");
+    person.enterCell(4, "科目代號", "1101-000").enterCell(4, "貸方金額", "30");
+    prompter.answer("存檔完成", Answer::No);
+    person.key(Qt::Key_F3);
+
+    const QString first = voucherOf("S1");
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_THAT(stored(acitem.accno, acitem.itemno == "5121-000" || acitem.itemno == "1101-000"),
+                ElementsAre(first, first));
+    EXPECT_THAT(stored(acitem.tradeno, acitem.itemno == "5121-000"), ElementsAre("S1"));
+    EXPECT_EQ(store.count(from(acc)), 2);
+    EXPECT_EQ(store.lookUp(acc.tpricea, acc.accno, first), 1080_d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Posting, PurchaseVoucherLines, Values(&purchasePosting),
                          [](const auto& info) { return info.param->name.toStdString(); });
 
 class SettlementPostingScreen : public ScreenTest, public WithParamInterface<const PostingKind*> {

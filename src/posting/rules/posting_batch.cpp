@@ -408,8 +408,11 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
     RowSet lines = batch.entries;
     lines.removeIf([&](const Row& line) { return !hasAmount(kind, line); });
 
-    if (!lines.isEmpty() && (chosenNumbers(batch) != batch.generatedFrom ||
-                             static_cast<int>(grouping) != batch.generatedGrouping))
+    // Lines typed by hand into a batch that chose nothing and generated nothing are the user's own.
+    const bool typedOnly = batch.generatedGrouping == 0 && chosenNumbers(batch).isEmpty();
+    if (!lines.isEmpty() && !typedOnly &&
+        (chosenNumbers(batch) != batch.generatedFrom ||
+         static_cast<int>(grouping) != batch.generatedGrouping))
         throw Refusal("W請重新產生傳票");
     std::map<QString, std::pair<Decimal, Decimal>> sums;
     for (const Row& line : lines) {

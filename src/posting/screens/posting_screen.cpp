@@ -232,12 +232,12 @@ private:
         offerBlankRows();
     }
     /// An empty grid of a new batch has a blank row to type a document or a voucher line into; the save
-    /// drops it while it stays blank. A grid with row buttons adds its own.
+    /// drops it while it stays blank.
     void offerBlankRows()
     {
         if (lines(0).isEmpty())
             lines(0).append();
-        if (lines(1).isEmpty() && !m_screen.addsLines)
+        if (lines(1).isEmpty())
             lines(1).append().set(m_kind.entries.line_no, 1);
     }
     /// A line inserted by hand belongs to the document of the line that it follows.
