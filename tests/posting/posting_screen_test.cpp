@@ -109,6 +109,21 @@ TEST_P(PostingScreen, TheEmptyVoucherGridOffersALineThatNeedsAnAccountAndADate)
     EXPECT_EQ(store.count(from(kind.batch)), 0) << "no batch number was taken";
 }
 
+TEST_P(PostingScreen, LoadingShowsHowFarItHasComeAndMayBeStopped)
+{
+    person.open(kind.name).press("新增");
+    person.enter(caption("日期: 從"), "113.05.01").enter("至", "113.05.31");
+    const QString load = &kind == &salesReturnPosting || &kind == &purchaseReturnPosting
+                             ? QString("讀入退貨資料")
+                             : "讀入" + caption("資料");
+    prompter.cancelProgressAfter(1);
+    person.press(load);
+    EXPECT_THAT(prompter.progressShown, Contains(load));
+    EXPECT_THAT(person.column(caption("單號")), ElementsAre("")) << "a stopped load changes nothing";
+    person.press(load);
+    EXPECT_THAT(person.column(caption("單號")), ElementsAre("S1", "S2", "S3"));
+}
+
 std::vector<const PostingKind*> goodsKinds()
 {
     std::vector<const PostingKind*> kinds;

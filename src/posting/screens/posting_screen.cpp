@@ -275,10 +275,21 @@ private:
         m_buildable = false;
     }
 
+    /// A month of a busy workshop takes a while: the person sees how far it has come, and may stop loading
+    /// and generating, which then change nothing.
+    Steps shownAs(const QString& what, bool stoppable)
+    {
+        std::shared_ptr<Progress> progress = installation().prompter.progress(what);
+        return [progress, stoppable](int done, int total) {
+            if (!progress->report(done, total) && stoppable)
+                throw Refusal(QString());
+        };
+    }
+
     void load()
     {
         PostingBatch batch = current();
-        loadDocuments(store(), settings(), batch);
+        loadDocuments(store(), settings(), batch, shownAs(m_screen.loadCaption, true));
         keep(batch);
     }
     void typed(Row& row)
@@ -311,7 +322,7 @@ private:
     void makeVouchers()
     {
         PostingBatch batch = current();
-        generate(store(), settings(), batch);
+        generate(store(), settings(), batch, shownAs("產生傳票", true));
         keep(batch);
     }
     void summed()
@@ -326,7 +337,7 @@ private:
         PostingBatch batch = current();
         QString tranno;
         try {
-            tranno = saveBatch(store(), settings(), batch, installation().today);
+            tranno = saveBatch(store(), settings(), batch, installation().today, shownAs("存檔", false));
         } catch (const Refusal& refusal) {
             if (refusal.message() == "W借貸金額不平衡" && !m_kind.reloadAfterUnbalanced)
                 m_buildable = false;
