@@ -96,6 +96,13 @@ TEST_P(PostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
     EXPECT_THAT(vouchers, HasSubstr(voucherOf("S1").toStdString()));
     EXPECT_THAT(vouchers, HasSubstr(voucherOf("S3").toStdString()));
     EXPECT_THAT(vouchers, HasSubstr("以下空白"));
+
+    // The journal has them, and not the one left out.
+    person.closeAll().open("pacc");
+    const std::string journal = printed();
+    EXPECT_THAT(journal, HasSubstr("1,050"));
+    EXPECT_THAT(journal, HasSubstr("420"));
+    EXPECT_THAT(journal, Not(HasSubstr("2,100")));
 }
 
 TEST_P(PostingScreen, TheEmptyVoucherGridOffersALineThatNeedsAnAccountAndADate)
@@ -227,6 +234,11 @@ TEST_P(SettlementPostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUn
     EXPECT_FALSE(voucherOf("R1").isEmpty());
     EXPECT_FALSE(voucherOf("R3").isEmpty());
     EXPECT_EQ(voucherOf("R2"), "");
+
+    person.closeAll().open("pacc");
+    const std::string journal = printed();
+    EXPECT_THAT(journal, HasSubstr("1131-000"));
+    EXPECT_THAT(journal, HasSubstr("150"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Posting, SettlementPostingScreen, Values(&receiptPosting, &paymentPosting),
