@@ -39,9 +39,21 @@ Figure postingAMonthOfSales(Workstation& station)
         sample::addPostingTemplates(tx);
         tx.commit();
     }
+    // The busiest of the last twelve whole months.
     const Date today = installation.today;
-    const Date first = Date(today.year(), today.month(), 1).addMonths(-1);
-    const Date last = first.addMonths(1).addDays(-1);
+    Date first, last;
+    int most = -1;
+    for (int back = 1; back <= 12; ++back) {
+        const Date start = Date(today.year(), today.month(), 1).addMonths(-back);
+        const Date end = start.addMonths(1).addDays(-1);
+        const int count = station.store.count(
+            from(st::outp).where(between(st::outp.tradedate, start, end) && st::outp.accno == QString()));
+        if (count > most) {
+            most = count;
+            first = start;
+            last = end;
+        }
+    }
     int sales = 0;
     const auto month = [&](int) {
         posting::PostingBatch batch = posting::newBatch(station.store, salesPosting, last);
@@ -53,7 +65,7 @@ Figure postingAMonthOfSales(Workstation& station)
             posting::saveBatch(station.store, installation.settings, batch, today);
         });
         sales = batch.taken.size();
-        require(sales > 0 && !batch.entries.isEmpty(), "last month's sales would be posted");
+        require(sales > 0 && !batch.entries.isEmpty(), "a month's sales would be posted");
         unpost(station.store, batch);
         return milliseconds;
     };

@@ -65,6 +65,18 @@ void addPostingTemplates(Transaction& tx)
 void postFirstMonths(World& world)
 {
     addPostingTemplates(world.tx);
+    // The first firm and the first supplier keep their accounts under their own names.
+    for (const Customer& customer : world.customers)
+        if (customer.isFirm) {
+            world.add(sg::ctmitem, {{sg::ctmitem.ctmno, customer.ctmno},
+                                    {sg::ctmitem.itemno1, "1131-000"},
+                                    {sg::ctmitem.itemno2, "1121-000"}});
+            break;
+        }
+    if (!world.suppliers.isEmpty())
+        world.add(sg::supitem, {{sg::supitem.supno, world.suppliers.front()},
+                                {sg::supitem.itemno1, "2141-000"},
+                                {sg::supitem.itemno2, "2121-000"}});
     Installation& installation = world.installation;
     const Date first(world.firstDay.year(), world.firstDay.month(), 1);
     for (int month = 0; month < 2; ++month) {
