@@ -250,6 +250,25 @@ TEST_F(PostingTest, EachVoucherMustBalanceAndHaveAccountsAndDates)
     EXPECT_EQ(store.count(from(sg::tseqno)), 0);
 }
 
+TEST_F(PostingTest, LinesTypedIntoABatchThatChoseNothingMakeAVoucherOfTheirOwn)
+{
+    month(salesPosting);
+    PostingBatch batch = newBatch(store, salesPosting, may);
+    for (const auto& [account, debit, credit] :
+         {std::tuple{"1101-000", 300_d, 0_d}, std::tuple{"4111-000", 0_d, 300_d}})
+        batch.entries.append()
+            .set(sg::outpacc2.accdate, may)
+            .set(sg::outpacc2.itemno, account)
+            .set(sg::outpacc2.pricea, debit)
+            .set(sg::outpacc2.priceb, credit);
+    batch.entries.append(); // the blank line to type into, which the save drops
+    saveBatch(store, settings, batch, may);
+    EXPECT_EQ(store.count(from(acc)), 1);
+    EXPECT_EQ(store.count(from(acitem)), 2);
+    expectBalancedVouchers();
+    EXPECT_EQ(store.count(from(st::outp).where(st::outp.accno != "")), 0);
+}
+
 TEST_F(PostingTest, GroupingsMakeVouchersOfDocumentsOfPartnersOrOfAll)
 {
     struct Case {
