@@ -34,7 +34,10 @@ CodeListScreen::CodeListScreen(const Opening& opening, const CodeList& declared)
                           setMode(Mode::Edit);
                       })},
             {standard(BarButton::Save, [this] { save(); }), standard(BarButton::Undo, [this] { reload(); })},
-            {adjusts, standard(BarButton::Close, [this] { dismiss(); })}});
+            {standard(BarButton::Print, [this] { open(m_declared.print); })
+                 .whileBrowsing()
+                 .shownIf(declared.print != nullptr),
+             adjusts, standard(BarButton::Close, [this] { dismiss(); })}});
 }
 
 void CodeListScreen::dismiss()

@@ -19,6 +19,8 @@ struct CodeList {
     const Column* unique = nullptr;
     const char* help = "";
     bool modeless = false;
+    /// The window behind "列印"; without one, the list has no print button.
+    const char* print = nullptr;
 
     std::unique_ptr<Screen> make(const Opening& opening) const;
 };

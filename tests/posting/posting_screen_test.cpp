@@ -88,6 +88,47 @@ TEST_P(PostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUntickedOne)
     EXPECT_THAT(stored(acitem.line_no, acitem.accno == voucherOf("S3")), ElementsAre(1, 2, 3));
     EXPECT_EQ(person.text("轉帳單號"), QString(kind.letter) + "00001");
     EXPECT_THAT(person.column("傳票編號"), ElementsAre(voucherOf("S1"), voucherOf("S3")));
+
+    // Each voucher of the batch prints on a page of its own, filled to ten lines.
+    person.press("列印");
+    const std::string vouchers = printed();
+    EXPECT_EQ(std::ranges::count(vouchers, '\f'), 2);
+    EXPECT_THAT(vouchers, HasSubstr(voucherOf("S1").toStdString()));
+    EXPECT_THAT(vouchers, HasSubstr(voucherOf("S3").toStdString()));
+    EXPECT_THAT(vouchers, HasSubstr("以下空白"));
+
+    // The journal has them, and not the one left out.
+    person.closeAll().open("pacc");
+    const std::string journal = printed();
+    EXPECT_THAT(journal, HasSubstr("1,050"));
+    EXPECT_THAT(journal, HasSubstr("420"));
+    EXPECT_THAT(journal, Not(HasSubstr("2,100")));
+}
+
+TEST_P(PostingScreen, TheEmptyVoucherGridOffersALineThatNeedsAnAccountAndADate)
+{
+    person.open(kind.name).press("新增");
+    EXPECT_THAT(person.column("科目代號"), ElementsAre(""));
+    person.enterCell(0, "借方金額", "100").enterCell(0, "貸方金額", "100");
+    person.key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("科目代號或傳票日期未輸入"));
+    EXPECT_EQ(store.count(from(acc)), 0);
+    EXPECT_EQ(store.count(from(kind.batch)), 0) << "no batch number was taken";
+}
+
+TEST_P(PostingScreen, LoadingShowsHowFarItHasComeAndMayBeStopped)
+{
+    person.open(kind.name).press("新增");
+    person.enter(caption("日期: 從"), "113.05.01").enter("至", "113.05.31");
+    const QString load = &kind == &salesReturnPosting || &kind == &purchaseReturnPosting
+                             ? QString("讀入退貨資料")
+                             : "讀入" + caption("資料");
+    prompter.cancelProgressAfter(1);
+    person.press(load);
+    EXPECT_THAT(prompter.progressShown, Contains(load));
+    EXPECT_THAT(person.column(caption("單號")), ElementsAre("")) << "a stopped load changes nothing";
+    person.press(load);
+    EXPECT_THAT(person.column(caption("單號")), ElementsAre("S1", "S2", "S3"));
 }
 
 std::vector<const PostingKind*> goodsKinds()
@@ -100,6 +141,36 @@ std::vector<const PostingKind*> goodsKinds()
 }
 
 INSTANTIATE_TEST_SUITE_P(Posting, PostingScreen, ValuesIn(goodsKinds()),
+                         [](const auto& info) { return info.param->name.toStdString(); });
+
+using PurchaseVoucherLines = PostingScreen;
+
+TEST_P(PurchaseVoucherLines, AnInsertedLineBelongsToTheDocumentOfTheLineBeforeIt)
+{
+    person.open(kind.name).press("新增");
+    person.enter(caption("日期: 從"), "113.05.01").enter("至", "113.05.31");
+    person.press("讀入" + caption("資料"));
+    person.clickCell(0, "選取").clickCell(2, "選取");
+    person.press("產生傳票");
+    ASSERT_EQ(person.column("科目代號").size(), 6);
+    // Freight on the first purchase, paid in cash.
+    person.clickCell(2, "科目代號").press("插入一行");
+    person.enterCell(3, "科目代號", "5121-000").enterCell(3, "借方金額", "30");
+    person.press("插入一行");
+    person.enterCell(4, "科目代號", "1101-000").enterCell(4, "貸方金額", "30");
+    prompter.answer("存檔完成", Answer::No);
+    person.key(Qt::Key_F3);
+
+    const QString first = voucherOf("S1");
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_THAT(stored(acitem.accno, acitem.itemno == "5121-000" || acitem.itemno == "1101-000"),
+                ElementsAre(first, first));
+    EXPECT_THAT(stored(acitem.tradeno, acitem.itemno == "5121-000"), ElementsAre("S1"));
+    EXPECT_EQ(store.count(from(acc)), 2);
+    EXPECT_EQ(store.lookUp(acc.tpricea, acc.accno, first), 1080_d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Posting, PurchaseVoucherLines, Values(&purchasePosting),
                          [](const auto& info) { return info.param->name.toStdString(); });
 
 class SettlementPostingScreen : public ScreenTest, public WithParamInterface<const PostingKind*> {
@@ -163,6 +234,11 @@ TEST_P(SettlementPostingScreen, LoadsAMonthPostsTheTickedDocumentsAndLeavesTheUn
     EXPECT_FALSE(voucherOf("R1").isEmpty());
     EXPECT_FALSE(voucherOf("R3").isEmpty());
     EXPECT_EQ(voucherOf("R2"), "");
+
+    person.closeAll().open("pacc");
+    const std::string journal = printed();
+    EXPECT_THAT(journal, HasSubstr("1131-000"));
+    EXPECT_THAT(journal, HasSubstr("150"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Posting, SettlementPostingScreen, Values(&receiptPosting, &paymentPosting),

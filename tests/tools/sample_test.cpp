@@ -1,9 +1,11 @@
 #include "sample/generator/sample.h"
 
 #include "repair/rules/order.h"
+#include "schema/posting/customer_batches.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/transfers.h"
 #include "soak/audit/audit.h"
 #include "support/installation_test.h"
@@ -60,6 +62,18 @@ TEST_F(Sample, TheAuditNoticesEachKindOfDamage)
              tx.update({{orvitem.wkprice, 1}}, orvitem.tradeno == "A00001");
          }},
         {"tritem.tradeno T00001 has no header", [](auto& tx) { tx.removeWhere(tran, {}); }},
+        {"is stamped with voucher A99999999, which is not there",
+         [](auto& tx) {
+             tx.update({{outp.accno, "A99999999"}}, outp.tradeno == "S00001");
+         }},
+        {"is in voucher A99999999 of a batch, but is stamped \"\"",
+         [](auto& tx) {
+             tx.update({{outp.accno, ""}}, {});
+             tx.insert(Row(sg::outpacc1)
+                           .set(sg::outpacc1.tranno, "A99999")
+                           .set(sg::outpacc1.tradeno, "S00001")
+                           .set(sg::outpacc1.accno, "A99999999"));
+         }},
     };
     for (const auto& [finding, damage] : damages) {
         Transaction undone(store);

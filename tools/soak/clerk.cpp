@@ -5,9 +5,11 @@
 #include "common/options/general.h"
 #include "console/dice.h"
 #include "parts/rules/transfer.h"
+#include "posting/rules/posting_batch.h"
 #include "purchasing/rules/purchase.h"
 #include "repair/rules/checkout.h"
 #include "repair/rules/order.h"
+#include "schema/posting/templates.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
@@ -104,8 +106,10 @@ public:
             remove(transfers(), deleteTransfer);
         else if (choice < 99)
             remove(purchasesBooked(), deletePurchase);
-        else
+        else if (m_dice.percent(80))
             remove(returnsBooked(), deletePurchaseReturn);
+        else
+            postSales();
     }
 
 private:
@@ -268,11 +272,44 @@ private:
         }
     }
 
+    /// The sales of the last month that nobody has posted yet, all in one batch. When another workstation
+    /// posts one of them meanwhile, the save is refused and writes nothing.
+    void postSales()
+    {
+        using namespace posting;
+        const Date today = m_installation.today;
+        PostingBatch batch = newBatch(m_installation.store, salesPosting, today);
+        batch.header.set(salesPosting.batch.bdate, today.addMonths(-1)).set(salesPosting.batch.edate, today);
+        loadDocuments(m_installation.store, m_installation.settings, batch);
+        if (batch.taken.isEmpty())
+            return;
+        chooseAll(batch);
+        generate(m_installation.store, m_installation.settings, batch);
+        tell({"posted", saveBatch(m_installation.store, m_installation.settings, batch, today)});
+    }
+
     Installation& m_installation;
     unsigned m_seed;
     Dice m_dice;
     int m_saves = 0;
 };
+
+/// The entry template that sales are posted with: receivables against sales and output tax.
+void addSalesTemplate(Transaction& tx)
+{
+    const QString number = posting::salesPosting.defaultTemplate;
+    tx.insert(Row(sg::model).set(sg::model.modelno, number));
+    const std::pair<const char*, std::pair<int, int>> lines[] = {
+        {"1131-000", {3, 0}}, {"4111-000", {0, 1}}, {"2194-000", {0, 2}}};
+    int place = 0;
+    for (const auto& [account, amounts] : lines)
+        tx.insert(Row(sg::modeli)
+                      .set(sg::modeli.modelno, number)
+                      .set(sg::modeli.line_no, ++place)
+                      .set(sg::modeli.itemno, account)
+                      .set(sg::modeli.dbno1, amounts.first)
+                      .set(sg::modeli.dbno2, amounts.second));
+}
 
 } // namespace
 
@@ -313,6 +350,7 @@ void prepareWorkshop(Installation& installation)
         tx.insert(billed(inp, tradeno));
     for (const char* tradeno : returnNumbers)
         tx.insert(billed(inpback, tradeno).set(inpback.paymark, 1));
+    addSalesTemplate(tx);
     tx.commit();
 }
 

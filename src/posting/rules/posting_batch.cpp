@@ -247,7 +247,7 @@ PostingBatch newBatch(const Reader& reader, const PostingKind& kind, const Date&
     return batch;
 }
 
-void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch& batch)
+void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch& batch, const Steps& steps)
 {
     const PostingKind& kind = *batch.kind;
     const int decimals = totalDecimals(settings);
@@ -260,8 +260,10 @@ void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch&
     if (kind.batchMonth && !batch.header[*kind.batchMonth].trimmed().isEmpty())
         wanted = wanted && *kind.sourceMonth == batch.header[*kind.batchMonth];
     batch.taken.clear();
-    for (const Row& document :
-         reader.rows(from(sourceTable(kind)).where(wanted).orderBy({documentDate(kind)}))) {
+    const RowSet found = reader.rows(from(sourceTable(kind)).where(wanted).orderBy({documentDate(kind)}));
+    for (const Row& document : found) {
+        if (steps)
+            steps(batch.taken.size(), found.size());
         Row& row = batch.taken.append();
         fillTaken(kind, row, document);
         if (!kind.sourceLines)
@@ -308,6 +310,9 @@ void typeDocument(const Reader& reader, PostingBatch& batch, int index, const QS
 
 void choose(PostingBatch& batch, int row, bool chosen)
 {
+    // The blank row that a document is typed into is no document yet.
+    if (batch.taken[row][batch.kind->taken.document()].trimmed().isEmpty())
+        chosen = false;
     batch.taken[row].set(batch.kind->taken.tranmark, chosen);
     sumChosen(batch);
 }
@@ -318,8 +323,19 @@ void chooseAll(PostingBatch& batch)
         return;
     const bool chosen = !batch.taken[0][batch.kind->taken.tranmark];
     for (Row& row : batch.taken)
-        row.set(batch.kind->taken.tranmark, chosen);
+        row.set(batch.kind->taken.tranmark, chosen && !row[batch.kind->taken.document()].trimmed().isEmpty());
     sumChosen(batch);
+}
+
+void followLine(const PostingKind& kind, const Row& before, Row& added)
+{
+    const sg::BatchEntry& entry = kind.entries;
+    added.set(entry.document(), before[entry.document()])
+        .set(entry.partner(), before[entry.partner()])
+        .set(entry.accdate, before[entry.accdate])
+        .set(entry.titleno, before[entry.titleno]);
+    if (kind.entryMonth)
+        added.set(*kind.entryMonth, before[*kind.entryMonth]);
 }
 
 void sumEntries(const Settings& settings, PostingBatch& batch)
@@ -330,7 +346,7 @@ void sumEntries(const Settings& settings, PostingBatch& batch)
         .set(batch.kind->batch.tpriceb, batch.entries.sum(batch.kind->entries.priceb).rounded(decimals));
 }
 
-void generate(const Reader& reader, const Settings& settings, PostingBatch& batch)
+void generate(const Reader& reader, const Settings& settings, PostingBatch& batch, const Steps& steps)
 {
     const PostingKind& kind = *batch.kind;
     const sg::BatchEntry& entry = kind.entries;
@@ -341,7 +357,11 @@ void generate(const Reader& reader, const Settings& settings, PostingBatch& batc
                         .orderBy({sg::modeli.line_no}));
     const Documents documents{kind, reader, settings[option::postingConverts], totalDecimals(settings)};
     batch.entries.clear();
-    for (const Group& group : groupsOf(documents, settings, batch, grouping)) {
+    const std::vector<Group> groups = groupsOf(documents, settings, batch, grouping);
+    int done = 0;
+    for (const Group& group : groups) {
+        if (steps)
+            steps(done++, static_cast<int>(groups.size()));
         int place = 0;
         for (const Row& line : templateLines) {
             const auto amountOf = [&](int code) {
@@ -381,7 +401,8 @@ void generate(const Reader& reader, const Settings& settings, PostingBatch& batc
     sumEntries(settings, batch);
 }
 
-QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, const Date& today)
+QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, const Date& today,
+                  const Steps& steps)
 {
     const PostingKind& kind = *batch.kind;
     const sg::BatchEntry& entry = kind.entries;
@@ -394,8 +415,11 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
     RowSet lines = batch.entries;
     lines.removeIf([&](const Row& line) { return !hasAmount(kind, line); });
 
-    if (!batch.entries.isEmpty() && (chosenNumbers(batch) != batch.generatedFrom ||
-                                     static_cast<int>(grouping) != batch.generatedGrouping))
+    // Lines typed by hand into a batch that chose nothing and generated nothing are the user's own.
+    const bool typedOnly = batch.generatedGrouping == 0 && chosenNumbers(batch).isEmpty();
+    if (!lines.isEmpty() && !typedOnly &&
+        (chosenNumbers(batch) != batch.generatedFrom ||
+         static_cast<int>(grouping) != batch.generatedGrouping))
         throw Refusal("W請重新產生傳票");
     std::map<QString, std::pair<Decimal, Decimal>> sums;
     for (const Row& line : lines) {
@@ -411,8 +435,16 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
         if (amounts.first != amounts.second)
             throw Refusal("W借貸金額不平衡");
 
+    // Each document is read before the numbers are taken and again inside the writing; then the rows go.
+    const int total = 2 * documents.size() + 1;
+    int done = 0;
+    const auto step = [&] {
+        if (steps)
+            steps(done++, total);
+    };
     auto checkUnposted = [&](const Reader& reader) {
         for (const Row& row : documents) {
+            step();
             const auto stored =
                 reader.first(from(sourceTable(kind)).where(documentNumber(kind) == row[taken.document()]));
             if (!stored)
@@ -510,6 +542,7 @@ QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, c
                       documentNumber(kind) == row[taken.document()]);
     tx.write(headers);
     tx.write(voucherLines);
+    step();
     tx.commit();
     batch = readBatch(store, kind, tranno);
     return tranno;

@@ -22,11 +22,16 @@ struct PostingBatch {
     int generatedGrouping = 0;
 };
 
+/// Told how far long work has come: so many of so many. It may throw to stop loading or generating, which
+/// then change nothing; during a save it must not throw.
+using Steps = std::function<void(int done, int total)>;
+
 /// A new batch of the day with the kind's next number previewed and its default template.
 PostingBatch newBatch(const Reader& reader, const PostingKind& kind, const Date& today);
 
 /// Replaces the documents with the unposted ones of the header's range and partner, none chosen.
-void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch& batch);
+void loadDocuments(const Reader& reader, const Settings& settings, PostingBatch& batch,
+                   const Steps& steps = {});
 /// A document typed into a row: the row takes all of the stored document's values, unchosen. Refuses a
 /// number that is not on file, one already posted and one already in the batch.
 void typeDocument(const Reader& reader, PostingBatch& batch, int row, const QString& number);
@@ -35,9 +40,12 @@ void choose(PostingBatch& batch, int row, bool chosen);
 /// Sets every document to the opposite of the first one.
 void chooseAll(PostingBatch& batch);
 
+/// A voucher line added by hand after another takes that line's document, partner, month, date and title.
+void followLine(const PostingKind& kind, const Row& before, Row& added);
+
 /// Replaces the voucher lines with those that the header's template and grouping make of the chosen
 /// documents.
-void generate(const Reader& reader, const Settings& settings, PostingBatch& batch);
+void generate(const Reader& reader, const Settings& settings, PostingBatch& batch, const Steps& steps = {});
 /// Sums debit and credit into the header, rounded to the total decimals.
 void sumEntries(const Settings& settings, PostingBatch& batch);
 
@@ -45,7 +53,8 @@ void sumEntries(const Settings& settings, PostingBatch& batch);
 /// the documents in one transaction, after reading each chosen document again. Refuses, writing nothing,
 /// when a document is posted or gone meanwhile. Returns the batch number; the batch then holds what was
 /// stored.
-QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, const Date& today);
+QString saveBatch(Store& store, const Settings& settings, PostingBatch& batch, const Date& today,
+                  const Steps& steps = {});
 
 /// The stored batch with its documents and lines.
 PostingBatch readBatch(const Reader& reader, const PostingKind& kind, const QString& tranno);

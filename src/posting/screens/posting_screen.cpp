@@ -25,10 +25,13 @@ struct PostingScreenKind {
     QString documents;   ///< page and "單號" caption: 銷貨, 銷退, 進貨, 進退, 收款, 付款
     QString loadCaption; ///< the load button
     bool customers;      ///< the partner is a customer, not a supplier
+    /// Voucher lines are inserted, deleted and copied by hand with the grid's row buttons.
+    bool addsLines = false;
     QString documentLookup;
-    const char* picker; ///< the batch picker, which the search opens
-    const char* pickerCaption;
-    const View& pickerSource;
+    /// The windows of its bar
+    const char* search;
+    const char* browse;
+    const char* print;
 };
 
 const PostingScreenKind salesScreen{.kind = salesPosting,
@@ -40,9 +43,9 @@ const PostingScreenKind salesScreen{.kind = salesPosting,
                                     .loadCaption = "讀入銷貨資料",
                                     .customers = true,
                                     .documentLookup = "seekoutp",
-                                    .picker = "seekopac",
-                                    .pickerCaption = "銷貨轉帳資料查詢視窗",
-                                    .pickerSource = sg::outpacc_sv};
+                                    .search = "opacsfmt",
+                                    .browse = "lookopacbrs",
+                                    .print = "poutpacc"};
 const PostingScreenKind salesReturnScreen{.kind = salesReturnPosting,
                                           .header = sg::outbacc_v,
                                           .taken = sg::outbacc1_v,
@@ -51,9 +54,9 @@ const PostingScreenKind salesReturnScreen{.kind = salesReturnPosting,
                                           .documents = "銷退",
                                           .loadCaption = "讀入退貨資料",
                                           .customers = true,
-                                          .picker = "seekobac",
-                                          .pickerCaption = "銷退轉帳資料查詢視窗",
-                                          .pickerSource = sg::outbacc_sv};
+                                          .search = "obacsfmt",
+                                          .browse = "lookobacbrs",
+                                          .print = "poutbacc"};
 const PostingScreenKind purchaseScreen{.kind = purchasePosting,
                                        .header = sg::inpacc_v,
                                        .taken = sg::inpacc1_v,
@@ -62,10 +65,11 @@ const PostingScreenKind purchaseScreen{.kind = purchasePosting,
                                        .documents = "進貨",
                                        .loadCaption = "讀入進貨資料",
                                        .customers = false,
+                                       .addsLines = true,
                                        .documentLookup = "seekinp",
-                                       .picker = "seekipac",
-                                       .pickerCaption = "進貨轉帳資料查詢視窗",
-                                       .pickerSource = sg::inpacc_sv};
+                                       .search = "ipacsfmt",
+                                       .browse = "lookipacbrs",
+                                       .print = "pinpacc"};
 const PostingScreenKind purchaseReturnScreen{.kind = purchaseReturnPosting,
                                              .header = sg::inpbacc_v,
                                              .taken = sg::inpbacc1_v,
@@ -75,9 +79,9 @@ const PostingScreenKind purchaseReturnScreen{.kind = purchaseReturnPosting,
                                              .loadCaption = "讀入退貨資料",
                                              .customers = false,
                                              .documentLookup = "seekibp",
-                                             .picker = "seekibac",
-                                             .pickerCaption = "進退轉帳資料查詢視窗",
-                                             .pickerSource = sg::inpbacc_sv};
+                                             .search = "ibacsfmt",
+                                             .browse = "lookibacbrs",
+                                             .print = "pinpbacc"};
 
 const PostingScreenKind receiptScreen{.kind = receiptPosting,
                                       .header = sg::cashiacc_v,
@@ -87,9 +91,9 @@ const PostingScreenKind receiptScreen{.kind = receiptPosting,
                                       .documents = "收款",
                                       .loadCaption = "讀入沖帳資料",
                                       .customers = true,
-                                      .picker = "seekcashi",
-                                      .pickerCaption = "應收沖帳轉帳資料查詢視窗",
-                                      .pickerSource = sg::cashiacc_sv};
+                                      .search = "ciacsfmt",
+                                      .browse = "lookciacbrs",
+                                      .print = "pcashiacc"};
 const PostingScreenKind paymentScreen{.kind = paymentPosting,
                                       .header = sg::cashoacc_v,
                                       .taken = sg::cashoac1_v,
@@ -98,12 +102,9 @@ const PostingScreenKind paymentScreen{.kind = paymentPosting,
                                       .documents = "付款",
                                       .loadCaption = "讀入沖帳資料",
                                       .customers = false,
-                                      .picker = "seekcasho",
-                                      .pickerCaption = "應付沖帳轉帳資料查詢視窗",
-                                      .pickerSource = sg::cashoacc_sv};
-
-const std::vector<const PostingScreenKind*> screenKinds{
-    &salesScreen, &salesReturnScreen, &receiptScreen, &purchaseScreen, &purchaseReturnScreen, &paymentScreen};
+                                      .search = "coacsfmt",
+                                      .browse = "lookcoacbrs",
+                                      .print = "pcashoacc"};
 
 /// The columns of the documents taken between their number and the tick: a goods document's amounts, or the
 /// billing month and the ways of settling.
@@ -132,27 +133,15 @@ QString dateCaption(const PostingScreenKind& screen)
     return screen.kind.sourceLines ? screen.documents + "日期" : "沖帳日期";
 }
 
-/// The batch picker of a kind: number, day of posting, partner and range.
-PickList batchPicker(const PostingScreenKind& screen)
-{
-    const sg::Batch& batch = screen.kind.batch;
-    return {.name = screen.picker,
-            .caption = screen.pickerCaption,
-            .source = screen.pickerSource,
-            .columns = {{batch.tranno, "轉帳單號"},
-                        {batch.datadate, "轉帳日期"},
-                        {batch.partner(), screen.customers ? "客戶代號" : "廠商代號"},
-                        {batch.bdate, "起始日"},
-                        {batch.edate, "終止日"}}};
-}
-
 class PostingScreen : public RecordScreen {
 public:
     PostingScreen(const Opening& opening, const PostingScreenKind& screen)
         : RecordScreen(opening, {.caption = screen.kind.caption,
                                  .key = screen.kind.batch.tranno,
                                  .items = {&screen.taken, &screen.entries},
-                                 .search = screen.picker,
+                                 .search = screen.search,
+                                 .browse = screen.browse,
+                                 .print = screen.print,
                                  .adjustable = false,
                                  .editable = false,
                                  .help = screen.help}),
@@ -193,7 +182,8 @@ public:
                    field(entry.memo, "摘     要").chars(24),
                    field(entry.pricea, "借方金額").amount().onChange([this] { summed(); }),
                    field(entry.priceb, "貸方金額").amount().onChange([this] { summed(); })},
-            LineGrid::Fixed);
+            screen.addsLines ? LineGrid::Growing : LineGrid::Fixed);
+        vouchers.onAdd = [this](Row& added) { followed(added); };
         Elements totals;
         for (const Total& total : m_kind.totals)
             totals.push_back(field(*total.batch, totals.empty() ? "合計:" : "").amount().readOnly());
@@ -239,6 +229,23 @@ private:
         lines(1) = batch.entries;
         m_generatedFrom = batch.generatedFrom;
         m_generatedGrouping = batch.generatedGrouping;
+        offerBlankRows();
+    }
+    /// An empty grid of a new batch has a blank row to type a document or a voucher line into; the save
+    /// drops it while it stays blank.
+    void offerBlankRows()
+    {
+        if (lines(0).isEmpty())
+            lines(0).append();
+        if (lines(1).isEmpty())
+            lines(1).append().set(m_kind.entries.line_no, 1);
+    }
+    /// A line inserted by hand belongs to the document of the line that it follows.
+    void followed(Row& added)
+    {
+        const int index = indexOf(lines(1), added);
+        if (index > 0 && added[m_kind.entries.document()].trimmed().isEmpty())
+            followLine(m_kind, lines(1)[index - 1], added);
     }
     int indexOf(const RowSet& rows, const Row& row) const
     {
@@ -255,6 +262,7 @@ private:
         m_generatedFrom.clear();
         m_generatedGrouping = 0;
         m_buildable = true;
+        offerBlankRows();
     }
     void undo() override
     {
@@ -267,10 +275,21 @@ private:
         m_buildable = false;
     }
 
+    /// A month of a busy workshop takes a while: the person sees how far it has come, and may stop loading
+    /// and generating, which then change nothing.
+    Steps shownAs(const QString& what, bool stoppable)
+    {
+        std::shared_ptr<Progress> progress = installation().prompter.progress(what);
+        return [progress, stoppable](int done, int total) {
+            if (!progress->report(done, total) && stoppable)
+                throw Refusal(QString());
+        };
+    }
+
     void load()
     {
         PostingBatch batch = current();
-        loadDocuments(store(), settings(), batch);
+        loadDocuments(store(), settings(), batch, shownAs(m_screen.loadCaption, true));
         keep(batch);
     }
     void typed(Row& row)
@@ -303,7 +322,7 @@ private:
     void makeVouchers()
     {
         PostingBatch batch = current();
-        generate(store(), settings(), batch);
+        generate(store(), settings(), batch, shownAs("產生傳票", true));
         keep(batch);
     }
     void summed()
@@ -318,7 +337,7 @@ private:
         PostingBatch batch = current();
         QString tranno;
         try {
-            tranno = saveBatch(store(), settings(), batch, installation().today);
+            tranno = saveBatch(store(), settings(), batch, installation().today, shownAs("存檔", false));
         } catch (const Refusal& refusal) {
             if (refusal.message() == "W借貸金額不平衡" && !m_kind.reloadAfterUnbalanced)
                 m_buildable = false;
@@ -360,14 +379,6 @@ WORKSHOP_SCREENS(posting_posting_screen)
     registry.add<Posting<purchaseReturnScreen>>("inpbacc", RightsKey{5, 8});
     registry.add<Posting<receiptScreen>>("cashiacc", RightsKey{5, 6});
     registry.add<Posting<paymentScreen>>("cashoacc", RightsKey{5, 9});
-    static const std::vector<PickList> pickers = [] {
-        std::vector<PickList> made;
-        for (const PostingScreenKind* screen : screenKinds)
-            made.push_back(batchPicker(*screen));
-        return made;
-    }();
-    for (const PickList& picker : pickers)
-        registry.declare(picker);
 }
 
 } // namespace workshop

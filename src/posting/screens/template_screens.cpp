@@ -1,9 +1,14 @@
 // The entry templates that posting makes vouchers from, and the partners' own accounts that replace theirs.
+#include "framework/browse_list.h"
 #include "framework/code_list.h"
+#include "framework/dialog.h"
 #include "framework/pick_list.h"
+#include "framework/range.h"
 #include "framework/record_screen.h"
 #include "framework/registry.h"
 #include "posting/rules/batch_numbers.h"
+#include "posting/rules/template_prints.h"
+#include "reports/screens/range_report.h"
 #include "schema/ledger/accounts.h"
 #include "schema/posting/templates.h"
 #include "schema/trade/customers.h"
@@ -22,7 +27,9 @@ public:
         : RecordScreen(opening, {.caption = "傳票分錄管理系統",
                                  .key = model.modelno,
                                  .items = {&sg::modeli_v},
-                                 .search = "seekmodel",
+                                 .search = "modelsfmt",
+                                 .browse = "lookmodelbrs",
+                                 .print = "pmodel",
                                  .help = "CH32"})
     {
         const auto sourceName = [](const Number& code) {
@@ -58,9 +65,107 @@ private:
 
 const PickList seekmodel{
     .name = "seekmodel",
-    .caption = "分錄資料選擇視窗",
+    .caption = "分錄代號選擇視窗",
     .source = sg::model_sv,
     .columns = {{model.modelno, "分錄代號"}, field(model.mname, "用途名稱").chars(30)},
+};
+
+const PickList lookmodel{
+    .name = "lookmodel",
+    .caption = "傳票分錄資料瀏覽視窗",
+    .source = [](const QString&) { return from(model).orderBy({model.modelno}); },
+    .columns = {{model.modelno, "分錄代號"}, field(model.mname, "用途名稱").chars(30)},
+};
+
+const BrowseList lookmodelbrs{
+    .name = "lookmodelbrs",
+    .caption = "傳票分錄資料瀏覽",
+    .source = model,
+    .columns = {{model.modelno, "分錄代號"}, field(model.mname, "用途名稱").chars(30)},
+    .sorts = {{"分錄代號", model.modelno}, {"用途名稱", model.mname}},
+};
+
+/// `modelsfmt`: the template whose number is typed, or else one chosen among all. Cancelled, or left without
+/// a choice, the template screen stays where it was.
+class modelsfmt : public Dialog {
+public:
+    explicit modelsfmt(const Opening& opening) : Dialog(opening, "傳票分錄查詢處理")
+    {
+        setDialog(Group{
+            "", Stack{field(m_number, "分錄代號").like(model.modelno).lookup("seekmodel").onChange([this] {
+                          checkNumber();
+                      }),
+                      shown("用途名稱", [this] {
+                          return store().lookUp(model.mname, model.modelno, m_number);
+                      }).like(model.mname)}});
+    }
+
+private:
+    /// A number that no template holds is said so, and kept: the screen then shows its first template.
+    void checkNumber()
+    {
+        if (!isBlank(m_number) && !store().has(model.modelno, m_number.trimmed()))
+            msgbox("S" + installation().wording("此資料不在檔內", "Numbers are not file"));
+    }
+
+    void confirm() override
+    {
+        if (!isBlank(m_number))
+            return finish(m_number.trimmed());
+        const auto chosen = lookmodel.pick(*this, from(model).orderBy({model.modelno}));
+        chosen && !isBlank(*chosen) ? finish(*chosen) : reject();
+    }
+
+    QString m_number;
+};
+
+const RangeReport<posting::TemplatePrintCriteria> pmodel{
+    .name = "pmodel",
+    .caption = "傳票分錄設定資料列印",
+    .start =
+        [](const Installation& installation) {
+            return posting::TemplatePrintCriteria{.numbers =
+                                                      Range<QString>::of(installation.store, model.modelno)};
+        },
+    .boxes = [](posting::TemplatePrintCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", range(criteria.numbers, "分錄代號 從", "seekmodel", model.modelno)};
+    },
+    .empty = {},
+    .rows = posting::templateList,
+    .layouts = {"rpmodel"},
+    .options = {.adjusts = false},
+};
+
+const RangeReport<posting::MappingPrintCriteria> pctmitem{
+    .name = "pctmitem",
+    .caption = "客戶科目列印",
+    .start =
+        [](const Installation& installation) {
+            return posting::MappingPrintCriteria{.partners =
+                                                     Range<QString>::of(installation.store, st::ctm.ctmno)};
+        },
+    .boxes = [](posting::MappingPrintCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", range(criteria.partners, "客戶代號 從", "seekctm", st::ctm.ctmno)};
+    },
+    .empty = {},
+    .rows = posting::customerMappingList,
+    .layouts = {"rpctmitem"},
+};
+
+const RangeReport<posting::MappingPrintCriteria> psupitem{
+    .name = "psupitem",
+    .caption = "廠商科目列印",
+    .start =
+        [](const Installation& installation) {
+            return posting::MappingPrintCriteria{.partners =
+                                                     Range<QString>::of(installation.store, st::sup.supno)};
+        },
+    .boxes = [](posting::MappingPrintCriteria& criteria, const Installation&) -> Element {
+        return Group{"列印條件", range(criteria.partners, "廠商代號 從", "seeksup", st::sup.supno)};
+    },
+    .empty = {},
+    .rows = posting::supplierMappingList,
+    .layouts = {"rpsupitem"},
 };
 
 const CodeList ctmitem{
@@ -74,6 +179,7 @@ const CodeList ctmitem{
                 {sg::ctmitem.itemno2, "應收票據科目"}},
     .required = {sg::ctmitem.ctmno},
     .help = "CH30",
+    .print = "pctmitem",
 };
 
 const CodeList supitem{
@@ -87,6 +193,7 @@ const CodeList supitem{
                 {sg::supitem.itemno2, "應付票據科目"}},
     .required = {sg::supitem.supno},
     .help = "CH31",
+    .print = "psupitem",
 };
 
 } // namespace
@@ -94,7 +201,8 @@ const CodeList supitem{
 WORKSHOP_SCREENS(posting_template_screens)
 {
     registry.add<model_screen>("model", RightsKey{5, 10});
-    registry.declare(seekmodel, ctmitem, supitem);
+    registry.add<modelsfmt>("modelsfmt");
+    registry.declare(seekmodel, lookmodel, lookmodelbrs, ctmitem, supitem, pmodel, pctmitem, psupitem);
 }
 
 } // namespace workshop

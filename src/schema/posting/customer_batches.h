@@ -15,6 +15,8 @@ struct SaleBatch : GoodsBatch {
     Code ctmno{this, "ctmno", 10}; ///< only this customer; blank for all
 
     Tag outpaccn{this, "outpaccn", {tranno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byPartner{this, "byPartner", {ctmno}};
 };
 extern const SaleBatch outpacc;
 
@@ -53,6 +55,8 @@ struct SalesReturnBatch : GoodsBatch {
     Code ctmno{this, "ctmno", 10}; ///< only this customer; blank for all
 
     Tag outbaccn{this, "outbaccn", {tranno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byPartner{this, "byPartner", {ctmno}};
 };
 extern const SalesReturnBatch outbacc;
 
@@ -89,6 +93,8 @@ struct ReceiptBatch : SettlementBatch {
     Code ctmno{this, "ctmno", 10}; ///< only this customer; blank for all
 
     Tag cashiacn{this, "cashiacn", {tranno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byPartner{this, "byPartner", {ctmno}};
 };
 extern const ReceiptBatch cashiacc;
 

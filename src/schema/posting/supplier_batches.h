@@ -15,6 +15,8 @@ struct PurchaseBatch : GoodsBatch {
     Code supno{this, "supno", 10}; ///< only this supplier; blank for all
 
     Tag inpaccn{this, "inpaccn", {tranno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byPartner{this, "byPartner", {supno}};
 };
 extern const PurchaseBatch inpacc;
 
@@ -51,6 +53,8 @@ struct PurchaseReturnBatch : GoodsBatch {
     Code supno{this, "supno", 10}; ///< only this supplier; blank for all
 
     Tag inpbaccn{this, "inpbaccn", {tranno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byPartner{this, "byPartner", {supno}};
 };
 extern const PurchaseReturnBatch inpbacc;
 
@@ -87,6 +91,8 @@ struct PaymentBatch : SettlementBatch {
     Code supno{this, "supno", 10}; ///< only this supplier; blank for all
 
     Tag cashoacn{this, "cashoacn", {tranno}};
+    Tag byDay{this, "byDay", {datadate}};
+    Tag byPartner{this, "byPartner", {supno}};
 };
 extern const PaymentBatch cashoacc;
 

@@ -14,6 +14,7 @@ struct EntryTemplate : Table {
     Text mname{this, "mname", 40};    ///< what it is for
 
     Tag modeln{this, "modeln", {modelno}};
+    Tag byName{this, "byName", {mname}};
 };
 extern const EntryTemplate model;
 

@@ -12,6 +12,7 @@
 #include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 #include "support/installation_test.h"
+#include "support/second_process.h"
 
 namespace workshop::posting {
 namespace {
@@ -177,6 +178,48 @@ TEST_F(PostingTest, TheSecondWorkstationIsToldWhichDocumentWasPostedAndWritesNot
     EXPECT_EQ(theirs.header[sg::outpacc.tranno], "A00001") << "the batch stays new";
 }
 
+TEST_F(PostingTest, ASaveKilledHalfWayLeavesNoVoucherAndNoStamp)
+{
+    for (int number = 1; number <= 60; ++number)
+        document(salesPosting, QString("S%1").arg(number, 3, 10, QChar('0')), "C1", {2024, 5, 3}, 100_d, 5_d);
+    const auto stamped = [&] { return store.count(from(st::outp).where(st::outp.accno != "")); };
+
+    // Killed ever later in the save's work, until a save gets through.
+    bool killedAfterNumbering = false;
+    for (int pulses = 1;; ++pulses) {
+        SecondProcess other([&](SecondProcess&) {
+            Workstation own = anotherWorkstation();
+            Store& theirs = own.installation.store;
+            int seen = 0;
+            theirs.onWork([&] {
+                if (theirs.inTransaction() && ++seen == pulses)
+                    raise(SIGKILL);
+            });
+            PostingBatch batch = newBatch(theirs, salesPosting, may);
+            batch.header.set(sg::outpacc.bdate, may).set(sg::outpacc.edate, Date(2024, 5, 31));
+            loadDocuments(theirs, own.installation.settings, batch);
+            chooseAll(batch);
+            generate(theirs, own.installation.settings, batch);
+            saveBatch(theirs, own.installation.settings, batch, may);
+        });
+        const bool saved = other.succeeds();
+        if (saved) {
+            EXPECT_EQ(store.count(from(acc)), 60);
+            EXPECT_EQ(stamped(), 60);
+            EXPECT_EQ(store.count(from(sg::outpacc)), 1);
+            expectBalancedVouchers();
+            break;
+        }
+        EXPECT_EQ(store.count(from(acc)), 0) << pulses;
+        EXPECT_EQ(store.count(from(acitem)), 0) << pulses;
+        EXPECT_EQ(stamped(), 0) << pulses;
+        EXPECT_EQ(store.count(from(sg::outpacc)), 0) << pulses;
+        killedAfterNumbering = killedAfterNumbering || store.count(from(ga::seqno)) > 0;
+        ASSERT_LT(pulses, 10000) << "the save never ends";
+    }
+    EXPECT_TRUE(killedAfterNumbering) << "some kill fell inside the writing of the batch";
+}
+
 TEST_F(PostingTest, ChangesAfterGeneratingAskForANewGeneration)
 {
     month(salesPosting);
@@ -205,6 +248,25 @@ TEST_F(PostingTest, EachVoucherMustBalanceAndHaveAccountsAndDates)
     batch.entries[1].set(sg::outpacc2.itemno, "");
     EXPECT_THROW(saveBatch(store, settings, batch, may), Refusal);
     EXPECT_EQ(store.count(from(sg::tseqno)), 0);
+}
+
+TEST_F(PostingTest, LinesTypedIntoABatchThatChoseNothingMakeAVoucherOfTheirOwn)
+{
+    month(salesPosting);
+    PostingBatch batch = newBatch(store, salesPosting, may);
+    for (const auto& [account, debit, credit] :
+         {std::tuple{"1101-000", 300_d, 0_d}, std::tuple{"4111-000", 0_d, 300_d}})
+        batch.entries.append()
+            .set(sg::outpacc2.accdate, may)
+            .set(sg::outpacc2.itemno, account)
+            .set(sg::outpacc2.pricea, debit)
+            .set(sg::outpacc2.priceb, credit);
+    batch.entries.append(); // the blank line to type into, which the save drops
+    saveBatch(store, settings, batch, may);
+    EXPECT_EQ(store.count(from(acc)), 1);
+    EXPECT_EQ(store.count(from(acitem)), 2);
+    expectBalancedVouchers();
+    EXPECT_EQ(store.count(from(st::outp).where(st::outp.accno != "")), 0);
 }
 
 TEST_F(PostingTest, GroupingsMakeVouchersOfDocumentsOfPartnersOrOfAll)

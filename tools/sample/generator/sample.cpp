@@ -99,6 +99,7 @@ void makeSample(Installation& installation, int orders)
     sample::addServiceDesk(world);
     sample::addLedger(world);
     sample::addSales(world);
+    sample::postFirstMonths(world);
 
     nameTheCompany(installation.settings);
     remindAhead(installation.settings);

@@ -109,5 +109,8 @@ void recordStock(World& world);
 void addServiceDesk(World& world);
 /// A chart of accounts with its openings, and a year of vouchers before the working date.
 void addLedger(World& world);
+/// The entry templates, and the documents of the first two months posted to the ledger, a batch for each
+/// kind and month.
+void postFirstMonths(World& world);
 
 } // namespace workshop::sample

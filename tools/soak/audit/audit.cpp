@@ -1,6 +1,7 @@
 #include "soak/audit/audit.h"
 
 #include "common/options/general.h"
+#include "posting/rules/posting_kinds.h"
 #include "schema/ledger/vouchers.h"
 #include "schema/repair/orders.h"
 #include "schema/repair/receipts.h"
@@ -50,6 +51,7 @@ public:
         checkCredit();
         checkStock();
         checkVouchers();
+        checkPosting();
         return m_differences;
     }
 
@@ -254,6 +256,52 @@ private:
             if (debits.value(number) != credits.value(number))
                 m_differences << QString("voucher %1 does not balance").arg(number);
         });
+    }
+
+    /// A document stamped with a voucher is in one batch under that voucher, and the voucher is there; a
+    /// document that a batch took into a voucher carries that voucher while it is there. A batch that was
+    /// deleted leaves its stamps, which then belong to no batch.
+    void checkPosting()
+    {
+        QSet<QString> vouchers;
+        each({ga::acc.accno}, [&](const Row& header) { vouchers.insert(header[ga::acc.accno]); });
+        for (const posting::PostingKind* kind : posting::postingKinds()) {
+            const Code& number = posting::documentNumber(*kind);
+            const Code& voucher = posting::documentVoucher(*kind);
+            QHash<QString, QString> stamps;
+            QSet<QString> documents;
+            each({number, voucher}, [&](const Row& document) {
+                documents.insert(document[number]);
+                if (!document[voucher].trimmed().isEmpty())
+                    stamps[document[number]] = document[voucher];
+            });
+            QHash<QString, QStringList> taken;
+            const sg::BatchDocument& batches = kind->taken;
+            each({batches.document(), batches.accno, batches.tranno}, [&](const Row& row) {
+                if (!row[batches.accno].trimmed().isEmpty())
+                    taken[row[batches.document()]] << row[batches.accno];
+            });
+            for (auto stamp = stamps.cbegin(); stamp != stamps.cend(); ++stamp) {
+                const QStringList& posted = taken.value(stamp.key());
+                if (posted.size() > 1)
+                    m_differences << QString("%1 %2 is posted %3 times")
+                                         .arg(number.fullName(), stamp.key())
+                                         .arg(posted.size());
+                if (!vouchers.contains(stamp.value()))
+                    m_differences << QString("%1 %2 is stamped with voucher %3, which is not there")
+                                         .arg(number.fullName(), stamp.key(), stamp.value());
+            }
+            for (auto row = taken.cbegin(); row != taken.cend(); ++row)
+                for (const QString& accno : row.value()) {
+                    if (documents.contains(row.key()) && stamps.value(row.key()) != accno)
+                        m_differences
+                            << QString("%1 %2 is in voucher %3 of a batch, but is stamped \"%4\"")
+                                   .arg(number.fullName(), row.key(), accno, stamps.value(row.key()));
+                    if (!vouchers.contains(accno))
+                        m_differences << QString("%1 %2 was posted to voucher %3, which is not there")
+                                             .arg(number.fullName(), row.key(), accno);
+                }
+        }
     }
 
     /// The line's part, quantity, warehouses and ratio; a warehouse may be its header's.
