@@ -200,8 +200,13 @@ void TradingDesktop::addUserCommands()
 
 void TradingDesktop::runUserCommand(const QString& command, QWidget* button)
 {
+    // Over the button, which stands at the foot of the board.
+    const auto overButton = [button](QMenu* menu) {
+        menu->popup(button->mapToGlobal(QPoint(0, -menu->sizeHint().height())));
+        return QVariant();
+    };
     std::unique_ptr<Script> script = workspace().makeScript();
-    script->define("popupMenu", [this, button](const QVariantList& arguments) {
+    script->define("popupMenu", [this, button, overButton](const QVariantList& arguments) {
         std::vector<TradingEntry> entries;
         for (const QVariant& pair : arguments.value(0).toList()) {
             const QStringList both = pair.toStringList();
@@ -212,17 +217,13 @@ void TradingDesktop::runUserCommand(const QString& command, QWidget* button)
             entries.push_back({both[0], both[1],
                                registered ? registered->keyFromMenu().value_or(RightsKey{}) : RightsKey{}});
         }
-        QMenu* menu = popUp(button->objectName(), entries);
-        menu->popup(button->mapToGlobal(QPoint(0, -menu->sizeHint().height())));
-        return QVariant();
+        return overButton(popUp(button->objectName(), entries));
     });
-    script->define("showMenu", [this, button](const QVariantList& arguments) {
+    script->define("showMenu", [this, overButton](const QVariantList& arguments) {
         const QString name = arguments.value(0).toString();
         if (!menus().contains(name))
             throw Error("沒有 " + name + " 這個選單");
-        QMenu* menu = popUp(name, tradingMenu(name));
-        menu->popup(button->mapToGlobal(QPoint(0, -menu->sizeHint().height())));
-        return QVariant();
+        return overButton(popUp(name, tradingMenu(name)));
     });
     try {
         script->run(command, "pcmd");

@@ -164,6 +164,9 @@ TEST_F(TradingDesktopTest, EveryMenuEntryIsGreyedWithoutItsRightFromAClickAHotKe
         EXPECT_EQ(person.screen().opening().key, first.key);
         person.key(Qt::Key_Escape);
     }
+    person.screen().setScriptValue({}, "pcmd1", "showMenu('nomenu')");
+    person.press("指令");
+    EXPECT_EQ(prompter.takeMessages(), QStringList("程式檔showMenu('nomenu')未建立,請先建立!"));
 }
 
 TEST_F(TradingDesktopTest, WhatIsNotBuiltIsGreyedAndTheSalesAreaFollowsTheSlipForm)
