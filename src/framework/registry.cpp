@@ -17,6 +17,12 @@ void Registry::setMenuKey(const QString& name, RightsKey key)
         found->second.menuKey = key;
 }
 
+void Registry::requireAlso(const QString& name, RightsKey key)
+{
+    if (const auto found = m_screens.find(name.toLower()); found != m_screens.end())
+        found->second.alsoNeeds = key;
+}
+
 const Registry::Registered* Registry::find(const QString& name) const
 {
     const auto found = m_screens.find(name.toLower());

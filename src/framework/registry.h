@@ -36,6 +36,8 @@ public:
         std::optional<RightsKey> key;
         /// The function that the menu opens it under, for a screen without a key of its own.
         std::optional<RightsKey> menuKey = {};
+        /// A further function whose right to open it takes as well, wherever it is opened from.
+        std::optional<RightsKey> alsoNeeds = {};
         /// What the same user would be given from the menu.
         std::optional<RightsKey> keyFromMenu() const { return key ? key : menuKey; }
     };
@@ -65,8 +67,11 @@ public:
 
     /// Records the menu's function for a screen registered without a key; nothing for an unknown name.
     void setMenuKey(const QString& name, RightsKey key);
+    /// The screen opens only for a user who may also open the function `key`; nothing for an unknown name.
+    void requireAlso(const QString& name, RightsKey key);
 
-    /// The functions of the menu, which the users' rights rows follow; the shell sets them.
+    /// Every function that a right can be given for, which the users' rights rows follow; the shell sets
+    /// them.
     void setMenuFunctions(FunctionList functions) { m_menuFunctions = std::move(functions); }
     const FunctionList& menuFunctions() const { return m_menuFunctions; }
 

@@ -49,7 +49,10 @@ bool Workspace::mayOpen(const QString& name, std::optional<RightsKey> key) const
     const auto* registered = registry.find(name);
     if (registered && !key)
         key = registered->key;
-    return registered && (!key || installation.rights(*key).allows(Right::Open));
+    const auto allows = [this](std::optional<RightsKey> function) {
+        return !function || installation.rights(*function).allows(Right::Open);
+    };
+    return registered && allows(key) && allows(registered->alsoNeeds);
 }
 
 Opening Workspace::opening(const QString& name, const QString& value)

@@ -1,6 +1,7 @@
 #include "shell/all_screens.h"
 
 #include "shell/menu_table.h"
+#include "shell/ways_in.h"
 
 namespace workshop {
 
@@ -20,7 +21,8 @@ Registry allScreens()
     };
     for (const MenuEntry& pad : menuPads())
         keep(pad);
-    registry.setMenuFunctions(menuFunctions());
+    addOffMenuFunctions(registry);
+    registry.setMenuFunctions(functionList(registry));
     return registry;
 }
 

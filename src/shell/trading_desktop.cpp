@@ -90,6 +90,15 @@ const std::vector<TradingEntry>& tradingMenu(const QString& name)
     return menus().at(name);
 }
 
+std::vector<TradingArea> tradingAreas()
+{
+    std::vector<TradingArea> areas;
+    for (const std::vector<Card>& row : rows())
+        for (const Card& card : row)
+            areas.insert(areas.end(), card.areas.begin(), card.areas.end());
+    return areas;
+}
+
 TradingDesktop::TradingDesktop(const Opening& opening) : Screen(opening, "商業進銷存與會計")
 {
     setPreferredSize(1200, 640);
@@ -131,10 +140,13 @@ Tile* TradingDesktop::tile(const TradingArea& area, Tile::Look look)
     m_hotKeys.emplace_back(area.hotKey, tile);
     if (isMenu(area)) {
         const QString menu = area.name;
-        adopt(tile, menu, [this, menu, tile] {
+        Part& part = adopt(tile, menu, [this, menu, tile] {
             const QPoint middle = tile->mapToGlobal(tile->rect().center());
             showMenu(menu, tile->underMouse() ? QCursor::pos() : middle);
         });
+        // Lit once any of its screens is built.
+        part.available = std::ranges::any_of(
+            tradingMenu(menu), [this](const TradingEntry& entry) { return workspace().has(entry.screen); });
         return tile;
     }
     const QString screen = screenOf(area);
@@ -179,37 +191,68 @@ void TradingDesktop::addUserCommands()
         button->setAutoDefault(false);
         m_board->commands().addWidget(button);
         exposeProperty("pcmd" + number, pcmd[place]);
-        Part& part = adopt(button, "mainscrudf" + number, [this, place] {
-            const QString command = pcmd[place].trimmed();
-            try {
-                workspace().makeScript()->run(command, "pcmd");
-            } catch (const Error&) {
-                msgbox("W程式檔" + command + "未建立,請先建立!");
-            }
-        });
+        Part& part = adopt(button, "mainscrudf" + number,
+                           [this, place, button] { runUserCommand(pcmd[place].trimmed(), button); });
         part.hidden = true;
     }
     m_board->commands().addStretch();
 }
 
+void TradingDesktop::runUserCommand(const QString& command, QWidget* button)
+{
+    // Over the button, which stands at the foot of the board.
+    const auto overButton = [button](QMenu* menu) {
+        menu->popup(button->mapToGlobal(QPoint(0, -menu->sizeHint().height())));
+        return QVariant();
+    };
+    std::unique_ptr<Script> script = workspace().makeScript();
+    script->define("popupMenu", [this, button, overButton](const QVariantList& arguments) {
+        std::vector<TradingEntry> entries;
+        for (const QVariant& pair : arguments.value(0).toList()) {
+            const QStringList both = pair.toStringList();
+            if (both.size() != 2)
+                throw Error("popupMenu: 每一項是 [標題, 畫面名稱]");
+            const auto* registered = workspace().registry.find(both[1]);
+            // Under the function that the screen is granted by, as a script opens it.
+            entries.push_back({both[0], both[1],
+                               registered ? registered->keyFromMenu().value_or(RightsKey{}) : RightsKey{}});
+        }
+        return overButton(popUp(button->objectName(), entries));
+    });
+    script->define("showMenu", [this, overButton](const QVariantList& arguments) {
+        const QString name = arguments.value(0).toString();
+        if (!menus().contains(name))
+            throw Error("沒有 " + name + " 這個選單");
+        return overButton(popUp(name, tradingMenu(name)));
+    });
+    try {
+        script->run(command, "pcmd");
+    } catch (const Error&) {
+        msgbox("W程式檔" + command + "未建立,請先建立!");
+    }
+}
+
 void TradingDesktop::showMenu(const QString& name, const QPoint& position)
 {
+    popUp(name, tradingMenu(name))->popup(position);
+}
+
+QMenu* TradingDesktop::popUp(const QString& objectName, const std::vector<TradingEntry>& entries)
+{
     auto* menu = new QMenu(this);
-    menu->setObjectName(name);
+    menu->setObjectName(objectName);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     Workspace& workspace = this->workspace();
-    const auto allowed = [&workspace](const TradingEntry& entry) {
-        return workspace.mayOpen(entry.screen, entry.key) && !workspace.isOpen(entry.screen);
-    };
-    for (const TradingEntry& entry : tradingMenu(name)) {
-        QAction* action = menu->addAction(entry.prompt, this, [this, &entry, allowed] {
-            // Tested again: the right may have changed while the menu was shown.
-            if (allowed(entry))
-                guard([&] { open(entry.screen, {}, entry.key); });
-        });
-        action->setEnabled(allowed(entry));
+    for (const TradingEntry& entry : entries) {
+        const QString screen = entry.screen;
+        const auto key = entry.key == RightsKey{} ? std::nullopt : std::optional(entry.key);
+        // Tested again when chosen: the right may have changed while the menu was shown.
+        QAction* action = menu->addAction(entry.prompt, this,
+                                          [this, screen, key] { guard([&] { open(screen, {}, key); }); });
+        action->setData(screen);
+        action->setEnabled(workspace.mayOpen(screen, key) && !workspace.isOpen(screen));
     }
-    menu->popup(position);
+    return menu;
 }
 
 void TradingDesktop::refreshed()
@@ -257,13 +300,27 @@ void TradingDesktop::adjust()
     }
 }
 
+namespace {
+
+/// The plain starter, and the desktop's starters that earlier versions wrote.
+bool isUntouchedStarter(const QString& screen, const QByteArray& text)
+{
+    if (text == starterScript(screen))
+        return true;
+    const QDir earlier(":/scripts/earlier", "Scr_" + screen + ".*.prg");
+    return std::ranges::any_of(earlier.entryList(),
+                               [&](const QString& name) { return readFile(earlier.filePath(name)) == text; });
+}
+
+} // namespace
+
 void writeDesktopScripts(const Installation& installation)
 {
     for (const QString screen : {"funrv8x6", "funstga"}) {
         const QString path = installation.path(scriptFile("Scr_" + screen));
         QFile file(path);
         if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly) || file.readAll() != starterScript(screen))
+            if (!file.open(QIODevice::ReadOnly) || !isUntouchedStarter(screen, file.readAll()))
                 continue;
             file.close();
         }

@@ -8,6 +8,8 @@
 
 #include <list>
 
+class QMenu;
+
 namespace workshop {
 
 class Installation;
@@ -16,7 +18,7 @@ class Installation;
 struct TradingEntry {
     QString prompt;
     QString screen;
-    RightsKey key;
+    RightsKey key; ///< the function it is opened under; {} for one registered without a key
 };
 
 /// A tile: a screen to open, or a menu to drop down.
@@ -31,6 +33,8 @@ struct TradingArea {
 
 /// The menus by name: `sgsubmenu`, `ctmdemenu`, `supdemenu`, `gamenu` and `gamenu2`.
 const std::vector<TradingEntry>& tradingMenu(const QString& name);
+/// Every tile of the desktop, row by row.
+std::vector<TradingArea> tradingAreas();
 
 class TradingDesktop : public Screen {
 public:
@@ -57,6 +61,13 @@ private:
     void addCards();
     void addRail();
     void addUserCommands();
+    /// Runs a command of a user-command button. Besides what every script may call, it can drop down a menu
+    /// of screens by caption, `popupMenu([["caption", "screen"], ...])`, and a menu of this desktop,
+    /// `showMenu("gamenu2")`; either opens over the button.
+    void runUserCommand(const QString& command, QWidget* button);
+    /// A menu of screens, not yet shown; the object name finds it. An entry is greyed while its screen is
+    /// open or not allowed.
+    QMenu* popUp(const QString& objectName, const std::vector<TradingEntry>& entries);
     /// The screen that an area names, where the installation chooses between two.
     QString screenOf(const TradingArea& area) const;
 

@@ -53,7 +53,8 @@ TEST_F(UsersScreen, UsersAreAddedEditedCopiedPrintedAndDeletedAndEachLogsInWithT
     person.type("使用者密碼", "s3cret").key(Qt::Key_F3);
     person.press("新增").type("使用識別碼", "bob").clickCell(repairs, "可用").key(Qt::Key_F3);
     EXPECT_THAT(stored(user.logno), ElementsAre("amy", "bob")) << "the blanks in front are the login's too";
-    EXPECT_EQ(store.count(from(right).where(right.logno == "bob")), static_cast<int>(menuFunctions().size()));
+    EXPECT_EQ(store.count(from(right).where(right.logno == "bob")),
+              static_cast<int>(registry.menuFunctions().size()));
     EXPECT_EQ(rightsOf("bob", "03-01"), "0000000000");
     EXPECT_EQ(rightsOf("amy", "03-01"), "1111111111");
 

@@ -181,7 +181,7 @@ private:
 WORKSHOP_SCREENS(ledger_chart_screens)
 {
     registry.declare(lookitems, itemsfmt);
-    registry.add<items_>("items", RightsKey{12, 1});
+    registry.add<items_>("items", RightsKey{4, 1});
     registry.add<additems>("additems");
 }
 

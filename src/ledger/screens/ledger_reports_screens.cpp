@@ -89,7 +89,7 @@ const RangeReport<ChartListCriteria> pitems{
 const RangeReport<JournalCriteria> pacc{
     .name = "pacc",
     .caption = "日記帳列印",
-    .rightsKey = RightsKey{12, 5},
+    .rightsKey = RightsKey{4, 5},
     .start =
         [](const Installation& installation) {
             return JournalCriteria{.period = Range<Date>::of(installation.store, ga::acc.accdate)};
@@ -108,7 +108,7 @@ const RangeReport<JournalCriteria> pacc{
 const RangeReport<AccountLedgerCriteria> pditem{
     .name = "pditem",
     .caption = "分類明細帳查詢",
-    .rightsKey = RightsKey{12, 6},
+    .rightsKey = RightsKey{4, 6},
     .start =
         [](const Installation& installation) {
             return AccountLedgerCriteria{.account =
@@ -163,7 +163,7 @@ private:
 const RangeReport<TrialBalanceCriteria> ptrial{
     .name = "ptrial",
     .caption = "試算表",
-    .rightsKey = RightsKey{12, 7},
+    .rightsKey = RightsKey{4, 7},
     .start =
         [](const Installation& installation) {
             return TrialBalanceCriteria{.period = lineDays(installation)};
@@ -181,7 +181,7 @@ const RangeReport<TrialBalanceCriteria> ptrial{
 const RangeReport<IncomeStatementCriteria> pincome{
     .name = "pincome",
     .caption = "損益表查詢",
-    .rightsKey = RightsKey{12, 8},
+    .rightsKey = RightsKey{4, 8},
     .start =
         [](const Installation& installation) {
             return IncomeStatementCriteria{.period = lineDays(installation)};
@@ -208,7 +208,7 @@ Element sheetBoxes(BalanceSheetCriteria& criteria, const Installation&)
 const RangeReport<BalanceSheetCriteria> passeta{
     .name = "passeta",
     .caption = "資產負債表查詢 [報告式]",
-    .rightsKey = RightsKey{12, 9},
+    .rightsKey = RightsKey{4, 9},
     .start = sheetStart,
     .fromSettings = ledgerSettings<BalanceSheetCriteria>,
     .boxes = sheetBoxes,
@@ -219,7 +219,7 @@ const RangeReport<BalanceSheetCriteria> passeta{
 const RangeReport<BalanceSheetCriteria> passetb{
     .name = "passetb",
     .caption = "資產負債表查詢 [帳戶式]",
-    .rightsKey = RightsKey{12, 10},
+    .rightsKey = RightsKey{4, 10},
     .start = sheetStart,
     .fromSettings = ledgerSettings<BalanceSheetCriteria>,
     .boxes = sheetBoxes,

@@ -261,7 +261,7 @@ WORKSHOP_SCREENS(ledger_voucher_screens)
 {
     registry.declare(seekacc, lookacc, lookaccbrs);
     registry.add<accsfmt>("accsfmt");
-    registry.add<acc_>("acc", RightsKey{12, 3});
+    registry.add<acc_>("acc", RightsKey{4, 3});
     registry.declare(paccfmt);
     registry.add<ppriacc>("ppriacc", RightsKey{12, 14});
 }

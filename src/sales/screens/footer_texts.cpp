@@ -36,8 +36,8 @@ const PickList seeksig{
 
 WORKSHOP_SCREENS(sales_footer_texts)
 {
-    // No menu entry opens it; it shares its function with the phrases, the other texts kept for printing.
-    registry.add<sig_screen>("sig", RightsKey{11, 2});
+    // No menu entry opens it: the trading desktop's button does, under a function of the desktop's own.
+    registry.add<sig_screen>("sig", RightsKey{13, 1});
     registry.declare(seeksig);
 }
 
