@@ -30,6 +30,7 @@ struct SaleHeader {
     QString sendtype;   ///< 內用, 外帶 or 外送
     Decimal taxamount;  ///< the taxable amount that the tiles work out
     Decimal taxamount0; ///< of it, the zero-rate amount
+    int taxmark = 0;    ///< 1: tax is added to the compact screen's sale
 };
 
 struct SaleLine {
@@ -69,6 +70,11 @@ struct SaleLine {
     Decimal gamount;         ///< the line amount, kept current by the tiles that write it
     Decimal beforePromotion; ///< the price that a percentage promotion applies to
     QString tilePrice;       ///< the price that a combination barcode carried, as text; empty for none
+    // What the unit, promotion, timed and weighing tiles keep on a line.
+    QString goodno2;    ///< the base goods of which the line's goods are a unit
+    Decimal wtradeqty;  ///< the quantity in base units
+    Decimal tunitqty;   ///< minutes of service in one unit
+    int pairedWith = 0; ///< the key of the line whose pairing promotion brought this one
 
     /// saleprice2 + oaddpri + paddpri.
     void reprice() { saleprice = saleprice2 + oaddpri + paddpri; }
@@ -94,6 +100,7 @@ struct Totals {
     Decimal tax;
     Decimal quantity;
     int lines = 0;
+    std::optional<Decimal> minutes; ///< the service time of the sale, where its lines are sold by time
     Decimal total() const { return amount + tax; }
 };
 

@@ -1,6 +1,12 @@
 // The classes of product tile, one row each: which steps of the touch run and where each reads its switches.
 #include "touch/rules/tile_touch.h"
 
+#include "common/installation.h"
+#include "touch/rules/tile_compact.h"
+#include "touch/rules/tile_promotion.h"
+#include "touch/rules/tile_timed.h"
+#include "touch/rules/tile_units.h"
+
 namespace workshop::touch {
 
 namespace {
@@ -88,11 +94,105 @@ TileProfile eitherTile()
     return tile;
 }
 
+// The unit, promotion, timed-service and compact weighing tiles.
+
+/// The local-or-server tile that offers the goods' other units and keeps the base quantity of its lines.
+TileProfile unitTile()
+{
+    TileProfile tile = eitherTile();
+    tile.className = "thobjp";
+    tile.textAnswer = {Sysmark::Zero, 184};
+    tile.showsLastLine = true;
+    tile.closingHookToo = {};
+    tile.extras = {unitChoice({Sysmark::Seven, 66}, {Sysmark::Six, 348}, false), goodsPromotionPrice(),
+                   baseUnits()};
+    return tile;
+}
+
+/// The local-or-server tile with the unit choice, a stock warning and the pairing promotion.
+TileProfile promotionTile()
+{
+    TileProfile tile = eitherTile();
+    tile.className = "thobjpst";
+    tile.textWeight = false;
+    tile.textAnswer = {Sysmark::Zero, 184};
+    tile.stockWarning = true;
+    tile.stockWarningAt = {Sysmark::Seven, 310};
+    tile.serverFullWidthOnPriceDisplay = true;
+    tile.closingHookToo = {};
+    tile.extras = {unitChoice({Sysmark::Seven, 66}, {Sysmark::Seven, 66}, true), baseUnits(),
+                   pairingPromotion()};
+    return tile;
+}
+
+/// Services sold by time: one new line of one unit a touch, and the sale's total minutes.
+TileProfile timedTile()
+{
+    TileProfile tile;
+    tile.className = "thobjmt";
+    tile.store = TileStore::ByHost;
+    tile.stopSale = false;
+    tile.barcodeLookup = false;
+    tile.rules = PriceRules::Four;
+    tile.dealerLevels = 5;
+    tile.priceRule = {Sysmark::Four, 385};
+    tile.movingCost = {Sysmark::Two, 267};
+    tile.standardCostValue = '1';
+    tile.dealerPrices = {};
+    tile.accumulates = false;
+    tile.weighs = false;
+    tile.stockWarning = false;
+    tile.lineHook = false;
+    tile.explodes = false;
+    tile.priceFloor = false;
+    tile.saleTaxRate = false;
+    tile.plainTaxAtSaleRate = true;
+    tile.writesTaxAmounts = false;
+    tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Four, 67}); };
+    tile.compactPole = true;
+    tile.compactLayout = {Sysmark::Four, 70};
+    tile.extras = {stoppedGoods(), unitTime(), totalTime()};
+    return tile;
+}
+
+/// The compact screen's tile: list prices from the local tables, weighed goods in catties and taels.
+TileProfile compactTile()
+{
+    TileProfile tile;
+    tile.className = "mnobjps";
+    tile.stopSale = false;
+    tile.rules = PriceRules::ListPrice;
+    tile.dealerPrices = {};
+    tile.movingCost = {};
+    tile.standardCostValue = QChar(); // always the cost
+    tile.accumulates = false;
+    tile.tareOnGoods = true;
+    tile.stockWarning = false;
+    tile.lineHook = false;
+    tile.explodes = false;
+    tile.priceFloor = false;
+    tile.reading = [](const TileTouch& t, const ScaleAnswer& answer, const Decimal& tare) {
+        return compactReading(answer, tare, t.context.parameters.on(compactGrams),
+                              decimalsOf(t.context.touch.installation).quantity);
+    };
+    tile.extras = {localGoodsOnly(), baseUnits(), taxByMark(), compactPriceDisplay()};
+    return tile;
+}
+
 } // namespace
 
 const std::vector<TileProfile>& tileProfiles()
 {
-    static const std::vector<TileProfile> profiles{baseTile(), serverTile(), eitherTile()};
+    static const std::vector<TileProfile> profiles{
+        baseTile(),
+        serverTile(),
+        eitherTile(),
+        // The unit, promotion, timed-service and compact weighing tiles.
+        unitTile(),
+        promotionTile(),
+        timedTile(),
+        compactTile(),
+    };
     return profiles;
 }
 

@@ -46,6 +46,14 @@ struct TileGoods : Table {
     Number mprice9{this, "mprice9", 14, 4};
     Number maxqty10{this, "maxqty10", 13, 3};
     Number mprice10{this, "mprice10", 14, 4};
+    // Units, promotion periods and service times.
+    Code pgoodno{this, "pgoodno", 20}; ///< the base goods of which these goods are a unit
+    Number pqty{this, "pqty", 13, 3};  ///< base units in one of these; 0 counts as 1
+    Day bpdate{this, "bpdate"};        ///< the first day of the goods' promotion
+    Day epdate{this, "epdate"};        ///< its last day
+    Number promprice{this, "promprice", 14, 4};
+    Number tunitqty{this, "tunitqty", 13, 3}; ///< minutes of service in one unit
+    Tag byBase{this, "goodsaddp", {pgoodno}};
     Tag byGoods{this, "goodsaddn", {goodno}};
 
     const Number& maxqty(int band) const;

@@ -4,6 +4,7 @@
 
 #include "common/option.h"
 #include "store/row.h"
+#include "touch/rules/scale.h"
 #include "touch/rules/touch_host.h"
 
 #include <QDateTime>
@@ -62,6 +63,12 @@ struct ExtraStep {
     std::function<void(TileTouch&)> run;
 };
 
+/// What a reading of the scale sells: the quantity, and the weight text of the line's remark.
+struct WeightReading {
+    Decimal quantity;
+    QString weightText;
+};
+
 struct TileProfile {
     QString className;
     TileStore store = TileStore::Local;
@@ -108,11 +115,33 @@ struct TileProfile {
     /// display.
     bool compactPole = false;
     std::vector<ExtraStep> extras;
+
+    // Where the later classes differ from the first three.
+    bool barcodeLookup = true;                ///< a tile code that is no goods number may be a barcode
+    Place stockWarningAt{Sysmark::Nine, 397}; ///< "1": a line that leaves too little stock is warned of
+    /// When set, a text answer of the scale gives the weight text only with this switch "1" or on the server.
+    Place textAnswer;
+    bool showsLastLine = false;              ///< the line display shows the last line, not the touched one
+    Place compactLayout{Sysmark::Main, 387}; ///< the one switch of the compact pole display
+    /// On the server the compact pole display's full-width lines go to the price display's port.
+    bool serverFullWidthOnPriceDisplay = false;
+    bool plainTaxAtSaleRate = false; ///< a three-part invoice is taxed at the sale's rate
+    bool writesTaxAmounts = true;    ///< the header's taxable and zero-rate amounts are written
+    /// Turns a reading into what it sells; by default the reading less the tare, with the text's weight.
+    std::function<WeightReading(const TileTouch&, const ScaleAnswer&, const Decimal& tare)> reading;
 };
 
 /// The profile of a class of tile by its name; null for a name that no class has.
 const TileProfile* tileProfile(QStringView className);
 const std::vector<TileProfile>& tileProfiles();
+
+/// One unit in which goods are sold: the goods itself or a goods that holds `pqty` of it.
+struct TileUnit {
+    QString goodno, goodname, unit;
+    QString pgoodno; ///< the base goods
+    Decimal pqty;    ///< base units in one of these; never 0
+    QString ounit;   ///< the unit of the goods touched
+};
 
 /// What the screen offers a tile beyond the goods button's host.
 class TileHost {
@@ -124,6 +153,12 @@ public:
     virtual void closingHook() {}
     /// Whether the screen reads from the server; for the classes that follow the host.
     virtual bool serverMode() const { return false; }
+    /// The goods number of the unit that the person chooses among the goods' units; the number offered
+    /// when the person leaves without choosing.
+    virtual QString chooseUnit(const QString& goodno, const std::vector<TileUnit>& /*units*/)
+    {
+        return goodno;
+    }
 };
 
 struct TileContext {
@@ -155,6 +190,12 @@ struct TileTouch {
     QString weightText;
     bool timeLimited = false;
     QDateTime now;
+
+    TouchSource* source = nullptr; ///< where this touch reads its goods
+    bool onServer = false;         ///< the source is the server's
+    bool refused = false;          ///< set by a step before the sale changes: the touch ends at once
+    bool readsGoods = true;        ///< cleared by a step: the goods are not read and so not found
+    Totals totals;                 ///< what the totals step shows; a step after it may change them
 };
 
 /// Sells the tile's product. False when the touch stopped before it changed the sale or when a server

@@ -50,6 +50,7 @@ public:
     QString choosePairing(const std::vector<QString>& promonos) override;
     Scale* scale() override;
     bool serverMode() const override;
+    QString chooseUnit(const QString& goodno, const std::vector<TileUnit>& units) override;
 
 private:
     ButtonStrip* strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched);
@@ -95,6 +96,7 @@ private:
     QComboBox* m_invoice;
     QLineEdit* m_typedTax;
     QLabel *m_amount, *m_tax, *m_total, *m_discounts, *m_quantity, *m_count, *m_touched;
+    QLabel* m_minutes = nullptr; ///< the sale's service time, on the timed tiles' screen
 };
 
 } // namespace workshop::touch
