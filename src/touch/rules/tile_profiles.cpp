@@ -91,6 +91,7 @@ TileProfile eitherTile()
     tile.compactPole = true;
     tile.closingHook = {Sysmark::Six, 33};
     tile.closingHookToo = {Sysmark::Zero, 181};
+    tile.englishNotFound = true;
     return tile;
 }
 
@@ -151,7 +152,8 @@ TileProfile timedTile()
     tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Four, 67}); };
     tile.compactPole = true;
     tile.compactLayout = {Sysmark::Four, 70};
-    tile.extras = {stoppedGoods(), unitTime(), totalTime()};
+    tile.extras = {stoppedGoods(), unitTime(), totalTime(),
+                   secondScreenSummary({Sysmark::Five, 178}, {Sysmark::Five, 179}, false)};
     return tile;
 }
 
@@ -160,6 +162,7 @@ TileProfile compactTile()
 {
     TileProfile tile;
     tile.className = "mnobjps";
+    tile.englishNotFound = true;
     tile.stopSale = false;
     tile.rules = PriceRules::ListPrice;
     tile.dealerPrices = {};
@@ -175,7 +178,8 @@ TileProfile compactTile()
         return compactReading(answer, tare, t.context.parameters.on(compactGrams),
                               decimalsOf(t.context.touch.installation).quantity);
     };
-    tile.extras = {localGoodsOnly(), baseUnits(), taxByMark(), compactPriceDisplay()};
+    tile.extras = {localGoodsOnly(), baseUnits(), taxByMark(), compactPriceDisplay(),
+                   secondScreenSummary({Sysmark::Five, 2}, {Sysmark::Five, 3}, true)};
     return tile;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/installation.h"
 #include "schema/trade/parts.h"
+#include "touch/rules/display.h"
 #include "touch/rules/tile_tables.h"
 #include "touch/rules/touch_source.h"
 
@@ -35,6 +36,26 @@ ExtraStep totalTime()
                 for (const SaleLine& line : t.context.touch.host.sale().lines)
                     minutes += (line.tradeqty * line.tunitqty).rounded(decimals);
                 t.totals.minutes = minutes.rounded(decimals);
+            }};
+}
+
+ExtraStep secondScreenSummary(Place on, Place off, bool countsQuantity)
+{
+    return {23, [=](TileTouch& t) {
+                if (!t.context.parameters.on(on) || !t.context.parameters.on(off, '0'))
+                    return;
+                const Sale& sale = t.context.touch.host.sale();
+                const SaleLine* line = sale.current >= 0 && sale.current < int(sale.lines.size())
+                                           ? &sale.lines[size_t(sale.current)]
+                                           : nullptr;
+                if (!line)
+                    return;
+                const Decimals decimals = decimalsOf(t.context.touch.installation);
+                const int count = countsQuantity ? t.totals.quantity.toInt() : t.totals.lines;
+                t.context.touch.display.onSecondScreen([&](SecondScreen& screen) {
+                    screen.showSummary(line->goodname2, *line, count, t.totals.total(), decimals);
+                    screen.resynchronise(sale);
+                });
             }};
 }
 

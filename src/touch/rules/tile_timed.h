@@ -13,6 +13,10 @@ ExtraStep unitTime();
 /// After the totals: the sale's minutes, each line's quantity times its minutes.
 ExtraStep totalTime();
 
+/// After the line display, when `on` is "1" and `off` "0": the second screen's summary of the current
+/// line, counting the lines or, with `countsQuantity`, the sale's quantity, and its item list made whole.
+ExtraStep secondScreenSummary(Place on, Place off, bool countsQuantity);
+
 /// The hours of a number of minutes, as the screen shows them: "(3.75)".
 QString hoursText(const Decimal& minutes);
 

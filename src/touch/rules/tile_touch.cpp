@@ -75,6 +75,7 @@ const QString stopped = "S 此商品目前於%1~%2停賣狀態,請選擇其它�
 const QString zeroReading = "S 讀取重量為0,請重試!";
 const QString timeLimitedSale = "S 此商品為限時促銷";
 const QString notFound = "S 無此貨品,請重新輸入";
+const QString notFoundInEnglish = "S The absence of such goods, please re-enter";
 const QString taxMarksFailed = "S 通道無法建立，請重新進入系統。";
 
 /// A server failure with the message of the query that met it.
@@ -123,7 +124,8 @@ public:
             extras(7);
             sell();
         } else {
-            m_installation.msgbox(notFound);
+            m_installation.msgbox(
+                m_profile.englishNotFound && on({Sysmark::Zero, 97}, '!') ? notFoundInEnglish : notFound);
         }
         totalsAndTax();
         showLine();

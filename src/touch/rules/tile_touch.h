@@ -117,7 +117,8 @@ struct TileProfile {
     std::vector<ExtraStep> extras;
 
     // Where the later classes differ from the first three.
-    bool barcodeLookup = true;                ///< a tile code that is no goods number may be a barcode
+    bool barcodeLookup = true;    ///< a tile code that is no goods number may be a barcode
+    bool englishNotFound = false; ///< goods not found are told in English under the English switch
     Place stockWarningAt{Sysmark::Nine, 397}; ///< "1": a line that leaves too little stock is warned of
     /// When set, a text answer of the scale gives the weight text only with this switch "1" or on the server.
     Place textAnswer;

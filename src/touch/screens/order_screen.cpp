@@ -111,8 +111,10 @@ tsorder::tsorder(const Opening& opening)
         {"稅金", m_tax},      {"應收", m_total},   {"折讓", m_discounts}, {"總數量", m_quantity},
         {"筆數", m_count},    {"點選", m_touched}};
     // A sale of services sold by time shows its minutes and hours.
-    if (m_tileProfile && m_tileProfile->className == "thobjmt")
+    if (m_tileProfile && m_tileProfile->className == "thobjmt") {
         fields.push_back({"時間", m_minutes = box("stextbox9", body)});
+        m_minutes->setMaximumHeight(40);
+    }
     for (size_t i = 0; i < fields.size(); ++i) {
         boxes->addWidget(new QLabel(fields[i].first, body), int(i / 2), int(i % 2) * 2);
         fields[i].second->setMinimumHeight(36);

@@ -408,6 +408,17 @@ TEST_F(TimedTiles, ThePriceFollowsTheCustomersTermsAndTheDisplayItsSwitch)
     ASSERT_EQ(pole.written.size(), 1);
     EXPECT_EQ(pole.written[0], poleBytes(PoleLayout::PriceAndTotal, 20, {"打蠟", 1, 200, 400},
                                          decimalsOf(installation), PriceTotalForm::AsBuilt));
+
+    // The second screen counts the lines.
+    parameters.set(Sysmark::Five, 178, "1");
+    ASSERT_TRUE(touch("thobjmt", "S90"));
+    const dbf::Table summary = dbf::Table::read(display.secondScreen().summaryPath());
+    ASSERT_EQ(summary.count(), 1);
+    EXPECT_EQ(summary.text(0, "scr_line1"), "洗車");
+    EXPECT_EQ(summary.text(0, "scr_line2"), "1 X 300.00=300");
+    EXPECT_EQ(summary.number(0, "ItemCount"), 3);
+    EXPECT_EQ(summary.number(0, "Tamount"), 700);
+    EXPECT_EQ(dbf::Table::read(display.secondScreen().itemsPath()).count(), 3);
 }
 
 struct CompactTiles : TileClasses {
@@ -445,6 +456,16 @@ TEST_F(CompactTiles, GramsBecomeCattiesAndTaelsInEachFormOfTheScalesAnswer)
         EXPECT_EQ(linesOf(host.theSale).join("|"), c.line);
         EXPECT_EQ(messages(), c.line.isEmpty() ? "讀取重量為0,請重試!" : "");
     }
+    // The second screen counts the quantity.
+    parameters.set(Sysmark::Five, 2, "1");
+    host.theSale = {};
+    scale.answers = {dec("1650")};
+    ASSERT_TRUE(touch("mnobjps", "V1"));
+    const dbf::Table summary = dbf::Table::read(display.secondScreen().summaryPath());
+    EXPECT_EQ(summary.text(0, "scr_line2"), "2.7500 X 100.00=275");
+    EXPECT_EQ(summary.number(0, "ItemCount"), 2);
+    EXPECT_EQ(dbf::Table::read(display.secondScreen().itemsPath()).text(0, "rem"), "2斤12兩0");
+
     // A scale in the line's unit: the reading less the tare, and no weight text.
     parameters.set(Sysmark::Zero, 184, "0");
     host.theSale = {};
@@ -497,6 +518,9 @@ TEST_F(CompactTiles, TheTaxFollowsTheSalesMarkAndTheDisplayShowsPriceTotalQuanti
     tileHost.server = true;
     ASSERT_TRUE(touch("mnobjps", "N1"));
     EXPECT_EQ(messages(), "無此貨品,請重新輸入");
+    parameters.set(Sysmark::Zero, 97, "!");
+    ASSERT_TRUE(touch("mnobjps", "N1"));
+    EXPECT_EQ(messages(), "The absence of such goods, please re-enter");
     EXPECT_EQ(host.theSale.lines.size(), 2u);
 }
 
