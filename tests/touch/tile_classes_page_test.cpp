@@ -107,3 +107,42 @@ TEST_F(TileClassesPage, TheTimedTileShowsTheSalesMinutesAndTheCompactTileSellsAt
 
 } // namespace
 } // namespace workshop::touch
+
+namespace workshop::touch {
+namespace {
+
+TEST(TileLooks, TheColouredFixedPictureAndFiguresLooksShowTheirOwnParts)
+{
+    const auto none = [](const QString&) { return false; };
+    const TileProduct blank;
+    const TileProduct priced{"A1", "洗車", {}, 300, 90};
+    const TileProduct free{"A1", "洗車", {}, 0, 0};
+    struct Case {
+        TileLook look;
+        TileProduct product;
+        TileSwitches switches;
+        QString face; // image label priceBackdrop price nameBox figure
+    };
+    const Case cases[] = {
+        {TileLook::Coloured, blank, {false, true}, "001000"},
+        {TileLook::Coloured, priced, {false, false}, "011000"},
+        {TileLook::Coloured, priced, {true, true}, "011110"},
+        {TileLook::FixedPicture, blank, {true, true}, "100000"},
+        {TileLook::FixedPicture, priced, {false, true}, "110100"},
+        {TileLook::FixedPicture, priced, {false, false}, "110000"},
+        {TileLook::Figures, blank, {true, true}, "000000"},
+        {TileLook::Figures, free, {false, false}, "011101"},
+    };
+    for (const Case& c : cases) {
+        const TileFace face = refreshFace(c.look, c.product, c.switches, {}, none);
+        QString shown;
+        for (bool part : {face.image, face.label, face.priceBackdrop, face.price, face.nameBox, face.figure})
+            shown += part ? '1' : '0';
+        EXPECT_EQ(shown, c.face) << int(c.look) << " " << c.product.pgoodno.toStdString();
+    }
+    EXPECT_EQ(lookOf(u"thobjpst"), TileLook::Coloured);
+    EXPECT_EQ(lookOf(u"thobjp"), TileLook::BlankFirst);
+}
+
+} // namespace
+} // namespace workshop::touch

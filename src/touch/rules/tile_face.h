@@ -11,13 +11,23 @@ namespace workshop::touch {
 
 /// How a class of tile refreshes.
 enum class TileLook {
-    Plain,     ///< the blank test comes last and hides everything
-    BlankFirst ///< the blank test comes first; the steps after it may show parts of a blank tile again
+    Plain,        ///< the blank test comes last and hides everything
+    BlankFirst,   ///< the blank test comes first; the steps after it may show parts of a blank tile again
+    Coloured,     ///< a coloured backdrop, no picture: the name, and the price and name boxes
+    FixedPicture, ///< one picture for every product, under the name and the price
+    Figures       ///< the name, a figure of the product (its minutes) and the price; no picture
 };
+
+/// The picture of the fixed-picture look, beside the program's folder.
+inline const QString fixedTilePicture = "../jpg/objps.png";
+
+/// The look of a class of tile.
+TileLook lookOf(QStringView className);
 
 struct TileProduct {
     QString pgoodno, pgoodname, ppath;
     Decimal pprice;
+    Decimal figure; ///< what the figures look shows besides the price: a service's minutes
 };
 
 /// The screen's switches: pictures rather than names, and prices.
@@ -30,7 +40,8 @@ struct TileFace {
     bool image = false, label = false;        ///< the picture, or the name in text mode
     bool priceBackdrop = false, price = true; ///< the price box shows until a refresh hides it
     bool nameBackdrop = false, nameBox = false;
-    QString picture; ///< the file the picture shows; empty for none
+    bool figure = false; ///< the figures look's box of the product's figure
+    QString picture;     ///< the file the picture shows; empty for none
 };
 
 /// The face after a refresh. `previous` is the face before it: with prices shown, a price of 0 leaves the

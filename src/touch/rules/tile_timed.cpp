@@ -59,6 +59,12 @@ ExtraStep secondScreenSummary(Place on, Place off, bool countsQuantity)
             }};
 }
 
+Decimal unitTimeOf(TouchSource& source, const QString& goodno)
+{
+    const std::optional<Row> added = source.first({&ts::goodsadd, {is(ts::goodsadd.goodno, goodno)}});
+    return added ? (*added)[ts::goodsadd.tunitqty] : Decimal();
+}
+
 QString hoursText(const Decimal& minutes)
 {
     return "(" + minutes.dividedBy(60, 2).toString(2) + ")";

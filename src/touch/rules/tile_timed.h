@@ -17,6 +17,9 @@ ExtraStep totalTime();
 /// line, counting the lines or, with `countsQuantity`, the sale's quantity, and its item list made whole.
 ExtraStep secondScreenSummary(Place on, Place off, bool countsQuantity);
 
+/// The minutes of one unit of the goods, which its tile shows; 0 when it has none.
+Decimal unitTimeOf(TouchSource& source, const QString& goodno);
+
 /// The hours of a number of minutes, as the screen shows them: "(3.75)".
 QString hoursText(const Decimal& minutes);
 

@@ -180,7 +180,7 @@ QWidget* tsorder::tilePage(QWidget* parent)
     page->setObjectName("tiles");
     auto* grid = new QGridLayout(page);
     grid->setSpacing(6);
-    const TileLook look = m_tileProfile->className == "thobj" ? TileLook::Plain : TileLook::BlankFirst;
+    const TileLook look = lookOf(m_tileProfile->className);
     for (int i = 0; i < tileColumns * tileRows; ++i) {
         auto* tile = new ProductTile(look, decimalsOf(installation()).price, page);
         tile->setObjectName(QString("thobj%1").arg(i + 1));
@@ -215,6 +215,8 @@ void tsorder::showTiles(int offset)
             const Row& row = rows[int(i)];
             tile->product = {row[st::goods.goodno].trimmed(), row[st::goods.goodname].trimmed(),
                              row[st::goods.photopath].trimmed(), row[st::goods.listprice]};
+            if (lookOf(m_tileProfile->className) == TileLook::Figures)
+                tile->product.figure = unitTimeOf(source, tile->product.pgoodno);
         }
         tile->switches = switches;
         tile->refreshFace();
