@@ -6,6 +6,7 @@
 #include "core/decimal.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -71,10 +72,11 @@ struct SaleLine {
     Decimal beforePromotion; ///< the price that a percentage promotion applies to
     QString tilePrice;       ///< the price that a combination barcode carried, as text; empty for none
     // What the unit, promotion, timed and weighing tiles keep on a line.
-    QString goodno2;    ///< the base goods of which the line's goods are a unit
-    Decimal wtradeqty;  ///< the quantity in base units
-    Decimal tunitqty;   ///< minutes of service in one unit
-    int pairedWith = 0; ///< the key of the line whose pairing promotion brought this one
+    QString goodno2;              ///< the base goods of which the line's goods are a unit
+    Decimal wtradeqty;            ///< the quantity in base units
+    Decimal tunitqty;             ///< minutes of service in one unit
+    int pairedWith = 0;           ///< the key of the line whose pairing promotion brought this one
+    std::array<Decimal, 5> rates; ///< rate1 to rate5: the commission shares of the goods
 
     /// saleprice2 + oaddpri + paddpri.
     void reprice() { saleprice = saleprice2 + oaddpri + paddpri; }

@@ -106,7 +106,7 @@ TileProfile unitTile()
     tile.showsLastLine = true;
     tile.closingHookToo = {};
     tile.extras = {unitChoice({Sysmark::Seven, 66}, {Sysmark::Six, 348}, false), goodsPromotionPrice(),
-                   baseUnits()};
+                   baseUnits(), commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400})};
     return tile;
 }
 
@@ -122,7 +122,7 @@ TileProfile promotionTile()
     tile.serverFullWidthOnPriceDisplay = true;
     tile.closingHookToo = {};
     tile.extras = {unitChoice({Sysmark::Seven, 66}, {Sysmark::Seven, 66}, true), baseUnits(),
-                   pairingPromotion()};
+                   commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400}), pairingPromotion()};
     return tile;
 }
 

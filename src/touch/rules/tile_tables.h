@@ -53,6 +53,11 @@ struct TileGoods : Table {
     Day epdate{this, "epdate"};        ///< its last day
     Number promprice{this, "promprice", 14, 4};
     Number tunitqty{this, "tunitqty", 13, 3}; ///< minutes of service in one unit
+    Number gdrate1{this, "gdrate1", 6, 2};    ///< the five commission shares of a sale
+    Number gdrate2{this, "gdrate2", 6, 2};
+    Number gdrate3{this, "gdrate3", 6, 2};
+    Number gdrate4{this, "gdrate4", 6, 2};
+    Number gdrate5{this, "gdrate5", 6, 2};
     Tag byBase{this, "goodsaddp", {pgoodno}};
     Tag byGoods{this, "goodsaddn", {goodno}};
 

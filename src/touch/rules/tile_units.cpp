@@ -87,4 +87,18 @@ ExtraStep baseUnits()
             }};
 }
 
+ExtraStep commissionShares(Place first, Place second)
+{
+    return {11, [=](TileTouch& t) {
+                SaleLine* line = t.touched ? t.context.touch.host.sale().byKey(t.touched) : nullptr;
+                if (!line || t.accumulated || !t.added || !t.context.parameters.on(first) ||
+                    !t.context.parameters.on(second))
+                    return;
+                const Number* shares[] = {&ts::goodsadd.gdrate1, &ts::goodsadd.gdrate2, &ts::goodsadd.gdrate3,
+                                          &ts::goodsadd.gdrate4, &ts::goodsadd.gdrate5};
+                for (size_t i = 0; i < line->rates.size(); ++i)
+                    line->rates[i] = (*t.added)[*shares[i]];
+            }};
+}
+
 } // namespace workshop::touch

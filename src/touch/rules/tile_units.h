@@ -20,4 +20,8 @@ ExtraStep goodsPromotionPrice();
 /// After the line write: the touched line's base goods, and its quantity in base units.
 ExtraStep baseUnits();
 
+/// After the line write, on a new line when `first` and `second` are both "1": the goods' commission
+/// shares.
+ExtraStep commissionShares(Place first, Place second);
+
 } // namespace workshop::touch

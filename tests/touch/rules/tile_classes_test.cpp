@@ -150,9 +150,14 @@ TEST_F(UnitTiles, TheUnitChosenIsSoldAndItsLineKeepsItsBaseGoodsAndBaseQuantity)
     EXPECT_EQ(host.theSale.current, 1);
     EXPECT_EQ(priceDisplay.written.last(), QByteArray("\x1bQA20.00\r\x1bs1"));
 
-    // Goods without other units open no choice; a choice of no goods sells nothing.
+    // Goods without other units open no choice; a choice of no goods sells nothing. Commission shares
+    // come onto a new line under their two switches.
+    add(ts::goodsadd, {{ts::goodsadd.goodno, "B2"}, {ts::goodsadd.gdrate1, 30}, {ts::goodsadd.gdrate5, 70}});
+    parameters.set(Sysmark::Five, 293, "1");
+    parameters.set(Sysmark::Five, 400, "1");
     ASSERT_TRUE(touch("thobjp", "B2"));
     EXPECT_EQ(tileHost.offered.size(), 3u);
+    EXPECT_EQ(host.theSale.lines[2].rates, (std::array<Decimal, 5>{30, 0, 0, 0, 70}));
     tileHost.units = {"NONE"};
     ASSERT_TRUE(touch("thobjpst", "U1"));
     EXPECT_EQ(messages(), "無此貨品,請重新輸入");
