@@ -91,7 +91,7 @@ TileProfile eitherTile()
     tile.compactPole = true;
     tile.closingHook = {Sysmark::Six, 33};
     tile.closingHookToo = {Sysmark::Zero, 181};
-    tile.englishNotFound = true;
+    tile.speaksEnglish = true;
     return tile;
 }
 
@@ -162,7 +162,7 @@ TileProfile compactTile()
 {
     TileProfile tile;
     tile.className = "mnobjps";
-    tile.englishNotFound = true;
+    tile.speaksEnglish = true;
     tile.stopSale = false;
     tile.rules = PriceRules::ListPrice;
     tile.dealerPrices = {};

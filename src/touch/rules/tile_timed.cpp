@@ -15,7 +15,7 @@ ExtraStep stoppedGoods()
             const std::optional<Row> goods = t.source->first({&st::goods, {is(st::goods.goodno, t.code)}});
             if (goods && (*goods)[st::goods.stopmark] == Decimal(1)) {
                 t.context.touch.installation.msgbox("S 此品項目前停用狀態,請選擇其它品項");
-                t.refused = true;
+                t.stopped = true;
             }
         }};
 }

@@ -75,7 +75,6 @@ const QString stopped = "S 此商品目前於%1~%2停賣狀態,請選擇其它�
 const QString zeroReading = "S 讀取重量為0,請重試!";
 const QString timeLimitedSale = "S 此商品為限時促銷";
 const QString notFound = "S 無此貨品,請重新輸入";
-const QString notFoundInEnglish = "S The absence of such goods, please re-enter";
 const QString taxMarksFailed = "S 通道無法建立，請重新進入系統。";
 
 /// A server failure with the message of the query that met it.
@@ -96,7 +95,7 @@ public:
           m_installation(context.touch.installation), m_host(context.touch.host), m_sale(m_host.sale()),
           m_decimals(decimalsOf(m_installation)), m_touch{context, profile}
     {
-        m_touch.source = &source;
+        m_touch.source = &m_source;
         m_touch.onServer = readsServer(context, profile);
     }
 
@@ -107,7 +106,7 @@ public:
         if (t.code.isEmpty())
             return false;
         extras(2);
-        if (t.refused)
+        if (t.stopped)
             return false;
         t.customer = m_host.boxes().customer.trimmed();
         t.now = m_installation.platform.now();
@@ -124,8 +123,9 @@ public:
             extras(7);
             sell();
         } else {
-            m_installation.msgbox(
-                m_profile.englishNotFound && on({Sysmark::Zero, 97}, '!') ? notFoundInEnglish : notFound);
+            m_installation.msgbox(m_profile.speaksEnglish && m_installation.isEnglish()
+                                      ? QString("S The absence of such goods, please re-enter")
+                                      : notFound);
         }
         totalsAndTax();
         showLine();

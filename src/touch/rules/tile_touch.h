@@ -117,8 +117,8 @@ struct TileProfile {
     std::vector<ExtraStep> extras;
 
     // Where the later classes differ from the first three.
-    bool barcodeLookup = true;    ///< a tile code that is no goods number may be a barcode
-    bool englishNotFound = false; ///< goods not found are told in English under the English switch
+    bool barcodeLookup = true;                ///< a tile code that is no goods number may be a barcode
+    bool speaksEnglish = false;               ///< its messages follow the English switch
     Place stockWarningAt{Sysmark::Nine, 397}; ///< "1": a line that leaves too little stock is warned of
     /// When set, a text answer of the scale gives the weight text only with this switch "1" or on the server.
     Place textAnswer;
@@ -194,7 +194,7 @@ struct TileTouch {
 
     TouchSource* source = nullptr; ///< where this touch reads its goods
     bool onServer = false;         ///< the source is the server's
-    bool refused = false;          ///< set by a step before the sale changes: the touch ends at once
+    bool stopped = false;          ///< an extra step ended the touch; nothing more runs
     bool readsGoods = true;        ///< cleared by a step: the goods are not read and so not found
     Totals totals;                 ///< what the totals step shows; a step after it may change them
 };

@@ -10,8 +10,8 @@ namespace workshop::touch {
 namespace {
 
 /// The unit, promotion, timed-service and compact weighing tiles on the ordering screen.
-struct TileClassesPage : TouchScreenTest {
-    TileClassesPage()
+struct UnitAndWeighingTilesPage : TouchScreenTest {
+    UnitAndWeighingTilesPage()
     {
         settings.set(option::quantityDecimals, 0);
         settings.set(option::priceDecimals, 0);
@@ -70,7 +70,7 @@ struct TileClassesPage : TouchScreenTest {
     }
 };
 
-TEST_F(TileClassesPage, TheUnitAndPromotionTilesAskForTheUnitAndThePairing)
+TEST_F(UnitAndWeighingTilesPage, TheUnitAndPromotionTilesAskForTheUnitAndThePairing)
 {
     setAt(Sysmark::Seven, 66, "1");
     setAt(Sysmark::Nine, 130, "1");
@@ -89,7 +89,7 @@ TEST_F(TileClassesPage, TheUnitAndPromotionTilesAskForTheUnitAndThePairing)
     person.closeAll();
 }
 
-TEST_F(TileClassesPage, TheTimedTileShowsTheSalesMinutesAndTheCompactTileSellsAtTheListPrice)
+TEST_F(UnitAndWeighingTilesPage, TheTimedTileShowsTheSalesMinutesAndTheCompactTileSellsAtTheListPrice)
 {
     person.open("tsorder_thobjmt");
     touchGoods("00S90");

@@ -523,7 +523,7 @@ TEST_F(CompactTiles, TheTaxFollowsTheSalesMarkAndTheDisplayShowsPriceTotalQuanti
     tileHost.server = true;
     ASSERT_TRUE(touch("mnobjps", "N1"));
     EXPECT_EQ(messages(), "無此貨品,請重新輸入");
-    parameters.set(Sysmark::Zero, 97, "!");
+    settings.set(option::english, true);
     ASSERT_TRUE(touch("mnobjps", "N1"));
     EXPECT_EQ(messages(), "The absence of such goods, please re-enter");
     EXPECT_EQ(host.theSale.lines.size(), 2u);
