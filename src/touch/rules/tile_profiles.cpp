@@ -105,8 +105,10 @@ TileProfile unitTile()
     tile.textAnswer = {Sysmark::Zero, 184};
     tile.showsLastLine = true;
     tile.closingHookToo = {};
-    tile.extras = {unitChoice({Sysmark::Seven, 66}, {Sysmark::Six, 348}, false), goodsPromotionPrice(),
-                   baseUnits(), commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400})};
+    // Besides the steps of the local-or-server tile.
+    tile.extras.insert(tile.extras.end(),
+                       {unitChoice({Sysmark::Seven, 66}, {Sysmark::Six, 348}, false), goodsPromotionPrice(),
+                        baseUnits(), commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400})});
     return tile;
 }
 
@@ -121,8 +123,9 @@ TileProfile promotionTile()
     tile.stockWarningAt = {Sysmark::Seven, 310};
     tile.serverFullWidthOnPriceDisplay = true;
     tile.closingHookToo = {};
-    tile.extras = {unitChoice({Sysmark::Seven, 66}, {Sysmark::Seven, 66}, true), baseUnits(),
-                   commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400}), pairingPromotion()};
+    tile.extras.insert(tile.extras.end(),
+                       {unitChoice({Sysmark::Seven, 66}, {Sysmark::Seven, 66}, true), baseUnits(),
+                        commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400}), pairingPromotion()});
     return tile;
 }
 
