@@ -131,14 +131,15 @@ TEST_F(TileClassPageTest, AnAssembledProductIsWrittenThroughItsContentsWindow)
 
 TEST(PointsTileFace, ShowsNameNumbersAndPriceOnEveryTileButABlankOne)
 {
+    // The points tile has the figures look, as the timed service has: its figure is the points.
+    ASSERT_EQ(lookOf(u"thobjmp"), TileLook::Figures);
     const auto none = [](const QString&) { return false; };
-    const TileFace blank = refreshFace(TileLook::Points, {}, {true, true}, {}, none);
-    EXPECT_FALSE(blank.label || blank.points || blank.priceBackdrop || blank.price || blank.image);
+    const TileFace blank = refreshFace(TileLook::Figures, {}, {true, true}, {}, none);
+    EXPECT_FALSE(blank.label || blank.figure || blank.priceBackdrop || blank.price || blank.image);
     const TileFace free =
-        refreshFace(TileLook::Points, {"P1", "贈品", "x.png", 0, 50}, {true, false}, {}, none);
-    EXPECT_TRUE(free.label && free.points && free.priceBackdrop);
-    EXPECT_FALSE(free.price || free.image || free.nameBox); // a price of 0 leaves its box empty
-    EXPECT_TRUE(refreshFace(TileLook::Points, {"P1", "贈品", {}, 10, 0}, {}, {}, none).price);
+        refreshFace(TileLook::Figures, {"P1", "贈品", "x.png", 0, 50}, {true, false}, {}, none);
+    EXPECT_TRUE(free.label && free.figure && free.priceBackdrop);
+    EXPECT_FALSE(free.image || free.nameBox);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "schema/trade/customers.h"
 #include "touch/rules/flavour_touch.h"
 #include "touch/rules/scale.h"
+#include "touch/rules/tile_promotion.h"
 #include "touch/rules/touch_options.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
@@ -164,8 +165,7 @@ bool touchItem(TouchContext& context, const ItemButton& button)
             added.push_back(key);
 
             if (!onServer && settings[option::itemPairing]) {
-                std::vector<Match> whose{is(ts::promo.tsmno, m), is(ts::promo.pkno, k),
-                                         is(ts::promo.promtype, 2)};
+                std::vector<Match> whose{is(ts::promo.tsmno, m), is(ts::promo.pkno, k)};
                 const QString kindOfService = sale.header.sendtype.trimmed();
                 if (kindOfService == "內用")
                     whose.push_back(is(ts::promo.forhere, 1));
@@ -173,24 +173,9 @@ bool touchItem(TouchContext& context, const ItemButton& button)
                     whose.push_back(is(ts::promo.togo, 1));
                 else if (kindOfService == "外送")
                     whose.push_back(is(ts::promo.delivery, 1));
-                RowSet candidates = source.rows(
-                    {&ts::promo,
-                     whose,
-                     {Order(ts::promo.pedate), Order(ts::promo.pbtime), Order(ts::promo.promtype)}});
-                candidates.removeIf([&](const Row& row) {
-                    const QString time = sale.header.tradetime;
-                    return !(row[ts::promo.pbdate] <= sale.header.tradedate &&
-                             sale.header.tradedate <= row[ts::promo.pedate] &&
-                             row[ts::promo.pbtime] <= time && time <= row[ts::promo.petime]);
-                });
-                std::vector<QString> numbers;
-                for (const Row& row : candidates)
-                    numbers.push_back(row[ts::promo.promono]);
-                const QString chosen =
-                    candidates.isEmpty() ? QString() : host.choosePairing(numbers).trimmed();
-                for (const Row& row : candidates) {
-                    if (chosen.isEmpty() || row[ts::promo.promono].trimmed() != chosen)
-                        continue;
+                if (const std::optional<Row> chosen =
+                        choosePairing(host, pairingCandidates(source, whose, sale.header))) {
+                    const Row& row = *chosen;
                     const QString pairedMenu = row[ts::promo.mtsmno].trimmed();
                     const int pairedKey = row[ts::promo.mpkno].toInt();
                     const std::optional<Row> paired = source.first(
@@ -228,7 +213,6 @@ bool touchItem(TouchContext& context, const ItemButton& button)
                         discount.mkdname = "單折";
                         sale.lines.push_back(discount);
                     }
-                    break;
                 }
             }
             Decimal number = sale.nextLineNumber();

@@ -6,6 +6,7 @@
 #include "core/decimal.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct SaleHeader {
     QString curtype;  ///< the currency; blank for NTD
     Decimal exrate;   ///< home units for one unit of the currency; 0 counts as 1
     int recptype = 1; ///< the receipt type; only 1 is charged tax on a taxable sale
+    int taxmark = 0;  ///< 1: tax is added to the compact screen's sale
 };
 
 struct SaleLine {
@@ -75,12 +77,17 @@ struct SaleLine {
     QString tilePrice;       ///< the price that a combination barcode carried, as text; empty for none
     Decimal oprice, oamount; ///< the unit price and the amount in the sale's currency
     Decimal pointqty;        ///< points per unit: earned above 0, paid below
-    QString goodno2;         ///< the parent goods
     QString pklist1, pklist2,
         pklist3;       ///< a process product's chosen step keys, each ended by ",", and two more lists
     Decimal rentqty;   ///< on a rental document: the quantity rented
     QString unitp;     ///< on a rental document: the unit the rental price counts
     int peopleqty = 0; ///< the people a line is for
+    // What the unit, promotion, timed and weighing tiles keep on a line.
+    QString goodno2;              ///< the base goods of which the line's goods are a unit
+    Decimal wtradeqty;            ///< the quantity in base units
+    Decimal tunitqty;             ///< minutes of service in one unit
+    int pairedWith = 0;           ///< the key of the line whose pairing promotion brought this one
+    std::array<Decimal, 5> rates; ///< rate1 to rate5: the commission shares of the goods
 
     /// saleprice2 + oaddpri + paddpri.
     void reprice() { saleprice = saleprice2 + oaddpri + paddpri; }
@@ -106,6 +113,7 @@ struct Totals {
     Decimal tax;
     Decimal quantity;
     int lines = 0;
+    std::optional<Decimal> minutes; ///< the service time of the sale, where its lines are sold by time
     Decimal total() const { return amount + tax; }
 };
 

@@ -1,11 +1,16 @@
 // The classes of product tile, one row each: which steps of the touch run and where each reads its switches.
 #include "touch/rules/tile_touch.h"
 
+#include "common/installation.h"
 #include "touch/rules/tile_assembly.h"
+#include "touch/rules/tile_compact.h"
 #include "touch/rules/tile_points.h"
 #include "touch/rules/tile_process.h"
+#include "touch/rules/tile_promotion.h"
 #include "touch/rules/tile_rental.h"
 #include "touch/rules/tile_tax.h"
+#include "touch/rules/tile_timed.h"
+#include "touch/rules/tile_units.h"
 
 namespace workshop::touch {
 
@@ -98,14 +103,107 @@ TileProfile eitherTile()
     return tile;
 }
 
+// The unit, promotion, timed-service and compact weighing tiles.
+
+/// The local-or-server tile that offers the goods' other units and keeps the base quantity of its lines.
+TileProfile unitTile()
+{
+    TileProfile tile = eitherTile();
+    tile.className = "thobjp";
+    tile.textAnswer = {Sysmark::Zero, 184};
+    tile.showsLastLine = true;
+    tile.closingHookToo = {};
+    // Besides the steps of the local-or-server tile.
+    tile.extras.insert(tile.extras.end(),
+                       {unitChoice({Sysmark::Seven, 66}, {Sysmark::Six, 348}, false), goodsPromotionPrice(),
+                        baseUnits(), commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400})});
+    return tile;
+}
+
+/// The local-or-server tile with the unit choice, a stock warning and the pairing promotion.
+TileProfile promotionTile()
+{
+    TileProfile tile = eitherTile();
+    tile.className = "thobjpst";
+    tile.textWeight = false;
+    tile.textAnswer = {Sysmark::Zero, 184};
+    tile.stockWarning = true;
+    tile.stockWarningAt = {Sysmark::Seven, 310};
+    tile.serverFullWidthOnPriceDisplay = true;
+    tile.closingHookToo = {};
+    tile.extras.insert(tile.extras.end(),
+                       {unitChoice({Sysmark::Seven, 66}, {Sysmark::Seven, 66}, true), baseUnits(),
+                        commissionShares({Sysmark::Five, 293}, {Sysmark::Five, 400}), pairingPromotion()});
+    return tile;
+}
+
+/// Services sold by time: one new line of one unit a touch, and the sale's total minutes.
+TileProfile timedTile()
+{
+    TileProfile tile;
+    tile.className = "thobjmt";
+    tile.store = TileStore::ByHost;
+    tile.stopSale = false;
+    tile.barcodeLookup = false;
+    tile.rules = PriceRules::Four;
+    tile.dealerLevels = 5;
+    tile.priceRule = {Sysmark::Four, 385};
+    tile.movingCost = {Sysmark::Two, 267};
+    tile.standardCostValue = '1';
+    tile.dealerPrices = {};
+    tile.accumulates = false;
+    tile.weighs = false;
+    tile.stockWarning = false;
+    tile.lineHook = false;
+    tile.explodes = false;
+    tile.priceFloor = false;
+    tile.saleTaxRate = false;
+    tile.plainTaxAtSaleRate = true;
+    tile.writesTaxAmounts = false;
+    tile.poleShown = [](const TileParameters& parameters) { return parameters.on({Sysmark::Four, 67}); };
+    tile.compactPole = true;
+    tile.compactLayout = {Sysmark::Four, 70};
+    tile.extras = {stoppedGoods(), unitTime(), totalTime(),
+                   secondScreenSummary({Sysmark::Five, 178}, {Sysmark::Five, 179}, false)};
+    return tile;
+}
+
+/// The compact screen's tile: list prices from the local tables, weighed goods in catties and taels.
+TileProfile compactTile()
+{
+    TileProfile tile;
+    tile.className = "mnobjps";
+    tile.speaksEnglish = true;
+    tile.stopSale = false;
+    tile.rules = PriceRules::ListPrice;
+    tile.dealerPrices = {};
+    tile.movingCost = {};
+    tile.standardCostValue = QChar(); // always the cost
+    tile.accumulates = false;
+    tile.tareOnGoods = true;
+    tile.stockWarning = false;
+    tile.lineHook = false;
+    tile.explodes = false;
+    tile.priceFloor = false;
+    tile.reading = [](const TileTouch& t, const ScaleAnswer& answer, const Decimal& tare) {
+        return compactReading(answer, tare, t.context.parameters.on(compactGrams),
+                              decimalsOf(t.context.touch.installation).quantity);
+    };
+    tile.extras = {localGoodsOnly(), baseUnits(), taxByMark(), compactPriceDisplay(),
+                   secondScreenSummary({Sysmark::Five, 2}, {Sysmark::Five, 3}, true)};
+    return tile;
+}
+
 } // namespace
 
 const std::vector<TileProfile>& tileProfiles()
 {
     static const std::vector<TileProfile> profiles = [] {
         std::vector<TileProfile> all{baseTile(), serverTile(), eitherTile()};
-        // The tax, process, rental and points tiles.
-        for (TileProfile tile : {taxTile(), processTile(), rentalTile(), pointsTile()})
+        // The unit, promotion, timed-service and compact weighing tiles; the tax, process, rental and points
+        // tiles.
+        for (TileProfile tile : {unitTile(), promotionTile(), timedTile(), compactTile(), taxTile(),
+                                 processTile(), rentalTile(), pointsTile()})
             all.push_back(std::move(tile));
         return all;
     }();

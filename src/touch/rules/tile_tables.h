@@ -52,12 +52,24 @@ struct TileGoods : Table {
     Number pointtype{this, "pointtype", 1}; ///< 1 no points, 2 points earned, 3 points paid
     Number pointqty{this, "pointqty", 10, 2};
     Number repeat{this, "repeat", 1};     ///< 1: a customer buys it once a day
-    Code pgoodno{this, "pgoodno", 20};    ///< the parent goods
     Code ctmno{this, "ctmno", 10};        ///< the member who has the lent item
     Code btradeno{this, "btradeno", 14};  ///< the loan
     Day bedate{this, "bedate"};           ///< the day the lent item is due back
     Number bommark{this, "bommark", 1};   ///< 1: assembled from contents that a window chooses
     Number peoplemk{this, "peoplemk", 1}; ///< 1: a sale asks for the number of people
+    // Units, promotion periods and service times.
+    Code pgoodno{this, "pgoodno", 20}; ///< the base goods of which these goods are a unit
+    Number pqty{this, "pqty", 13, 3};  ///< base units in one of these; 0 counts as 1
+    Day bpdate{this, "bpdate"};        ///< the first day of the goods' promotion
+    Day epdate{this, "epdate"};        ///< its last day
+    Number promprice{this, "promprice", 14, 4};
+    Number tunitqty{this, "tunitqty", 13, 3}; ///< minutes of service in one unit
+    Number gdrate1{this, "gdrate1", 6, 2};    ///< the five commission shares of a sale
+    Number gdrate2{this, "gdrate2", 6, 2};
+    Number gdrate3{this, "gdrate3", 6, 2};
+    Number gdrate4{this, "gdrate4", 6, 2};
+    Number gdrate5{this, "gdrate5", 6, 2};
+    Tag byBase{this, "goodsaddp", {pgoodno}};
     Tag byGoods{this, "goodsaddn", {goodno}};
 
     const Number& maxqty(int band) const;

@@ -58,6 +58,19 @@ Decimal bandPrice(const std::vector<std::pair<Decimal, Decimal>>& bands, const D
 
 namespace {
 
+bool readsServer(const TileContext& context, const TileProfile& profile)
+{
+    switch (profile.store) {
+    case TileStore::Local:
+        return false;
+    case TileStore::Server:
+        return context.server;
+    case TileStore::ByHost:
+        return context.server && context.tileHost.serverMode();
+    }
+    return false;
+}
+
 const QString stopped = "S 此商品目前於%1~%2停賣狀態,請選擇其它商品";
 const QString zeroReading = "S 讀取重量為0,請重試!";
 const QString timeLimitedSale = "S 此商品為限時促銷";
@@ -84,6 +97,7 @@ public:
     {
         m_touch.decimals = m_decimals;
         m_touch.source = &m_source;
+        m_touch.onServer = readsServer(context, profile);
     }
 
     bool run(const QString& code)
@@ -91,6 +105,9 @@ public:
         TileTouch& t = m_touch;
         t.code = code.trimmed();
         if (t.code.isEmpty())
+            return false;
+        extras(2);
+        if (t.stopped)
             return false;
         t.customer = m_host.boxes().customer.trimmed();
         t.now = m_installation.platform.now();
@@ -209,7 +226,8 @@ private:
         }
         if (!t.barcodeCut)
             t.goodno = m_profile.barcodeLookup ? resolve(t.code).value_or(t.code) : t.code;
-        t.goods = goodsRow(t.goodno);
+        extras(5);
+        t.goods = t.readsGoods ? goodsRow(t.goodno) : std::nullopt;
         if (t.goods)
             t.added = addedRow(t.goodno);
     }
@@ -310,7 +328,7 @@ private:
                 okind == kind::cancelled || okind == kind::discount ||
                 (okind == kind::promotion && line.gnote15.trimmed() == "Y"))
                 continue;
-            if (line.tilePrice != tilePrice())
+            if (line.tilePrice != tilePrice() || line.pairedWith != 0)
                 continue;
             return &line;
         }
@@ -336,13 +354,24 @@ private:
             reading = weightOf(answer);
         }
         const Decimal tare = m_profile.tareOnGoods ? goods(st::goods.gw) : added(ts::goodsadd.wgw);
+        if (m_profile.reading && !reading.isZero()) {
+            WeightReading sold = m_profile.reading(m_touch, answer, tare);
+            if (sold.quantity <= 0) {
+                m_installation.msgbox(zeroReading);
+                return Decimal();
+            }
+            m_touch.weightText = sold.weightText;
+            return sold.quantity;
+        }
         const Decimal quantity = reading - tare;
         // A reading at or below the tare weighs nothing.
         if (reading.isZero() || quantity <= 0) {
             m_installation.msgbox(zeroReading);
             return Decimal();
         }
-        if (const QString* text = std::get_if<QString>(&answer)) {
+        const bool textCounts =
+            m_profile.textAnswer.position == 0 || on(m_profile.textAnswer) || m_touch.onServer;
+        if (const QString* text = std::get_if<QString>(&answer); text && textCounts) {
             const QStringList parts = text->section(',', 1).split('.');
             const QString catties = parts.value(0).trimmed(), taels = parts.value(1).trimmed();
             const QString rest = parts.value(2).trimmed();
@@ -354,7 +383,7 @@ private:
 
     void stockWarning(const SaleLine& line)
     {
-        if (!m_profile.stockWarning || !on({Sysmark::Nine, 397}))
+        if (!m_profile.stockWarning || !on(m_profile.stockWarningAt))
             return;
         const Decimal left = goods(st::goods.quantity) - line.tradeqty;
         if (left < goods(st::goods.safeqty))
@@ -675,7 +704,9 @@ private:
         }
         const HostBoxes boxes = m_host.boxes();
         if (chargesTax(boxes.invoiceKind)) {
-            const Decimal rate = byGoods && m_profile.saleTaxRate ? m_sale.header.taxrate : Decimal(5);
+            const Decimal rate = (byGoods && m_profile.saleTaxRate) || m_profile.plainTaxAtSaleRate
+                                     ? m_sale.header.taxrate
+                                     : Decimal(5);
             const Decimal base = byGoods ? taxable - zeroRate : totals.amount;
             totals.tax = base.percent(rate).rounded(m_decimals.amount);
         } else {
@@ -697,7 +728,8 @@ private:
 
     void showLine()
     {
-        int shown = m_touch.touched ? m_sale.indexOfKey(m_touch.touched) : int(m_sale.lines.size()) - 1;
+        int shown = m_touch.touched && !m_profile.showsLastLine ? m_sale.indexOfKey(m_touch.touched)
+                                                                : int(m_sale.lines.size()) - 1;
         m_sale.current = shown;
         m_host.handFocusBack();
         if (shown < 0)
@@ -707,6 +739,7 @@ private:
         const QString name = named ? (*named)[st::goods.goodname].trimmed() : line.goodname2;
         m_host.showTouched(big5::left(name, 12), quantityOf(line));
         customerDisplay(line, name);
+        extras(23);
     }
 
     void customerDisplay(const SaleLine& line, const QString& name)
@@ -756,7 +789,11 @@ private:
         CustomerDisplay& display = m_context.touch.display;
         const QChar layout = m_parameters().flag(m_profile.compactLayout);
         if (layout == '0') {
-            display.showOnPole(poleBytes(PoleLayout::FullWidth, 30, text, m_decimals));
+            const QByteArray bytes = poleBytes(PoleLayout::FullWidth, 30, text, m_decimals);
+            if (m_profile.serverFullWidthOnPriceDisplay && m_touch.onServer)
+                display.showOnPriceDisplay(bytes);
+            else
+                display.showOnPole(bytes);
         } else if (layout == '1' || m_profile.compactOthersPriceTotal) {
             display.showOnPole(
                 poleBytes(PoleLayout::PriceAndTotal, 20, text, m_decimals,
@@ -789,16 +826,7 @@ private:
 
 TouchSource& sourceFor(TileContext& context, const TileProfile& profile)
 {
-    TouchSource* server = context.server;
-    switch (profile.store) {
-    case TileStore::Local:
-        return context.touch.source;
-    case TileStore::Server:
-        return server ? *server : context.touch.source;
-    case TileStore::ByHost:
-        return server && context.tileHost.serverMode() ? *server : context.touch.source;
-    }
-    return context.touch.source;
+    return readsServer(context, profile) ? *context.server : context.touch.source;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "common/option.h"
 #include "store/row.h"
+#include "touch/rules/scale.h"
 #include "touch/rules/touch_host.h"
 
 #include <QDateTime>
@@ -62,6 +63,12 @@ struct TileTouch;
 struct ExtraStep {
     int after = 0;
     std::function<void(TileTouch&)> run;
+};
+
+/// What a reading of the scale sells: the quantity, and the weight text of the line's remark.
+struct WeightReading {
+    Decimal quantity;
+    QString weightText;
 };
 
 struct TileProfile {
@@ -130,11 +137,28 @@ struct TileProfile {
     /// Writes a new line in place of the common line write, which then ends the sale of the goods; true when
     /// it did. The line key is the touch's to raise.
     std::function<bool(TileTouch&)> writesInstead;
+    Place stockWarningAt{Sysmark::Nine, 397}; ///< "1": a line that leaves too little stock is warned of
+    /// When set, a text answer of the scale gives the weight text only with this switch "1" or on the server.
+    Place textAnswer;
+    bool showsLastLine = false; ///< the line display shows the last line, not the touched one
+    /// On the server the compact pole display's full-width lines go to the price display's port.
+    bool serverFullWidthOnPriceDisplay = false;
+    bool plainTaxAtSaleRate = false; ///< a three-part invoice is taxed at the sale's rate
+    /// Turns a reading into what it sells; by default the reading less the tare, with the text's weight.
+    std::function<WeightReading(const TileTouch&, const ScaleAnswer&, const Decimal& tare)> reading;
 };
 
 /// The profile of a class of tile by its name; null for a name that no class has.
 const TileProfile* tileProfile(QStringView className);
 const std::vector<TileProfile>& tileProfiles();
+
+/// One unit in which goods are sold: the goods itself or a goods that holds `pqty` of it.
+struct TileUnit {
+    QString goodno, goodname, unit;
+    QString pgoodno; ///< the base goods
+    Decimal pqty;    ///< base units in one of these; never 0
+    QString ounit;   ///< the unit of the goods touched
+};
 
 /// What the screen offers a tile beyond the goods button's host.
 struct ProcessSelection;
@@ -160,6 +184,12 @@ public:
     virtual int countPeople() { return 0; }
     /// The total in the sale's currency, and its text.
     virtual void showForeignTotal(const Decimal& /*total*/, const QString& /*text*/) {}
+    /// The goods number of the unit that the person chooses among the goods' units; the number offered
+    /// when the person leaves without choosing.
+    virtual QString chooseUnit(const QString& goodno, const std::vector<TileUnit>& /*units*/)
+    {
+        return goodno;
+    }
 };
 
 struct TileContext {
@@ -192,11 +222,13 @@ struct TileTouch {
     bool timeLimited = false;
     QDateTime now;
 
-    TouchSource* source = nullptr; ///< where this touch reads
+    TouchSource* source = nullptr; ///< where this touch reads its goods
+    bool onServer = false;         ///< the source is the server's
     bool stopped = false;          ///< an extra step ended the touch; nothing more runs
     bool noClosingHook = false;    ///< an extra step keeps the closing hook from running
+    bool readsGoods = true;        ///< cleared by a step: the goods are not read and so not found
     Decimals decimals;
-    Totals totals; ///< what the boxes show; the steps after 21 may change it
+    Totals totals; ///< what the totals step shows; the steps after it may change them
 };
 
 /// Sells the tile's product. False when the touch stopped before it changed the sale or when a server

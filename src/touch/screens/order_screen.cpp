@@ -6,11 +6,13 @@
 #include "touch/rules/goods_touch.h"
 #include "touch/rules/item_touch.h"
 #include "touch/rules/tile_tables.h"
+#include "touch/rules/tile_timed.h"
 #include "touch/rules/touch_source.h"
 #include "touch/rules/touch_tables.h"
 #include "touch/screens/button_strip.h"
 #include "touch/screens/product_tile.h"
 #include "touch/screens/tile_dialogs.h"
+#include "touch/screens/tile_units.h"
 #include "touch/screens/touch_dialogs.h"
 
 #include <QComboBox>
@@ -104,10 +106,17 @@ tsorder::tsorder(const Opening& opening)
     m_quantity = box("stextbox5", body);
     m_count = box("stextbox8", body);
     m_touched = box("stextbox1", body);
-    const std::vector<std::pair<QString, QWidget*>> fields{
+    if (const qsizetype at = opening.value.indexOf("TILES "); at >= 0)
+        m_tileProfile = tileProfile(opening.value.mid(at + 6).section(' ', 0, 0));
+    std::vector<std::pair<QString, QWidget*>> fields{
         {"客戶", m_customer}, {"發票", m_invoice}, {"稅額", m_typedTax},  {"金額", m_amount},
         {"稅金", m_tax},      {"應收", m_total},   {"折讓", m_discounts}, {"總數量", m_quantity},
         {"筆數", m_count},    {"點選", m_touched}};
+    // A sale of services sold by time shows its minutes and hours.
+    if (m_tileProfile && m_tileProfile->className == "thobjmt") {
+        fields.push_back({"時間", m_minutes = box("stextbox9", body)});
+        m_minutes->setMaximumHeight(40);
+    }
     for (size_t i = 0; i < fields.size(); ++i) {
         boxes->addWidget(new QLabel(fields[i].first, body), int(i / 2), int(i % 2) * 2);
         fields[i].second->setMinimumHeight(36);
@@ -134,8 +143,6 @@ tsorder::tsorder(const Opening& opening)
     right->addWidget(m_menus = strip(5, "mnubtn", 4, [this](int i) { chooseMenu(i); }));
     right->addWidget(m_categories = strip(7, "kbtn", 3, [this](int i) { chooseCategory(i); }));
     right->addWidget(m_goods = strip(13, "gbtn", 3, [this](int i) { touchGoodsButton(i); }));
-    if (const qsizetype at = opening.value.indexOf("TILES "); at >= 0)
-        m_tileProfile = tileProfile(opening.value.mid(at + 6).section(' ', 0, 0));
     if (m_tileProfile) {
         m_menus->hide();
         m_categories->hide();
@@ -175,12 +182,9 @@ QWidget* tsorder::tilePage(QWidget* parent)
     page->setObjectName("tiles");
     auto* grid = new QGridLayout(page);
     grid->setSpacing(6);
-    const TileLook look = m_tileProfile->className == "thobj"     ? TileLook::Plain
-                          : m_tileProfile->className == "thobjmp" ? TileLook::Points
-                                                                  : TileLook::BlankFirst;
+    const TileLook look = lookOf(m_tileProfile->className);
     for (int i = 0; i < tileColumns * tileRows; ++i) {
-        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page,
-                                     decimalsOf(installation()).quantity);
+        auto* tile = new ProductTile(look, decimalsOf(installation()).price, page);
         tile->setObjectName(QString("thobj%1").arg(i + 1));
         tile->touched = [this, i] { guard([this, i] { touchProductTile(i); }); };
         grid->addWidget(tile, i / tileColumns, i % tileColumns);
@@ -221,10 +225,17 @@ void tsorder::showTiles(int offset)
             const Row& row = rows[int(i)];
             tile->product = {row[st::goods.goodno].trimmed(), row[st::goods.goodname].trimmed(),
                              row[st::goods.photopath].trimmed(), row[st::goods.listprice]};
-            if (m_tileProfile->className == "thobjmp")
+            // The figure beside the price: a points tile's points, a timed service's minutes.
+            if (m_tileProfile->className == "thobjmp") {
                 if (const std::optional<Row> added =
                         source.first({&ts::goodsadd, {is(ts::goodsadd.goodno, tile->product.pgoodno)}}))
-                    tile->product.ppoint = (*added)[ts::goodsadd.pointqty];
+                    tile->product.figure = (*added)[ts::goodsadd.pointqty];
+                tile->product.figureUnit = "點";
+                tile->product.figureDecimals = decimalsOf(installation()).quantity;
+            } else if (lookOf(m_tileProfile->className) == TileLook::Figures) {
+                tile->product.figure = unitTimeOf(source, tile->product.pgoodno);
+                tile->product.figureUnit = "分";
+            }
         }
         tile->switches = switches;
         tile->refreshFace();
@@ -376,6 +387,8 @@ void tsorder::showTotals(const Totals& totals)
     m_discounts->setText(totals.discounts.toString(decimals.amount));
     m_quantity->setText(totals.quantity.toString(decimals.quantity));
     m_count->setText(QString::number(totals.lines));
+    if (m_minutes && totals.minutes)
+        m_minutes->setText(totals.minutes->toString(decimals.quantity) + " " + hoursText(*totals.minutes));
 }
 
 void tsorder::showTouched(const QString& name, const Decimal&)
@@ -459,6 +472,11 @@ std::optional<SizeFlavourAnswer> tsorder::chooseFlavourSet(const EntryKey&, cons
 QString tsorder::choosePairing(const std::vector<QString>& promonos)
 {
     return askPairing(promonos, this);
+}
+
+QString tsorder::chooseUnit(const QString& goodno, const std::vector<TileUnit>& units)
+{
+    return askUnit(goodno, units, this);
 }
 
 Scale* tsorder::scale()

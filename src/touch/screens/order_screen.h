@@ -55,6 +55,7 @@ public:
     bool chooseAssembly(AssemblyRequest& request) override;
     int countPeople() override;
     void showForeignTotal(const Decimal& total, const QString& text) override;
+    QString chooseUnit(const QString& goodno, const std::vector<TileUnit>& units) override;
 
 private:
     ButtonStrip* strip(int buttons, const QString& prefix, int columns, std::function<void(int)> touched);
@@ -101,6 +102,7 @@ private:
     QComboBox* m_invoice;
     QLineEdit* m_typedTax;
     QLabel *m_amount, *m_tax, *m_total, *m_discounts, *m_quantity, *m_count, *m_touched;
+    QLabel* m_minutes = nullptr; ///< the sale's service time, on the timed tiles' screen
 };
 
 } // namespace workshop::touch

@@ -6,8 +6,8 @@
 
 namespace workshop::touch {
 
-ProductTile::ProductTile(TileLook look, int priceDecimals, QWidget* parent, int quantityDecimals)
-    : QWidget(parent), m_look(look), m_priceDecimals(priceDecimals), m_quantityDecimals(quantityDecimals)
+ProductTile::ProductTile(TileLook look, int priceDecimals, QWidget* parent)
+    : QWidget(parent), m_look(look), m_priceDecimals(priceDecimals)
 {
     setMinimumSize(150, 110);
     setAttribute(Qt::WA_Hover);
@@ -29,7 +29,8 @@ void ProductTile::paintEvent(QPaintEvent*)
     const QRectF area = QRectF(rect()).adjusted(3, 3, -3, -3);
     const bool blank = product.pgoodno.trimmed().isEmpty();
     painter.setPen(QPen(QColor(blank ? 0xc8c8c8 : 0x2f5d8a), 2));
-    painter.setBrush(QColor(blank ? 0xf2f2f2 : 0xeaf2fb));
+    const QColor backdrop = m_look == TileLook::Coloured ? QColor(184, 225, 245) : QColor(0xeaf2fb);
+    painter.setBrush(blank ? QColor(0xf2f2f2) : backdrop);
     painter.drawRoundedRect(area, 8, 8);
 
     const qreal priceHeight = area.height() * 0.3;
@@ -42,7 +43,8 @@ void ProductTile::paintEvent(QPaintEvent*)
         QRectF picture = body;
         if (m_face.nameBox)
             picture.setBottom(picture.bottom() - 30);
-        painter.drawPixmap(picture, QPixmap(m_face.picture), QRectF());
+        if (const QPixmap pixmap(m_face.picture); !pixmap.isNull())
+            painter.drawPixmap(picture, pixmap, QRectF());
     }
     QFont font = painter.font();
     font.setPixelSize(22);
@@ -67,16 +69,16 @@ void ProductTile::paintEvent(QPaintEvent*)
             painter.setBrush(QColor(0xfff3c4));
             painter.drawRoundedRect(price, 5, 5);
         }
-        if (m_face.points && !product.ppoint.isZero()) {
-            font.setPixelSize(18);
-            painter.setFont(font);
+        font.setPixelSize(20);
+        painter.setFont(font);
+        if (m_face.figure && !product.figure.isZero()) {
             painter.setPen(QColor(0x2f5d8a));
-            painter.drawText(price.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             product.ppoint.toString(m_quantityDecimals) + " 點");
+            painter.drawText(price.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             product.figure.rounded(product.figureDecimals).toString(product.figureDecimals) +
+                                 " " + product.figureUnit);
         }
-        if (m_face.price) {
-            font.setPixelSize(20);
-            painter.setFont(font);
+        // The figures look leaves a price of 0 empty.
+        if (m_face.price && !(m_look == TileLook::Figures && product.pprice.isZero())) {
             painter.setPen(QColor(0xa0340f));
             painter.drawText(price.adjusted(4, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
                              product.pprice.toString(m_priceDecimals));

@@ -11,7 +11,7 @@ namespace workshop::touch {
 
 class ProductTile : public QWidget {
 public:
-    ProductTile(TileLook look, int priceDecimals, QWidget* parent = nullptr, int quantityDecimals = 0);
+    ProductTile(TileLook look, int priceDecimals, QWidget* parent = nullptr);
 
     TileProduct product;
     TileSwitches switches;
@@ -27,7 +27,6 @@ protected:
 private:
     TileLook m_look;
     int m_priceDecimals;
-    int m_quantityDecimals;
     TileFace m_face;
 };
 
