@@ -88,6 +88,40 @@ TEST_F(LedgerScreens, TheNumberFollowsTheDateAndAMainAccountIsTypedByItsDigits)
     EXPECT_EQ(stored(acitem.memo), (std::vector<QString>{"收現", ""}));
 }
 
+TEST_F(LedgerScreens, TheMainMemoIsWrittenBesideTheFirstLine)
+{
+    installation.settings.set(option::mainMemo, MainMemo::FirstLineWhenBlank);
+    person.open("acc").press("新增");
+    person.addLine({{"科目代號", "1101-000"}, {"摘     要     說     明", "收現"}, {"借 方 金 額", "50"}});
+    person.addLine({{"科目代號", "4101-000"}, {"摘     要     說     明", "維修"}, {"貸 方 金 額", "50"}});
+    person.click("主要摘要");
+    EXPECT_EQ(person.grid("項次").currentRow(), 0);
+    EXPECT_EQ(person.text("主要摘要"), "收現");
+    // A memo typed stays.
+    person.enter("主要摘要", "三月維修").click("借方總計").click("主要摘要");
+    EXPECT_EQ(person.text("主要摘要"), "三月維修");
+    prompter.answer("是否繼續", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(stored(acc.memo), std::vector<QString>{"三月維修"});
+}
+
+TEST_F(LedgerScreens, TheContinuousLedgerSaysWhichAccountItIsAtAndTheSummaryLevelPicksSummaryAccounts)
+{
+    add(items, {{items.itemno, "1101-001"}, {items.itemname, "零用金"}, {items.kindno, "11"}});
+    person.open("pditem1").enter("科目代號 從", "1101-000").enter("科目代號 從至", "4101-000");
+    printed();
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(),
+                HasSubstr("目前正在整理第    1筆／共    3筆|目前正在整理第    2筆／共    3筆|"
+                          "目前正在整理第    3筆／共    3筆"));
+    // Each level has its own range; the summary one lists summary accounts only.
+    person.closeAll().open("pditem1").enter("科目型態", "總科目").key(Qt::Key_F2);
+    EXPECT_EQ(person.top(), "seekitem1");
+    person.key(Qt::Key_Escape).closeAll().open("pditem").enter("科目型態", "總科目");
+    person.key(Qt::Key_Return).key(Qt::Key_Return).key(Qt::Key_F2);
+    EXPECT_EQ(person.top(), "seekitem1");
+    EXPECT_EQ(person.column("科目代號"), (QStringList{"1101-000", "4101-000"}));
+}
+
 TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
 {
     person.open("items");

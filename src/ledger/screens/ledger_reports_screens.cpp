@@ -36,9 +36,13 @@ Input levelBox(OneOf<Level>& level, const QString& caption = "科目型態")
     return field(level, caption).options({"細科目", "總科目"});
 }
 
-Input accountRange(Range<QString>& codes, const QString& window = "seekitem")
+Input accountRange(Range<QString>& codes, const QString& window = "seekitem", const Predicate& shown = {})
 {
-    return range(codes, "科目代號 從", window, items.itemno);
+    return range(codes, "科目代號 從", [&](Input& box) {
+        box.like(items.itemno).lookup(window, items.itemno).bare();
+        if (shown)
+            box.shownWhen(shown);
+    });
 }
 
 /// Under the periodic method, the inventory values that the run will take, as far as they are recorded.
@@ -117,8 +121,19 @@ const RangeReport<AccountLedgerCriteria> pditem{
         },
     .fromSettings = ledgerSettings<AccountLedgerCriteria>,
     .boxes = [](AccountLedgerCriteria& criteria, const Installation&) -> Element {
+        // Each level has a box of its own: the summary one lists only summary accounts.
+        const auto atLevel = [&criteria](Level level) {
+            return [&criteria, level] { return criteria.level.value() == level; };
+        };
         return Group{"列印條件", levelBox(criteria.level), range(criteria.period, "查詢期間  從"),
-                     field(criteria.account, "科目代號").like(items.itemno).lookup("seekitem", items.itemno)};
+                     field(criteria.account, "科目代號")
+                         .like(items.itemno)
+                         .lookup("seekitem", items.itemno)
+                         .shownWhen(atLevel(Level::Detail)),
+                     field(criteria.summaryAccount, "科目代號")
+                         .like(items.itemno)
+                         .lookup("seekitem1", items.itemno)
+                         .shownWhen(atLevel(Level::Summary))};
     },
     .rows = accountLedger,
     .layouts = {"rpditem"},
@@ -138,7 +153,9 @@ public:
         m_criteria.period = lineDays(installation());
         setModeless();
         setReports(
-            Group{"列印條件", levelBox(m_criteria.level), accountRange(m_criteria.codes),
+            Group{"列印條件", levelBox(m_criteria.level),
+                  accountRange(m_criteria.codes, "seekitem", atLevel(Level::Detail)),
+                  accountRange(m_criteria.summaryCodes, "seekitem1", atLevel(Level::Summary)),
                   range(m_criteria.period, "查詢期間 從")},
             [this](const Emit& put) {
                 AccountLedgerCriteria criteria = m_criteria;
@@ -146,7 +163,11 @@ public:
                 if (isSampling() && criteria.codes.xendno.isEmpty())
                     criteria.codes = Range<QString>::of(store(), items.itemno);
                 const QString layout = settings()[option::secondLedgerLayouts] ? "rpditem2" : "rpditem";
-                for (Listed& ledger : accountLedgers(store(), criteria)) {
+                const auto progress = [this](int place, int count) {
+                    installation().prompter.note(
+                        QString("目前正在整理第%1筆／共%2筆").arg(place, 5).arg(count, 5), false);
+                };
+                for (Listed& ledger : accountLedgers(store(), criteria, progress)) {
                     Variables variables = std::move(ledger.variables);
                     variables.merge(variablesOf(AccountLedgerCriteria::variables(), criteria));
                     put(Report{
@@ -157,6 +178,11 @@ public:
     }
 
 private:
+    std::function<bool()> atLevel(Level level)
+    {
+        return [this, level] { return m_criteria.level.value() == level; };
+    }
+
     AccountLedgerCriteria m_criteria;
 };
 
