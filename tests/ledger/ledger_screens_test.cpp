@@ -158,6 +158,21 @@ TEST_F(LedgerScreens, AnAccountIsAddedAloneThroughTheMaskWithAKindFromTheList)
     EXPECT_EQ(person.text("科目代號"), "");
 }
 
+TEST_F(LedgerScreens, TheParametersKeepYesAsTheReadersTakeItAndAnEmptyScratchFolderKeepsTheOneInForce)
+{
+    const QString folder = installation.settings._xTemppath;
+    person.open("setgamark")
+        .enter("[08]試算表增加商品存貨科目", "是")
+        .enter("[10]損益表出現結轉後", "是")
+        .type("[03]暫存目錄", "");
+    person.press("確定");
+    EXPECT_THAT(prompter.takeMessages(), testing::ElementsAre("系統參數更新完成"));
+    const Settings restarted = anotherWorkstation().installation.settings;
+    EXPECT_TRUE(restarted[option::trialInventoryAdjustment]);
+    EXPECT_TRUE(restarted[option::incomeKeepsClosingVouchers]);
+    EXPECT_EQ(restarted._xTemppath, folder);
+}
+
 TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)
 {
     add(acc, {{acc.accno, "A13010001"},
