@@ -150,10 +150,16 @@ TEST_F(LedgerPrints, ThePeriodicMethodCountsTheStockFromItsValues)
     // The stock grew from 4,000 to 4,200: of the 1,000 bought, 800 was used.
     const std::string income =
         print("pincome", {{"查詢期間: 從", "113.03.01"}, {"查詢期間: 從至", "113.04.30"}});
+    EXPECT_EQ(person.text("期初存貨"), "4,000");
+    EXPECT_EQ(person.text("期末存貨"), "4,200");
     EXPECT_THAT(income, AllOf(HasSubstr("〔營業成本〕 800 26.67\n進貨 1,000 33.33\n期初存貨 4,000 133.33\n"
                                         "期末存貨 -4,200 -140.00\n"),
                               HasSubstr("◎ 稅 後 損 益 ◎ 1,700 56.67\n")));
     const std::string report = print("passeta", {{"查詢日期  至", "113.04.30"}});
+    // The screen shows the first value and that of the end date, and since when the vouchers run.
+    EXPECT_EQ(person.text("期初存貨"), "4,000");
+    EXPECT_EQ(person.text("期末存貨"), "4,200");
+    EXPECT_EQ(person.text("開帳日期"), "113.03.05");
     EXPECT_THAT(report, AllOf(HasSubstr("存貨 4,200 26.75\n"), HasSubstr("本期損益 1,700 10.83\n"),
                               HasSubstr("◎負債與業主權益總額◎ 15,700 100.00\n")));
     const std::string accounts = print("passetb", {{"查詢日期  至", "113.04.30"}});

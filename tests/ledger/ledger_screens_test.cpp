@@ -195,7 +195,26 @@ TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolde
     EXPECT_EQ(stored(items.remaina, items.itemno == "1101-000"), std::vector<Decimal>{300_d});
     EXPECT_EQ(stored(items.remainb, items.itemno == "3218-000"), std::vector<Decimal>{300_d});
 
-    person.closeAll().open("accin").press("匯入");
+    // Under the periodic method the screen shows the values that the closing will take, where they are typed.
+    installation.settings.set(option::periodicInventory, true);
+    add(acitem,
+        {{acitem.accno, "A13020001"}, {acitem.accdate, Date(2024, 2, 5)}, {acitem.itemno, "1101-000"}});
+    add(totst, {{totst.datadate, Date(2024, 2, 4)}, {totst.stvalue, 4500_d}});
+    person.closeAll().open("trans");
+    EXPECT_EQ(person.text("期初存貨"), "4,500");
+    EXPECT_FALSE(person.isShown("期末存貨"));
+    person.press("確定");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(),
+                HasSubstr("113.02.05未建立存貨總值,無法進行結轉開帳"));
+    add(totst, {{totst.datadate, Date(2024, 2, 5)}, {totst.stvalue, 4700_d}});
+    person.closeAll().open("trans");
+    EXPECT_EQ(person.text("期末存貨"), "4,700");
+
+    person.closeAll().open("accin");
+    EXPECT_EQ(person.text("匯入檔案路徑"), "c:\\vxsys\\duzir_ga\\data\\");
+    person.press("匯入");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("找不到匯入檔案路徑"));
+    person.type("匯入檔案路徑", "").press("匯入");
     EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("請輸入匯入檔案路徑"));
     EXPECT_EQ(person.top(), "accin");
 }

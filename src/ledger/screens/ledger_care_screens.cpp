@@ -5,6 +5,7 @@
 
 #include "common/options/ledger.h"
 #include "ledger/rules/closing.h"
+#include "ledger/rules/ledger_core.h"
 #include "schema/ledger/accounts.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ const CodeList totst_{
     .caption = "庫存總值建立處理",
     .rightsKey = RightsKey{12, 11},
     .view = ga::totst_v,
-    .columns = {{totst.datadate, "日期"}, field(totst.stvalue, "庫存總值").amount()},
+    .columns = {{totst.datadate, "庫存日期"}, field(totst.stvalue, "庫 存 總 值").amount()},
     .required = {totst.datadate},
     .unique = &totst.datadate,
 };
@@ -32,9 +33,22 @@ public:
         const ledger::ClosingPeriod period = ledger::closingPeriod(store());
         m_start = period.start;
         m_end = period.last;
-        setForm(Group{"", Across{field(m_start, "期末結轉期間: 從").readOnly(), field(m_end, "至")},
-                      note("說明:確定會計資料已經拷備留底,執行結轉開帳後,"), note("結轉期間傳票資料自動清除"),
-                      note("(結轉前自動備份資料至 bak 目錄)")});
+        // Under the periodic method, the values that the closing will take, as far as they are recorded.
+        const bool periodic = settings()[option::periodicInventory];
+        const auto valueBox = [this, periodic](const QString& caption, std::function<Date()> day) {
+            return shown(caption,
+                         [this, day] { return ledger::inventoryValue(store(), day()).value_or(Decimal()); })
+                .amount()
+                .shownWhen([this, periodic, day] {
+                    return periodic && !day().isEmpty() && ledger::inventoryValue(store(), day()).has_value();
+                });
+        };
+        setForm(Group{
+            "", Across{field(m_start, "期末結轉期間: 從").readOnly(), field(m_end, "至")},
+            Across{valueBox("期初存貨", [this] { return m_start.isEmpty() ? Date() : m_start.addDays(-1); }),
+                   valueBox("期末存貨", [this] { return m_end; })},
+            note("說明:確定會計資料已經拷備留底,執行結轉開帳後,"), note("結轉期間傳票資料自動清除"),
+            note("(結轉前自動備份資料至 bak 目錄)")});
         setFooter({}, {button("確定", [this] { run(); }).icon("ok").primary(),
                        button("結束", [this] { reject(); }).icon("close").unchecked()});
     }
@@ -85,7 +99,8 @@ private:
         accept();
     }
 
-    QString m_folder;
+    /// Where a separate ledger installation keeps its data.
+    QString m_folder = "c:\\vxsys\\duzir_ga\\data\\";
 };
 
 } // namespace

@@ -45,18 +45,28 @@ Input accountRange(Range<QString>& codes, const QString& window = "seekitem", co
     });
 }
 
-/// Under the periodic method, the inventory values that the run will take, as far as they are recorded.
-Element inventoryBoxes(const Range<Date>& period, const Installation& installation)
+/// Under the periodic method, an inventory value that the run will take, once it is recorded.
+Input inventoryBox(const QString& caption, std::function<Date()> day, const Installation& installation)
 {
     const bool periodic = installation.settings[option::periodicInventory];
-    const auto valueOn = [&installation](const Date& day) {
-        return inventoryValue(installation.store, day).value_or(Decimal());
+    const auto valueOn = [&installation, day] {
+        const Date when = day();
+        return when.isEmpty() ? std::nullopt : inventoryValue(installation.store, when);
     };
-    return Across{
-        shown("期初存貨", [&period, valueOn] { return valueOn(period.xbeginno.addDays(-1)); })
-            .amount()
-            .shownIf(periodic),
-        shown("期末存貨", [&period, valueOn] { return valueOn(period.xendno); }).amount().shownIf(periodic)};
+    return shown(caption, [valueOn] { return valueOn().value_or(Decimal()); })
+        .amount()
+        .shownWhen([periodic, valueOn] { return periodic && valueOn().has_value(); });
+}
+
+/// The values of the day before the period and of its last day.
+Element inventoryBoxes(const Range<Date>& period, const Installation& installation)
+{
+    return Across{inventoryBox(
+                      "期初存貨",
+                      [&period] { return period.xbeginno.isEmpty() ? Date() : period.xbeginno.addDays(-1); },
+                      installation),
+                  inventoryBox(
+                      "期末存貨", [&period] { return period.xendno; }, installation)};
 }
 
 Range<Date> lineDays(const Installation& installation)
@@ -213,9 +223,9 @@ const RangeReport<IncomeStatementCriteria> pincome{
             return IncomeStatementCriteria{.period = lineDays(installation)};
         },
     .fromSettings = ledgerSettings<IncomeStatementCriteria>,
-    .boxes = [](IncomeStatementCriteria& criteria, const Installation&) -> Element {
-        return Group{"列印條件", levelBox(criteria.level, "總計型態"),
-                     range(criteria.period, "查詢期間: 從")};
+    .boxes = [](IncomeStatementCriteria& criteria, const Installation& installation) -> Element {
+        return Group{"列印條件", levelBox(criteria.level, "總計型態"), range(criteria.period, "查詢期間: 從"),
+                     inventoryBoxes(criteria.period, installation)};
     },
     .rows = incomeStatement,
     .layouts = {"rpincome"},
@@ -226,9 +236,22 @@ BalanceSheetCriteria sheetStart(const Installation& installation)
     return {.end = lineDays(installation).xendno};
 }
 
-Element sheetBoxes(BalanceSheetCriteria& criteria, const Installation&)
+Element sheetBoxes(BalanceSheetCriteria& criteria, const Installation& installation)
 {
-    return Group{"列印條件", levelBox(criteria.level, "總計型態"), field(criteria.end, "查詢日期  至")};
+    // The stock at the start is the first value recorded, and at the end the value of the end date.
+    return Group{"列印條件", levelBox(criteria.level, "總計型態"),
+                 shown("開帳日期", [&installation] { return lineDays(installation).xbeginno; }),
+                 field(criteria.end, "查詢日期  至"),
+                 Across{inventoryBox(
+                            "期初存貨",
+                            [&installation] {
+                                const auto first =
+                                    installation.store.first(from(ga::totst).orderBy({ga::totst.datadate}));
+                                return first ? Date((*first)[ga::totst.datadate]) : Date();
+                            },
+                            installation),
+                        inventoryBox(
+                            "期末存貨", [&criteria] { return criteria.end; }, installation)}};
 }
 
 const RangeReport<BalanceSheetCriteria> passeta{
