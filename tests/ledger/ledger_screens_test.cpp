@@ -173,6 +173,21 @@ TEST_F(LedgerScreens, TheParametersKeepYesAsTheReadersTakeItAndAnEmptyScratchFol
     EXPECT_EQ(restarted._xTemppath, folder);
 }
 
+TEST_F(LedgerScreens, AnInventoryValueIsTypedOnceADay)
+{
+    add(totst, {{totst.datadate, Date(2024, 1, 31)}, {totst.stvalue, 4500_d}});
+    person.open("totst").press("修改");
+    person.addLine({{"庫存日期", "113.02.29"}, {"庫 存 總 值", "0"}});
+    prompter.answer("此日期已建立存貨", Answer::Ok);
+    person.addLine({{"庫存日期", "113.01.31"}});
+    EXPECT_EQ(person.focused(), "庫存日期");
+    person.enterCell(2, "庫存日期", "").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("存檔完畢"));
+    // A value of nothing is a value; a row without a day is dropped.
+    EXPECT_EQ(fieldsOf(store.rows(from(totst).orderBy({totst.datadate})), {totst.datadate, totst.stvalue}),
+              "2024/01/31 4500 | 2024/02/29 0");
+}
+
 TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)
 {
     add(acc, {{acc.accno, "A13010001"},

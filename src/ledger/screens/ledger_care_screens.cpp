@@ -15,14 +15,42 @@ namespace {
 
 using ga::totst;
 
-const CodeList totst_{
-    .name = "totst",
-    .caption = "庫存總值建立處理",
-    .rightsKey = RightsKey{12, 11},
-    .view = ga::totst_v,
-    .columns = {{totst.datadate, "庫存日期"}, field(totst.stvalue, "庫 存 總 值").amount()},
-    .required = {totst.datadate},
-    .unique = &totst.datadate,
+/// Holds the list's declaration, which its own rows are checked by, before the list is built on it.
+struct InventoryValueList {
+    CodeList declared;
+};
+
+/// `totst`: the inventory value of each day typed, one value a day.
+class totst_ : private InventoryValueList, public CodeListScreen {
+public:
+    explicit totst_(const Opening& opening)
+        : InventoryValueList{declaration()}, CodeListScreen(opening, InventoryValueList::declared)
+    {
+        setForm(grid);
+    }
+
+private:
+    CodeList declaration()
+    {
+        return {
+            .name = "totst",
+            .caption = "庫存總值建立處理",
+            .view = ga::totst_v,
+            .columns = {field(totst.datadate, "庫存日期").check([this](Row& row) { refuseTakenDay(row); }),
+                        field(totst.stvalue, "庫 存 總 值").amount()},
+            .required = {totst.datadate},
+            .unique = &totst.datadate};
+    }
+
+    void refuseTakenDay(const Row& row) const
+    {
+        const Date day = row[totst.datadate];
+        if (day.isEmpty())
+            return;
+        for (const Row& other : rows)
+            if (&other != &row && Date(other[totst.datadate]) == day)
+                throw Refusal("W此日期已建立存貨");
+    }
 };
 
 /// `trans`: closes the vouchers up to a day and opens the next period.
@@ -107,7 +135,7 @@ private:
 
 WORKSHOP_SCREENS(ledger_care_screens)
 {
-    registry.declare(totst_);
+    registry.add<totst_>("totst", RightsKey{12, 11});
     registry.add<trans>("trans", RightsKey{12, 12});
     registry.add<accin>("accin", RightsKey{12, 16});
 }
