@@ -88,6 +88,40 @@ TEST_F(LedgerScreens, TheNumberFollowsTheDateAndAMainAccountIsTypedByItsDigits)
     EXPECT_EQ(stored(acitem.memo), (std::vector<QString>{"收現", ""}));
 }
 
+TEST_F(LedgerScreens, TheMainMemoIsWrittenBesideTheFirstLine)
+{
+    installation.settings.set(option::mainMemo, MainMemo::FirstLineWhenBlank);
+    person.open("acc").press("新增");
+    person.addLine({{"科目代號", "1101-000"}, {"摘     要     說     明", "收現"}, {"借 方 金 額", "50"}});
+    person.addLine({{"科目代號", "4101-000"}, {"摘     要     說     明", "維修"}, {"貸 方 金 額", "50"}});
+    person.click("主要摘要");
+    EXPECT_EQ(person.grid("項次").currentRow(), 0);
+    EXPECT_EQ(person.text("主要摘要"), "收現");
+    // A memo typed stays.
+    person.enter("主要摘要", "三月維修").click("借方總計").click("主要摘要");
+    EXPECT_EQ(person.text("主要摘要"), "三月維修");
+    prompter.answer("是否繼續", Answer::No);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(stored(acc.memo), std::vector<QString>{"三月維修"});
+}
+
+TEST_F(LedgerScreens, TheContinuousLedgerSaysWhichAccountItIsAtAndTheSummaryLevelPicksSummaryAccounts)
+{
+    add(items, {{items.itemno, "1101-001"}, {items.itemname, "零用金"}, {items.kindno, "11"}});
+    person.open("pditem1").enter("科目代號 從", "1101-000").enter("科目代號 從至", "4101-000");
+    printed();
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(),
+                HasSubstr("目前正在整理第    1筆／共    3筆|目前正在整理第    2筆／共    3筆|"
+                          "目前正在整理第    3筆／共    3筆"));
+    // Each level has its own range; the summary one lists summary accounts only.
+    person.closeAll().open("pditem1").enter("科目型態", "總科目").key(Qt::Key_F2);
+    EXPECT_EQ(person.top(), "seekitem1");
+    person.key(Qt::Key_Escape).closeAll().open("pditem").enter("科目型態", "總科目");
+    person.key(Qt::Key_Return).key(Qt::Key_Return).key(Qt::Key_F2);
+    EXPECT_EQ(person.top(), "seekitem1");
+    EXPECT_EQ(person.column("科目代號"), (QStringList{"1101-000", "4101-000"}));
+}
+
 TEST_F(LedgerScreens, TheChartIsEditedARangeAtATimeAndMustBalance)
 {
     person.open("items");
@@ -124,6 +158,36 @@ TEST_F(LedgerScreens, AnAccountIsAddedAloneThroughTheMaskWithAKindFromTheList)
     EXPECT_EQ(person.text("科目代號"), "");
 }
 
+TEST_F(LedgerScreens, TheParametersKeepYesAsTheReadersTakeItAndAnEmptyScratchFolderKeepsTheOneInForce)
+{
+    const QString folder = installation.settings._xTemppath;
+    person.open("setgamark")
+        .enter("[08]試算表增加商品存貨科目", "是")
+        .enter("[10]損益表出現結轉後", "是")
+        .type("[03]暫存目錄", "");
+    person.press("確定");
+    EXPECT_THAT(prompter.takeMessages(), testing::ElementsAre("系統參數更新完成"));
+    const Settings restarted = anotherWorkstation().installation.settings;
+    EXPECT_TRUE(restarted[option::trialInventoryAdjustment]);
+    EXPECT_TRUE(restarted[option::incomeKeepsClosingVouchers]);
+    EXPECT_EQ(restarted._xTemppath, folder);
+}
+
+TEST_F(LedgerScreens, AnInventoryValueIsTypedOnceADay)
+{
+    add(totst, {{totst.datadate, Date(2024, 1, 31)}, {totst.stvalue, 4500_d}});
+    person.open("totst").press("修改");
+    person.addLine({{"庫存日期", "113.02.29"}, {"庫 存 總 值", "0"}});
+    prompter.answer("此日期已建立存貨", Answer::Ok);
+    person.addLine({{"庫存日期", "113.01.31"}});
+    EXPECT_EQ(person.focused(), "庫存日期");
+    person.enterCell(2, "庫存日期", "").key(Qt::Key_F3);
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("存檔完畢"));
+    // A value of nothing is a value; a row without a day is dropped.
+    EXPECT_EQ(fieldsOf(store.rows(from(totst).orderBy({totst.datadate})), {totst.datadate, totst.stvalue}),
+              "2024/01/31 4500 | 2024/02/29 0");
+}
+
 TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolder)
 {
     add(acc, {{acc.accno, "A13010001"},
@@ -146,7 +210,26 @@ TEST_F(LedgerScreens, TheClosingRunsFromItsScreenAndTheImportRefusesAnEmptyFolde
     EXPECT_EQ(stored(items.remaina, items.itemno == "1101-000"), std::vector<Decimal>{300_d});
     EXPECT_EQ(stored(items.remainb, items.itemno == "3218-000"), std::vector<Decimal>{300_d});
 
-    person.closeAll().open("accin").press("匯入");
+    // Under the periodic method the screen shows the values that the closing will take, where they are typed.
+    installation.settings.set(option::periodicInventory, true);
+    add(acitem,
+        {{acitem.accno, "A13020001"}, {acitem.accdate, Date(2024, 2, 5)}, {acitem.itemno, "1101-000"}});
+    add(totst, {{totst.datadate, Date(2024, 2, 4)}, {totst.stvalue, 4500_d}});
+    person.closeAll().open("trans");
+    EXPECT_EQ(person.text("期初存貨"), "4,500");
+    EXPECT_FALSE(person.isShown("期末存貨"));
+    person.press("確定");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(),
+                HasSubstr("113.02.05未建立存貨總值,無法進行結轉開帳"));
+    add(totst, {{totst.datadate, Date(2024, 2, 5)}, {totst.stvalue, 4700_d}});
+    person.closeAll().open("trans");
+    EXPECT_EQ(person.text("期末存貨"), "4,700");
+
+    person.closeAll().open("accin");
+    EXPECT_EQ(person.text("匯入檔案路徑"), "c:\\vxsys\\duzir_ga\\data\\");
+    person.press("匯入");
+    EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("找不到匯入檔案路徑"));
+    person.type("匯入檔案路徑", "").press("匯入");
     EXPECT_THAT(prompter.takeMessages().join("|").toStdString(), HasSubstr("請輸入匯入檔案路徑"));
     EXPECT_EQ(person.top(), "accin");
 }

@@ -112,14 +112,24 @@ Listed journal(const Reader& reader, const JournalCriteria& criteria)
 
 // The account ledgers.
 
+QString AccountLedgerCriteria::chosenAccount() const
+{
+    return level.value() == Level::Summary ? summaryAccount : account;
+}
+
+Range<QString> AccountLedgerCriteria::chosenCodes() const
+{
+    return level.value() == Level::Summary ? summaryCodes : codes;
+}
+
 NamedVariables<AccountLedgerCriteria> AccountLedgerCriteria::variables()
 {
     using C = AccountLedgerCriteria;
     return {{"lnKtype", [](const C& c) { return Value(levelName(c.level.value())); }},
             {"xBeginno", &C::period, &Range<Date>::xbeginno},
             {"xEndno", &C::period, &Range<Date>::xendno},
-            {"cBitemno", &C::codes, &Range<QString>::xbeginno},
-            {"cEitemno", &C::codes, &Range<QString>::xendno},
+            {"cBitemno", [](const C& c) { return Value(c.chosenCodes().xbeginno); }},
+            {"cEitemno", [](const C& c) { return Value(c.chosenCodes().xendno); }},
             {"cPridec", [](const C& c) { return decimalsOf(c.ledger); }}};
 }
 
@@ -202,22 +212,27 @@ Listed ledgerOf(const Reader& reader, const QString& account, Level level, const
 
 Listed accountLedger(const Reader& reader, const AccountLedgerCriteria& criteria)
 {
-    return ledgerOf(reader, criteria.account.leftJustified(8).left(8).trimmed(), criteria.level.value(),
-                    criteria.period, criteria.ledger);
+    return ledgerOf(reader, criteria.chosenAccount().leftJustified(8).left(8).trimmed(),
+                    criteria.level.value(), criteria.period, criteria.ledger);
 }
 
-std::vector<Listed> accountLedgers(const Reader& reader, const AccountLedgerCriteria& criteria)
+std::vector<Listed> accountLedgers(const Reader& reader, const AccountLedgerCriteria& criteria,
+                                   const LedgerProgress& progress)
 {
     const Level level = criteria.level.value();
-    Condition accounts = criteria.codes.covers(items.itemno);
+    const Range<QString> codes = criteria.chosenCodes();
+    Condition accounts = codes.covers(items.itemno);
     if (level == Level::Summary)
-        accounts = between(items.itemno, criteria.codes.xbeginno.left(4),
-                           criteria.codes.xendno.left(4) + QChar(0xFFFF)) &&
+        accounts = between(items.itemno, codes.xbeginno.left(4), codes.xendno.left(4) + QChar(0xFFFF)) &&
                    contains(items.itemno, "-000");
+    RowSet listed = reader.rows(from(items).where(accounts).orderBy({items.itemno}));
+    if (level == Level::Summary)
+        listed.removeIf([](const Row& account) { return account[items.itemno].mid(5, 3) != "000"; });
     std::vector<Listed> ledgers;
-    for (const Row& account : reader.rows(from(items).where(accounts).orderBy({items.itemno}))) {
-        if (level == Level::Summary && account[items.itemno].mid(5, 3) != "000")
-            continue;
+    int place = 0;
+    for (const Row& account : listed) {
+        if (progress)
+            progress(++place, listed.size());
         Listed one = ledgerOf(reader, account[items.itemno], level, criteria.period, criteria.ledger);
         if (criteria.ledger.skipEmptyLedgers && one.rows.size() == 1)
             continue;

@@ -95,18 +95,27 @@ Listed journal(const Reader& reader, const JournalCriteria& criteria);
 /// `pditem` and `pditem1`.
 struct AccountLedgerCriteria {
     OneOf<Level> level = Level::Detail;
-    QString account;      ///< `pditem`
-    Range<QString> codes; ///< `pditem1`
+    QString account;             ///< `pditem`, at the detail level
+    QString summaryAccount;      ///< `pditem`, at the summary level
+    Range<QString> codes;        ///< `pditem1`, at the detail level
+    Range<QString> summaryCodes; ///< `pditem1`, at the summary level
     Range<Date> period;
     LedgerSettings ledger;
+
+    /// The code and the range of the level chosen.
+    QString chosenAccount() const;
+    Range<QString> chosenCodes() const;
 
     static NamedVariables<AccountLedgerCriteria> variables();
 };
 /// The ledger of one account: the balance brought forward, each line and the balance after it.
 Listed accountLedger(const Reader& reader, const AccountLedgerCriteria& criteria);
+/// Told the place of each account in the list, counted from 1, and the length of the list.
+using LedgerProgress = std::function<void(int place, int count)>;
 /// One ledger for each account of the range, in code order; those without lines are left out when the
 /// parameters say so.
-std::vector<Listed> accountLedgers(const Reader& reader, const AccountLedgerCriteria& criteria);
+std::vector<Listed> accountLedgers(const Reader& reader, const AccountLedgerCriteria& criteria,
+                                   const LedgerProgress& progress = {});
 
 /// `ptrial`.
 struct TrialBalanceCriteria {

@@ -56,15 +56,16 @@ public:
             return barButton(installation(), which, std::move(action));
         };
         setPreferredSize(900, 560);
-        setForm(
-            Stack{m_grid, Across{shown("借方餘額", [this] { return m_rows.sum(items.remaina); }).amount(),
-                                 shown("貸方餘額", [this] { return m_rows.sum(items.remainb); }).amount()}});
+        setBand("CH20");
         setBar(
             {{standard(BarButton::Query, [this] { find(); }), standard(BarButton::Edit, [this] { edit(); }),
               button("新增", [this] { addOne(); }).icon("add").key('A').whileBrowsing()},
              {standard(BarButton::Save, [this] { save(); }), standard(BarButton::Undo, [this] { reload(); })},
              {standard(BarButton::Print, [this] { open("pitems"); }),
               standard(BarButton::Close, [this] { dismiss(); })}});
+        setForm(
+            Stack{m_grid, Across{shown("借方餘額", [this] { return m_rows.sum(items.remaina); }).amount(),
+                                 shown("貸方餘額", [this] { return m_rows.sum(items.remainb); }).amount()}});
     }
 
 private:

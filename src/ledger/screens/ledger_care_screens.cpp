@@ -5,6 +5,7 @@
 
 #include "common/options/ledger.h"
 #include "ledger/rules/closing.h"
+#include "ledger/rules/ledger_core.h"
 #include "schema/ledger/accounts.h"
 
 #include <QDir>
@@ -14,14 +15,42 @@ namespace {
 
 using ga::totst;
 
-const CodeList totst_{
-    .name = "totst",
-    .caption = "庫存總值建立處理",
-    .rightsKey = RightsKey{12, 11},
-    .view = ga::totst_v,
-    .columns = {{totst.datadate, "日期"}, field(totst.stvalue, "庫存總值").amount()},
-    .required = {totst.datadate},
-    .unique = &totst.datadate,
+/// Holds the list's declaration, which its own rows are checked by, before the list is built on it.
+struct InventoryValueList {
+    CodeList declared;
+};
+
+/// `totst`: the inventory value of each day typed, one value a day.
+class totst_ : private InventoryValueList, public CodeListScreen {
+public:
+    explicit totst_(const Opening& opening)
+        : InventoryValueList{declaration()}, CodeListScreen(opening, InventoryValueList::declared)
+    {
+        setForm(grid);
+    }
+
+private:
+    CodeList declaration()
+    {
+        return {
+            .name = "totst",
+            .caption = "庫存總值建立處理",
+            .view = ga::totst_v,
+            .columns = {field(totst.datadate, "庫存日期").check([this](Row& row) { refuseTakenDay(row); }),
+                        field(totst.stvalue, "庫 存 總 值").amount()},
+            .required = {totst.datadate},
+            .unique = &totst.datadate};
+    }
+
+    void refuseTakenDay(const Row& row) const
+    {
+        const Date day = row[totst.datadate];
+        if (day.isEmpty())
+            return;
+        for (const Row& other : rows)
+            if (&other != &row && Date(other[totst.datadate]) == day)
+                throw Refusal("W此日期已建立存貨");
+    }
 };
 
 /// `trans`: closes the vouchers up to a day and opens the next period.
@@ -32,9 +61,22 @@ public:
         const ledger::ClosingPeriod period = ledger::closingPeriod(store());
         m_start = period.start;
         m_end = period.last;
-        setForm(Group{"", Across{field(m_start, "期末結轉期間: 從").readOnly(), field(m_end, "至")},
-                      note("說明:確定會計資料已經拷備留底,執行結轉開帳後,"), note("結轉期間傳票資料自動清除"),
-                      note("(結轉前自動備份資料至 bak 目錄)")});
+        // Under the periodic method, the values that the closing will take, as far as they are recorded.
+        const bool periodic = settings()[option::periodicInventory];
+        const auto valueBox = [this, periodic](const QString& caption, std::function<Date()> day) {
+            return shown(caption,
+                         [this, day] { return ledger::inventoryValue(store(), day()).value_or(Decimal()); })
+                .amount()
+                .shownWhen([this, periodic, day] {
+                    return periodic && !day().isEmpty() && ledger::inventoryValue(store(), day()).has_value();
+                });
+        };
+        setForm(Group{
+            "", Across{field(m_start, "期末結轉期間: 從").readOnly(), field(m_end, "至")},
+            Across{valueBox("期初存貨", [this] { return m_start.isEmpty() ? Date() : m_start.addDays(-1); }),
+                   valueBox("期末存貨", [this] { return m_end; })},
+            note("說明:確定會計資料已經拷備留底,執行結轉開帳後,"), note("結轉期間傳票資料自動清除"),
+            note("(結轉前自動備份資料至 bak 目錄)")});
         setFooter({}, {button("確定", [this] { run(); }).icon("ok").primary(),
                        button("結束", [this] { reject(); }).icon("close").unchecked()});
     }
@@ -85,14 +127,15 @@ private:
         accept();
     }
 
-    QString m_folder;
+    /// Where a separate ledger installation keeps its data.
+    QString m_folder = "c:\\vxsys\\duzir_ga\\data\\";
 };
 
 } // namespace
 
 WORKSHOP_SCREENS(ledger_care_screens)
 {
-    registry.declare(totst_);
+    registry.add<totst_>("totst", RightsKey{12, 11});
     registry.add<trans>("trans", RightsKey{12, 12});
     registry.add<accin>("accin", RightsKey{12, 16});
 }

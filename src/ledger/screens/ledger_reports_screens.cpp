@@ -36,23 +36,37 @@ Input levelBox(OneOf<Level>& level, const QString& caption = "科目型態")
     return field(level, caption).options({"細科目", "總科目"});
 }
 
-Input accountRange(Range<QString>& codes, const QString& window = "seekitem")
+Input accountRange(Range<QString>& codes, const QString& window = "seekitem", const Predicate& shown = {})
 {
-    return range(codes, "科目代號 從", window, items.itemno);
+    return range(codes, "科目代號 從", [&](Input& box) {
+        box.like(items.itemno).lookup(window, items.itemno).bare();
+        if (shown)
+            box.shownWhen(shown);
+    });
 }
 
-/// Under the periodic method, the inventory values that the run will take, as far as they are recorded.
-Element inventoryBoxes(const Range<Date>& period, const Installation& installation)
+/// Under the periodic method, an inventory value that the run will take, once it is recorded.
+Input inventoryBox(const QString& caption, std::function<Date()> day, const Installation& installation)
 {
     const bool periodic = installation.settings[option::periodicInventory];
-    const auto valueOn = [&installation](const Date& day) {
-        return inventoryValue(installation.store, day).value_or(Decimal());
+    const auto valueOn = [&installation, day] {
+        const Date when = day();
+        return when.isEmpty() ? std::nullopt : inventoryValue(installation.store, when);
     };
-    return Across{
-        shown("期初存貨", [&period, valueOn] { return valueOn(period.xbeginno.addDays(-1)); })
-            .amount()
-            .shownIf(periodic),
-        shown("期末存貨", [&period, valueOn] { return valueOn(period.xendno); }).amount().shownIf(periodic)};
+    return shown(caption, [valueOn] { return valueOn().value_or(Decimal()); })
+        .amount()
+        .shownWhen([periodic, valueOn] { return periodic && valueOn().has_value(); });
+}
+
+/// The values of the day before the period and of its last day.
+Element inventoryBoxes(const Range<Date>& period, const Installation& installation)
+{
+    return Across{inventoryBox(
+                      "期初存貨",
+                      [&period] { return period.xbeginno.isEmpty() ? Date() : period.xbeginno.addDays(-1); },
+                      installation),
+                  inventoryBox(
+                      "期末存貨", [&period] { return period.xendno; }, installation)};
 }
 
 Range<Date> lineDays(const Installation& installation)
@@ -117,8 +131,19 @@ const RangeReport<AccountLedgerCriteria> pditem{
         },
     .fromSettings = ledgerSettings<AccountLedgerCriteria>,
     .boxes = [](AccountLedgerCriteria& criteria, const Installation&) -> Element {
+        // Each level has a box of its own: the summary one lists only summary accounts.
+        const auto atLevel = [&criteria](Level level) {
+            return [&criteria, level] { return criteria.level.value() == level; };
+        };
         return Group{"列印條件", levelBox(criteria.level), range(criteria.period, "查詢期間  從"),
-                     field(criteria.account, "科目代號").like(items.itemno).lookup("seekitem", items.itemno)};
+                     field(criteria.account, "科目代號")
+                         .like(items.itemno)
+                         .lookup("seekitem", items.itemno)
+                         .shownWhen(atLevel(Level::Detail)),
+                     field(criteria.summaryAccount, "科目代號")
+                         .like(items.itemno)
+                         .lookup("seekitem1", items.itemno)
+                         .shownWhen(atLevel(Level::Summary))};
     },
     .rows = accountLedger,
     .layouts = {"rpditem"},
@@ -138,7 +163,9 @@ public:
         m_criteria.period = lineDays(installation());
         setModeless();
         setReports(
-            Group{"列印條件", levelBox(m_criteria.level), accountRange(m_criteria.codes),
+            Group{"列印條件", levelBox(m_criteria.level),
+                  accountRange(m_criteria.codes, "seekitem", atLevel(Level::Detail)),
+                  accountRange(m_criteria.summaryCodes, "seekitem1", atLevel(Level::Summary)),
                   range(m_criteria.period, "查詢期間 從")},
             [this](const Emit& put) {
                 AccountLedgerCriteria criteria = m_criteria;
@@ -146,7 +173,11 @@ public:
                 if (isSampling() && criteria.codes.xendno.isEmpty())
                     criteria.codes = Range<QString>::of(store(), items.itemno);
                 const QString layout = settings()[option::secondLedgerLayouts] ? "rpditem2" : "rpditem";
-                for (Listed& ledger : accountLedgers(store(), criteria)) {
+                const auto progress = [this](int place, int count) {
+                    installation().prompter.note(
+                        QString("目前正在整理第%1筆／共%2筆").arg(place, 5).arg(count, 5), false);
+                };
+                for (Listed& ledger : accountLedgers(store(), criteria, progress)) {
                     Variables variables = std::move(ledger.variables);
                     variables.merge(variablesOf(AccountLedgerCriteria::variables(), criteria));
                     put(Report{
@@ -157,6 +188,11 @@ public:
     }
 
 private:
+    std::function<bool()> atLevel(Level level)
+    {
+        return [this, level] { return m_criteria.level.value() == level; };
+    }
+
     AccountLedgerCriteria m_criteria;
 };
 
@@ -187,9 +223,9 @@ const RangeReport<IncomeStatementCriteria> pincome{
             return IncomeStatementCriteria{.period = lineDays(installation)};
         },
     .fromSettings = ledgerSettings<IncomeStatementCriteria>,
-    .boxes = [](IncomeStatementCriteria& criteria, const Installation&) -> Element {
-        return Group{"列印條件", levelBox(criteria.level, "總計型態"),
-                     range(criteria.period, "查詢期間: 從")};
+    .boxes = [](IncomeStatementCriteria& criteria, const Installation& installation) -> Element {
+        return Group{"列印條件", levelBox(criteria.level, "總計型態"), range(criteria.period, "查詢期間: 從"),
+                     inventoryBoxes(criteria.period, installation)};
     },
     .rows = incomeStatement,
     .layouts = {"rpincome"},
@@ -200,9 +236,22 @@ BalanceSheetCriteria sheetStart(const Installation& installation)
     return {.end = lineDays(installation).xendno};
 }
 
-Element sheetBoxes(BalanceSheetCriteria& criteria, const Installation&)
+Element sheetBoxes(BalanceSheetCriteria& criteria, const Installation& installation)
 {
-    return Group{"列印條件", levelBox(criteria.level, "總計型態"), field(criteria.end, "查詢日期  至")};
+    // The stock at the start is the first value recorded, and at the end the value of the end date.
+    return Group{"列印條件", levelBox(criteria.level, "總計型態"),
+                 shown("開帳日期", [&installation] { return lineDays(installation).xbeginno; }),
+                 field(criteria.end, "查詢日期  至"),
+                 Across{inventoryBox(
+                            "期初存貨",
+                            [&installation] {
+                                const auto first =
+                                    installation.store.first(from(ga::totst).orderBy({ga::totst.datadate}));
+                                return first ? Date((*first)[ga::totst.datadate]) : Date();
+                            },
+                            installation),
+                        inventoryBox(
+                            "期末存貨", [&criteria] { return criteria.end; }, installation)}};
 }
 
 const RangeReport<BalanceSheetCriteria> passeta{

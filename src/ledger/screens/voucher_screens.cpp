@@ -114,6 +114,7 @@ public:
                     offer(row, false);
                 })});
         grid.endLinesAt(acitem.priceb);
+        m_grid = &grid;
         // A copy is a whole line, numbered after the last.
         grid.copiesWhole = true;
         grid.copyKeepsCursor = settings()[option::copyKeepsCursor];
@@ -134,7 +135,9 @@ public:
                                      previewNumber();
                              }),
                          field(acc.indate, "登錄日期"), field(acc.pno, "憑證張數")},
-                  Across{Input(field(acc.memo, "主要摘要").chars(40).shownIf(memoShown)).span(2),
+                  Across{Input(field(acc.memo, "主要摘要").chars(40).shownIf(memoShown).onEnter([this] {
+                             enterMainMemo();
+                         })).span(2),
                          shown("借方總計", [this] { return lines().sum(acitem.pricea); }).amount(),
                          shown("貸方總計", [this] { return lines().sum(acitem.priceb); }).amount()}},
             grid,
@@ -146,6 +149,15 @@ private:
     {
         header().set(acc.accdate, installation().today).set(acc.indate, installation().today);
         previewNumber();
+    }
+
+    /// The main memo is written beside the first line: the grid goes there, and its memo is offered.
+    void enterMainMemo()
+    {
+        m_grid->rewind();
+        if (settings()[option::mainMemo] == MainMemo::FirstLineWhenBlank && !lines().isEmpty() &&
+            header()[acc.memo].trimmed().isEmpty())
+            header().set(acc.memo, lines()[0][acitem.memo]);
     }
 
     bool numbersByDate() const { return settings()[option::voucherNumbering] != VoucherNumbering::Typed; }
@@ -193,6 +205,8 @@ private:
         if (difference > 0)
             line.set(debit ? acitem.pricea : acitem.priceb, difference);
     }
+
+    LineGrid* m_grid = nullptr;
 };
 
 void voucherSettings(ledger::VoucherPrintCriteria& criteria, const Settings& settings)

@@ -6,6 +6,7 @@
 #include "ledger_fixture.h"
 
 #include <QDir>
+#include <sqlite3.h>
 
 namespace workshop {
 namespace {
@@ -100,6 +101,27 @@ TEST_F(Closing, AClosingThatCannotBalanceOrFailsHalfWayChangesNothing)
     EXPECT_EQ(stored(acc.accno).size(), 7U);
     EXPECT_TRUE(stored(hacc.accno).empty());
     EXPECT_TRUE(stored(hitems.itemno).empty());
+}
+
+TEST_F(Closing, AClosingStoppedByAFailedWriteLeavesTheLedgerAsItWas)
+{
+    // The history of the vouchers, written late in the run, refuses the change as a full disk would.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(store.path().toUtf8().constData(), &file), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(file,
+                     "CREATE TRIGGER refuse BEFORE INSERT ON hacitem BEGIN SELECT RAISE(ABORT, 'full'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(file);
+    const QString before = openings();
+    EXPECT_ANY_THROW(closeLedger(installation, {2024, 12, 31}));
+    EXPECT_EQ(openings(), before);
+    EXPECT_EQ(stored(acc.accno).size(), 6U);
+    EXPECT_EQ(stored(acitem.accno).size(), 14U);
+    EXPECT_TRUE(stored(hacc.accno).empty());
+    EXPECT_TRUE(stored(hitems.itemno).empty());
+    EXPECT_FALSE(store.exists(from(items).where(items.itemno == "3218-000")));
 }
 
 dbf::Table dbfOf(std::vector<dbf::Column> columns, const std::vector<std::vector<QString>>& rows)

@@ -68,7 +68,7 @@ TEST_F(LedgerReports, ALedgerBringsTheBalanceForwardAndRunsItOnTheAccountsSide)
         // A credit account: its balance is the credit less the debit.
         {{.account = "2101-000", .period = february},
          "2024/01/31  上日結餘 0 0 38000 | 2024/02/25 A13020002 付貨款 3000 0 35000"},
-        {{.level = Level::Summary, .account = "6101-000", .period = february},
+        {{.level = Level::Summary, .summaryAccount = "6101-000", .period = february},
          "2024/01/31  上日結餘 0 0 0 | 2024/02/05 A13020001 技師薪資 5000 0 5000 | "
          "2024/02/05 A13020001 學徒薪資 1000 0 6000"},
         {{.account = "6101-000", .period = february},
@@ -99,10 +99,11 @@ TEST_F(LedgerReports, ALedgerBringsTheBalanceForwardAndRunsItOnTheAccountsSide)
         store, {.codes = {"1101-000", "3101-000"}, .period = february, .ledger = {.skipEmptyLedgers = true}});
     ASSERT_EQ(moved.size(), 2U);
     EXPECT_EQ(moved[1].variables.at("lcItemno"), Value(QString("2101-000")));
-    EXPECT_EQ(accountLedgers(store,
-                             {.level = Level::Summary, .codes = {"6101-000", "6101-999"}, .period = february})
-                  .size(),
-              1U);
+    EXPECT_EQ(
+        accountLedgers(
+            store, {.level = Level::Summary, .summaryCodes = {"6101-000", "6101-999"}, .period = february})
+            .size(),
+        1U);
 }
 
 TEST_F(LedgerReports, TheTrialBalanceBalancesWithoutTheClosingVouchers)
