@@ -205,6 +205,12 @@ private:
     }
 
     void fillNew() override { startQuotation(installation(), header()); }
+    /// Lines that a batch brought in show their profit at once.
+    void refreshed() override
+    {
+        if (isEditing())
+            sumProfit(settings(), record());
+    }
 
     GoodsLines m_lines;
 };

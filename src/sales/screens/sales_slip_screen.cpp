@@ -212,7 +212,7 @@ const Number& SalesSlipScreen::typedPrice() const
 
 void SalesSlipScreen::includeTax()
 {
-    includeTaxInPrices(installation(), record());
+    workshop::includeTax(settings(), outp, opitem, record());
 }
 
 void SalesSlipScreen::askTaxRate()
@@ -228,6 +228,14 @@ void SalesSlipScreen::askTaxRate()
 void SalesSlipScreen::customerEntered()
 {
     fillFromCustomer(installation(), header(), customerFillsSalesperson());
+    showAddresses();
+}
+
+void SalesSlipScreen::showAddresses()
+{
+    const QString tip = addressTip(store(), header()[outp.ctmno]);
+    if (Adjustable* box = part(outp.addresss.name()); box && !tip.isEmpty())
+        box->tip = tip;
 }
 
 Button SalesSlipScreen::quotationButton(const QString& caption)
@@ -258,7 +266,10 @@ void SalesSlipScreen::copyQuotation()
     // Asked before anything changes: No leaves the slip as it was.
     if (!source || (hasPartLine(record()) && !installation().confirms("Y 目前銷貨明細中有資料,是否刪除")))
         return;
+    const bool hadCustomer = !isBlank(ctmno);
     copyIntoSlip(installation(), source->first, source->second, record());
+    if (!hadCustomer)
+        showAddresses();
     linesBroughtIn();
     focusChain().abandon();
     m_lines.grid().rewind();

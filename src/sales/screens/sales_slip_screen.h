@@ -54,6 +54,8 @@ private:
     Element deliveryCard();
     Element totalsCard();
     void customerEntered();
+    /// The address box's tip lists the customer's three addresses.
+    void showAddresses();
     void askTaxRate();
     void copyQuotation();
     /// Without a customer: a quotation or an earlier slip, and which it is.
