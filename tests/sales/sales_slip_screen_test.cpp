@@ -1,6 +1,7 @@
 #include "common/options/general.h"
 #include "common/options/masters.h"
 #include "common/options/sales_slips.h"
+#include "sales/rules/counter_checkout.h"
 #include "sales/rules/sales_slip.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -164,6 +165,42 @@ TEST_F(SalesSlipScreen, TheLastUnitSoldOnTwoWorkstationsAndAStaleEditRefusedKeep
     EXPECT_TRUE(person.isEnabled("存檔"));
     EXPECT_EQ(stockOf("OIL"), -2);
     EXPECT_EQ(creditOf("C1"), 945);
+}
+
+TEST_F(SalesSlipScreen, APaymentTakenElsewhereDuringAnEditAndTwoCheckoutsOfOneSlipPayItOnce)
+{
+    person.open("output")
+        .press("新增")
+        .enter("客戶代號", "C1")
+        .key(Qt::Key_F6)
+        .keys("OIL\n2")
+        .key(Qt::Key_Down);
+    save();
+    const QString tradeno = person.text("銷貨單號");
+    EXPECT_EQ(slipBalance(), "630 0 630");
+    Workstation other = anotherWorkstation();
+
+    // The other workstation takes the 630 while this one adds a can: 945 owed, 630 of it paid.
+    person.press("修改").enterCell(0, "銷貨數量", "3");
+    EXPECT_EQ(checkOutSlip(other.installation, tradeno, 630).open, 0);
+    EXPECT_EQ(creditOf("C1"), 0);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(slipBalance(), "945 630 315 N");
+    EXPECT_EQ(creditOf("C1"), 315);
+    EXPECT_EQ(stockOf("OIL"), -2);
+
+    // Both are shown 315 open; the other takes 200 first, so this one pays the 115 left and gives change.
+    person.press("結帳");
+    EXPECT_EQ(person.text("未收"), "315");
+    EXPECT_EQ(checkOutSlip(other.installation, tradeno, 200).open, 115);
+    person.type("收現", "315").press("確定");
+    EXPECT_EQ(slipBalance(), "945 945 0 Y");
+    EXPECT_EQ(creditOf("C1"), 0);
+    EXPECT_EQ(fieldsOf(store.rows(from(cashin).orderBy({cashin.cashino})), {cashin.cashino, cashin.totpay}),
+              "R00001 630 | R00002 200 | R00003 115");
+    EXPECT_THAT(stored(outp.remark), ElementsAre(" 找零:200"));
+    EXPECT_EQ(refusalOf([&] { checkOutSlip(other.installation, tradeno, 1); }), "S 此筆應收帳款已沖完!!");
+    prompter.takeMessages();
 }
 
 TEST_F(SalesSlipScreen, AQuotationIsCopiedOnlyAfterTheQuestionAndBringsItsCurrency)
