@@ -22,7 +22,9 @@ const GoodsEntryKind quotationEntry{
                  {&qitem.ctmno, &quot.ctmno},
                  {&qitem.curtype, &quot.curtype},
                  {&qitem.exrate, &quot.exrate}},
-    // A batch always takes the moving-average cost, in the quotation's currency.
+    // Costs are in the quotation's currency; a batch always takes the moving-average cost.
+    .costWhenNone = [](const Settings& settings, const Row& part,
+                       const Row& header) { return costAtRate(settings, part, header[quot.exrate]); },
     .pickedCost =
         [](const Settings& settings, const Row& part, const Row& header) {
             return costAtRate(settings, part, header[quot.exrate], CostSource::MovingAverage);
