@@ -83,7 +83,7 @@ TEST_F(SalesSlipScreen, ATypedAndAScannedLineAreSavedAndCheckedOutAtTheCounter)
     EXPECT_EQ(person.text("客戶名稱"), "王小明");
     EXPECT_EQ(person.key(Qt::Key_V, Qt::AltModifier).focused(), "帳款月份");
     person.key(Qt::Key_F6).keys("OIL\n2").key(Qt::Key_Down);
-    person.press("條碼輸入").keys("4710001\n\n");
+    person.key(Qt::Key_B, Qt::AltModifier).keys("4710001\n\n");
     EXPECT_EQ(person.focused(), "客戶代號");
     EXPECT_EQ(person.cell(1, "貨品代號"), "PAD");
     EXPECT_EQ(person.text("金額小計"), "1,800");
@@ -240,7 +240,7 @@ TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
     Record slip = newDocument(salesSlips);
     slip.header.set(outp.ctmno, "C1");
     saveSlip(installation, slip);
-    person.open("output").press("查價").keys("4710001\n");
+    person.open("output").key(Qt::Key_B, Qt::AltModifier).keys("4710001\n");
     EXPECT_EQ(person.text("貨品"), "PAD#煞車片");
     EXPECT_EQ(person.text("標準售價"), "1,200");
     person.keys("NONE\n");
@@ -256,7 +256,11 @@ TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
 TEST_F(SalesSlipScreen, SalesUnitsAndSixteenthsAreTypedAndStoredInStockUnits)
 {
     settings.set(option::quantityDecimals, 2);
-    person.open("output1").press("新增").enter("客戶代號", "C1").key(Qt::Key_F6);
+    person.open("output1");
+    // Prices are given by the line; the footer text is always chosen here.
+    EXPECT_EQ(person.screen().part("整批折數"), nullptr);
+    EXPECT_TRUE(person.isShown("單        尾"));
+    person.press("新增").enter("客戶代號", "C1").key(Qt::Key_F6);
     // A box of 12 at a box price of 100: the part's own pack is its sales unit unless another is typed.
     person.keys("BOLT\n1\n").key(Qt::Key_Down);
     EXPECT_EQ(person.cell(0, "銷貨單位"), "盒");
