@@ -118,6 +118,8 @@ struct GoodsEntryKind {
     Decimal (*pickedCost)(const Settings& settings, const Row& part, const Row& header) = nullptr;
     /// What else a line takes from its part as the part is entered, such as its reference price and units.
     void (*fillLine)(const GoodsEntry& entry, const Row& part, Row& line) = nullptr;
+    /// A batch fill is followed by the installation's blank lines to type on.
+    bool reservesLinesAfterBatch = false;
     /// A batch discount charges so many per cent of each line's price, where the lines keep no discount
     /// amount.
     bool discountsPrices = false;

@@ -29,6 +29,7 @@ const GoodsEntryKind quotationEntry{
         [](const Settings& settings, const Row& part, const Row& header) {
             return costAtRate(settings, part, header[quot.exrate], CostSource::MovingAverage);
         },
+    .reservesLinesAfterBatch = true,
 };
 
 void startQuotation(const Installation& installation, Row& header)

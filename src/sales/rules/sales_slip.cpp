@@ -54,6 +54,7 @@ const GoodsEntryKind salesSlipEntry{
                  {&opitem.exrate, &outp.exrate}},
     .cost = salesCost,
     .fillLine = fillSalesLine,
+    .reservesLinesAfterBatch = true,
     .discountsPrices = true,
     .scanPrice = scannedPrice,
 };

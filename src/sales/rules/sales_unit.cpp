@@ -52,6 +52,7 @@ const GoodsEntryKind salesUnitEntry{
                  {&opitem.exrate, &outp.exrate}},
     .cost = salesCost,
     .fillLine = fillUnitLine,
+    .reservesLinesAfterBatch = true,
     .scanPrice = scannedPrice,
 };
 

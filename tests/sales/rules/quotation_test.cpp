@@ -31,6 +31,7 @@ public:
         quotation.header.set(quot.ctmno, "C1").set(quot.exrate, rate);
         GoodsBatch(installation, quotationEntry, quotation)
             .addParts({{.part = *store.find(goods.goodno, "OIL"), .tradeqty = 2}});
+        quotation.lines().removeIf([](const Row& line) { return isBlank(line[qitem.goodno]); });
         return fieldsOf(quotation.lines(), {qitem.goodno, qitem.tradeqty, qitem.cost, qitem.saleprice});
     }
 };
@@ -44,6 +45,22 @@ TEST_F(QuotationRules, ABatchTakesTheAverageCostInTheQuotationsCurrency)
         // A rate of 0 leaves the cost as it is.
         EXPECT_EQ(batchAt(0), "OIL 2 120 300");
     }
+}
+
+TEST_F(QuotationRules, ABatchIsFollowedByTheBlankLinesOfTheSettingAllNumbered)
+{
+    Record quotation = newDocument(catalogue::quotation);
+    quotation.lines().append().set(qitem.goodno, "OIL").set(qitem.tradeqty, 1);
+    quotation.lines().append();
+    for (const auto& [setting, lines] : {std::pair{0, 22}, {2, 5}}) {
+        settings.set(option::blankLinesAfterCopy, setting);
+        quotation.lines().removeIf([](const Row& line) { return isBlank(line[qitem.goodno]); });
+        GoodsBatch(installation, quotationEntry, quotation)
+            .addParts({{.part = *store.find(goods.goodno, "OIL"), .tradeqty = 2}});
+        EXPECT_EQ(quotation.lines().size(), lines) << setting;
+    }
+    EXPECT_EQ(fieldsOf(quotation.lines(), {qitem.line_no, qitem.goodno, qitem.tradeqty}),
+              "1 OIL 1 | 2 OIL 2 | 3 OIL 2 | 4  0 | 5  0");
 }
 
 } // namespace
