@@ -116,6 +116,8 @@ TEST_F(CounterSale, AQuotationBecomesASaleThatIsPaidAtTheCounterAndPartlyReturne
     save();
     EXPECT_EQ(fieldsOf(store.rows(from(quot)), {quot.quotno, quot.amount, quot.tamount}), "Q00001 600 630");
     person.closeAll();
+    EXPECT_THAT(print("quot", "pquot"), AllOf(HasSubstr("Q00001"), HasSubstr("630"), HasSubstr("機油")));
+    EXPECT_EQ(stock(), "100 | 10 | 5 / OIL 10");
 
     // The sale takes the quotation's lines, and a brake pad is scanned: 600 + 1200, 90 tax.
     person.open("output").press("新增").enter("客戶代號", "C1").enter("出貨庫別", "A");
@@ -176,6 +178,9 @@ TEST_F(CounterSale, AQuotationBecomesASaleThatIsPaidAtTheCounterAndPartlyReturne
     EXPECT_EQ(receipts(), "R00001 C1 2560 2560 / S00001 2560");
     EXPECT_THAT(stored(outp.remark), ElementsAre(" 找零:440"));
     prompter.takeMessages();
+    person.closeAll();
+    EXPECT_THAT(print("output", "poutput"), AllOf(HasSubstr("2,560"), HasSubstr("找零:440")));
+    person.open("output");
 
     // One can less after it was paid: 2138 and 107 tax, 2245 owed, 315 paid too much.
     person.press("修改").enterCell(0, "銷貨數量", "1").key(Qt::Key_F3);
