@@ -1,3 +1,4 @@
+#include "common/numbering.h"
 #include "common/options/general.h"
 #include "common/options/masters.h"
 #include "common/options/sales_slips.h"
@@ -251,6 +252,23 @@ TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
     // Nothing is open on a slip without lines.
     person.press("結帳");
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("此筆應收帳款已沖完!!"));
+}
+
+TEST_F(SalesSlipScreen, AnEmptyDateIsAskedAboutAndCancelGoesOnWithIt)
+{
+    settings.set(option::salesNumbering, NumberingMode::ByMonth);
+    person.open("output1").press("新增");
+    EXPECT_EQ(person.focused(), "銷貨日期");
+    prompter.answer("銷貨日期未輸入", Answer::Ok).answer("銷貨日期未輸入", Answer::Cancel);
+    person.enter("銷貨日期", "");
+    EXPECT_EQ(person.focused(), "銷貨日期");
+    person.enter("銷貨日期", "");
+    EXPECT_NE(person.focused(), "銷貨日期");
+    EXPECT_EQ(person.text("銷貨日期"), "");
+    person.enter("客戶代號", "C1").key(Qt::Key_F6).keys("OIL\n1\n").key(Qt::Key_Down);
+    save();
+    // The save dates it, and numbers it by that date.
+    EXPECT_EQ(fieldsOf(store.rows(from(outp)), {outp.tradeno, outp.tradedate}), "S13050001 2024/05/01");
 }
 
 TEST_F(SalesSlipScreen, SalesUnitsAndSixteenthsAreTypedAndStoredInStockUnits)

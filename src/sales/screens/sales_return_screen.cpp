@@ -83,7 +83,8 @@ public:
                                    .search = "outpbacksfmt",
                                    .browse = "lookoutbbrs",
                                    .print = "poutpback",
-                                   .help = "sales_return"}),
+                                   .help = "sales_return",
+                                   .emptyDateAsks = "X進貨日期未輸入"}),
           m_lines(*this, salesReturnEntry, returnWindows())
     {
         Input number = m_lines.number("項次");

@@ -52,7 +52,8 @@ public:
                            .browse = "lookoutpbrs",
                            .print = "poutput1",
                            .help = "CH13",
-                           .logsButtons = false},
+                           .logsButtons = false,
+                           .emptyDateAsks = "X銷貨日期未輸入"},
                           salesUnitEntry, unitWindows())
     {
         GoodsLines& lines = goodsLines();
