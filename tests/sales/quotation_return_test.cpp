@@ -1,6 +1,8 @@
+#include "common/options/masters.h"
 #include "common/options/trade.h"
 #include "sales/rules/quotation.h"
 #include "sales/rules/sales_return.h"
+#include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/quotations.h"
@@ -84,6 +86,24 @@ TEST_F(QuotationAndReturn, AQuotationIsPricedCostedAndStoredWithoutTouchingStock
     person.press("刪除");
     EXPECT_TRUE(store.rows(from(qitem)).isEmpty());
     EXPECT_EQ(stock(), before);
+}
+
+TEST_F(QuotationAndReturn, TypedLinesAreCostedInTheDocumentsCurrency)
+{
+    settings.set(option::foreignCurrencies, true);
+    add(st::currency, {{st::currency.curtype, "USD"}, {st::currency.exrate, 20}});
+    // A quotation by the cost rule (the standard cost, 180), a return at the average cost (200).
+    person.open("quot").press("新增").enter("客戶代號", "C1").enter("幣別", "USD").enter("匯率NT$", "20");
+    person.key(Qt::Key_F6).keys("OIL\n2\n");
+    EXPECT_EQ(person.cell(0, "單位成本"), "9");
+    save();
+    EXPECT_EQ(fieldsOf(store.rows(from(qitem)), {qitem.curtype, qitem.exrate, qitem.cost, qitem.profit}),
+              "USD 20 9 291");
+    person.closeAll();
+    person.open("outpback").press("新增").enter("客戶代號", "C1").enter("幣        別", "USD");
+    person.enter("匯率NT$", "20").key(Qt::Key_F6).keys("OIL\n1\n");
+    save();
+    EXPECT_EQ(fieldsOf(store.rows(from(obitem)), {obitem.exrate, obitem.cost}), "20 10");
 }
 
 TEST_F(QuotationAndReturn, AnEarlierQuotationIsCopiedUnderTheNewNumberAndPricesLoseTheirTax)

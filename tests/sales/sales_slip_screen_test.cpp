@@ -1,6 +1,8 @@
+#include "common/numbering.h"
 #include "common/options/general.h"
 #include "common/options/masters.h"
 #include "common/options/sales_slips.h"
+#include "sales/rules/counter_checkout.h"
 #include "sales/rules/sales_slip.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -82,7 +84,7 @@ TEST_F(SalesSlipScreen, ATypedAndAScannedLineAreSavedAndCheckedOutAtTheCounter)
     EXPECT_EQ(person.text("客戶名稱"), "王小明");
     EXPECT_EQ(person.key(Qt::Key_V, Qt::AltModifier).focused(), "帳款月份");
     person.key(Qt::Key_F6).keys("OIL\n2").key(Qt::Key_Down);
-    person.press("條碼輸入").keys("4710001\n\n");
+    person.key(Qt::Key_B, Qt::AltModifier).keys("4710001\n\n");
     EXPECT_EQ(person.focused(), "客戶代號");
     EXPECT_EQ(person.cell(1, "貨品代號"), "PAD");
     EXPECT_EQ(person.text("金額小計"), "1,800");
@@ -166,6 +168,42 @@ TEST_F(SalesSlipScreen, TheLastUnitSoldOnTwoWorkstationsAndAStaleEditRefusedKeep
     EXPECT_EQ(creditOf("C1"), 945);
 }
 
+TEST_F(SalesSlipScreen, APaymentTakenElsewhereDuringAnEditAndTwoCheckoutsOfOneSlipPayItOnce)
+{
+    person.open("output")
+        .press("新增")
+        .enter("客戶代號", "C1")
+        .key(Qt::Key_F6)
+        .keys("OIL\n2")
+        .key(Qt::Key_Down);
+    save();
+    const QString tradeno = person.text("銷貨單號");
+    EXPECT_EQ(slipBalance(), "630 0 630");
+    Workstation other = anotherWorkstation();
+
+    // The other workstation takes the 630 while this one adds a can: 945 owed, 630 of it paid.
+    person.press("修改").enterCell(0, "銷貨數量", "3");
+    EXPECT_EQ(checkOutSlip(other.installation, tradeno, 630).open, 0);
+    EXPECT_EQ(creditOf("C1"), 0);
+    person.key(Qt::Key_F3);
+    EXPECT_EQ(slipBalance(), "945 630 315 N");
+    EXPECT_EQ(creditOf("C1"), 315);
+    EXPECT_EQ(stockOf("OIL"), -2);
+
+    // Both are shown 315 open; the other takes 200 first, so this one pays the 115 left and gives change.
+    person.press("結帳");
+    EXPECT_EQ(person.text("未收"), "315");
+    EXPECT_EQ(checkOutSlip(other.installation, tradeno, 200).open, 115);
+    person.type("收現", "315").press("確定");
+    EXPECT_EQ(slipBalance(), "945 945 0 Y");
+    EXPECT_EQ(creditOf("C1"), 0);
+    EXPECT_EQ(fieldsOf(store.rows(from(cashin).orderBy({cashin.cashino})), {cashin.cashino, cashin.totpay}),
+              "R00001 630 | R00002 200 | R00003 115");
+    EXPECT_THAT(stored(outp.remark), ElementsAre(" 找零:200"));
+    EXPECT_EQ(refusalOf([&] { checkOutSlip(other.installation, tradeno, 1); }), "S 此筆應收帳款已沖完!!");
+    prompter.takeMessages();
+}
+
 TEST_F(SalesSlipScreen, AQuotationIsCopiedOnlyAfterTheQuestionAndBringsItsCurrency)
 {
     settings.set(option::foreignCurrencies, true);
@@ -203,7 +241,7 @@ TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
     Record slip = newDocument(salesSlips);
     slip.header.set(outp.ctmno, "C1");
     saveSlip(installation, slip);
-    person.open("output").press("查價").keys("4710001\n");
+    person.open("output").key(Qt::Key_B, Qt::AltModifier).keys("4710001\n");
     EXPECT_EQ(person.text("貨品"), "PAD#煞車片");
     EXPECT_EQ(person.text("標準售價"), "1,200");
     person.keys("NONE\n");
@@ -216,10 +254,31 @@ TEST_F(SalesSlipScreen, APriceCheckShowsEachScannedPartUntilTheBoxIsLeftEmpty)
     EXPECT_THAT(prompter.takeMessages(), ElementsAre("此筆應收帳款已沖完!!"));
 }
 
+TEST_F(SalesSlipScreen, AnEmptyDateIsAskedAboutAndCancelGoesOnWithIt)
+{
+    settings.set(option::salesNumbering, NumberingMode::ByMonth);
+    person.open("output1").press("新增");
+    EXPECT_EQ(person.focused(), "銷貨日期");
+    prompter.answer("銷貨日期未輸入", Answer::Ok).answer("銷貨日期未輸入", Answer::Cancel);
+    person.enter("銷貨日期", "");
+    EXPECT_EQ(person.focused(), "銷貨日期");
+    person.enter("銷貨日期", "");
+    EXPECT_NE(person.focused(), "銷貨日期");
+    EXPECT_EQ(person.text("銷貨日期"), "");
+    person.enter("客戶代號", "C1").key(Qt::Key_F6).keys("OIL\n1\n").key(Qt::Key_Down);
+    save();
+    // The save dates it, and numbers it by that date.
+    EXPECT_EQ(fieldsOf(store.rows(from(outp)), {outp.tradeno, outp.tradedate}), "S13050001 2024/05/01");
+}
+
 TEST_F(SalesSlipScreen, SalesUnitsAndSixteenthsAreTypedAndStoredInStockUnits)
 {
     settings.set(option::quantityDecimals, 2);
-    person.open("output1").press("新增").enter("客戶代號", "C1").key(Qt::Key_F6);
+    person.open("output1");
+    // Prices are given by the line; the footer text is always chosen here.
+    EXPECT_EQ(person.screen().part("整批折數"), nullptr);
+    EXPECT_TRUE(person.isShown("單        尾"));
+    person.press("新增").enter("客戶代號", "C1").key(Qt::Key_F6);
     // A box of 12 at a box price of 100: the part's own pack is its sales unit unless another is typed.
     person.keys("BOLT\n1\n").key(Qt::Key_Down);
     EXPECT_EQ(person.cell(0, "銷貨單位"), "盒");

@@ -4,16 +4,24 @@
 #include "accounts/rules/repair_receipt.h"
 #include "common/options/general.h"
 #include "console/dice.h"
+#include "documents/rules/catalogue.h"
+#include "documents/rules/settlement.h"
 #include "parts/rules/transfer.h"
 #include "posting/rules/posting_batch.h"
 #include "purchasing/rules/purchase.h"
 #include "repair/rules/checkout.h"
 #include "repair/rules/order.h"
 #include "schema/posting/templates.h"
+#include "sales/rules/counter_checkout.h"
+#include "sales/rules/quotation.h"
+#include "sales/rules/sales_return.h"
+#include "sales/rules/sales_slip.h"
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
 #include "schema/trade/purchases.h"
+#include "schema/trade/quotations.h"
+#include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
 #include "schema/trade/suppliers.h"
 
@@ -64,6 +72,21 @@ const Subject& returnsBooked()
     return subjects()[5];
 }
 
+const Subject& quotations()
+{
+    return subjects()[6];
+}
+
+const Subject& sales()
+{
+    return subjects()[7];
+}
+
+const Subject& salesReturns()
+{
+    return subjects()[8];
+}
+
 /// One write, so that a kill never leaves half a line.
 void tell(const QStringList& words)
 {
@@ -79,6 +102,8 @@ public:
 
     void doSomething()
     {
+        if (m_dice.percent(25))
+            return sellSomething();
         const int choice = m_dice.below(100);
         if (choice < 36)
             enter(orders(), &Clerk::changeOrder, saveOrder);
@@ -226,6 +251,77 @@ private:
         });
     }
 
+    /// Over the counter: quotations, sales in two currencies, the money for them, and returns.
+    void sellSomething()
+    {
+        const int choice = m_dice.below(100);
+        if (choice < 15)
+            enter(quotations(), &Clerk::changeQuotation, saveQuotation);
+        else if (choice < 50)
+            enter(sales(), &Clerk::changeSale, saveSlip);
+        else if (choice < 68)
+            checkOutAtCounter();
+        else if (choice < 85)
+            enter(salesReturns(), &Clerk::changeSalesReturn, saveSalesReturn);
+        else if (choice < 89)
+            remove(quotations(), deleteQuotation);
+        else if (choice < 96)
+            remove(sales(), deleteSlip);
+        else
+            remove(salesReturns(), deleteSalesReturn);
+    }
+
+    void changeQuotation(Record& quotation)
+    {
+        if (quotation.header.isNew() || m_dice.percent(25))
+            quotation.header.set(quot.ctmno, m_dice.pick(customerCodes))
+                .set(quot.taxmark, m_dice.between(1, 3));
+        changeLines(quotation.lines(), [&](Row& line) {
+            line.set(qitem.goodno, m_dice.pick(partCodes))
+                .set(qitem.tradeqty, quantity())
+                .set(qitem.saleprice, money())
+                .set(qitem.cost, money());
+        });
+    }
+
+    /// A sale or a return: of its customer, out of or into some warehouse, in some currency.
+    void changeCustomerDocument(Record& document, const CustomerHeader& header, const CustomerLine& item)
+    {
+        if (document.header.isNew() || m_dice.percent(25))
+            document.header.set(header.ctmno, m_dice.pick(customerCodes))
+                .set(header.stno, m_dice.pick(warehouseCodes))
+                .set(header.taxmark, m_dice.between(1, 3))
+                .set(header.exrate, m_dice.percent(20) ? Decimal::fromScaled(315, 1) : Decimal(1));
+        changeLines(document.lines(), [&](Row& line) {
+            line.set(item.line_no, m_dice.between(0, 9))
+                .set(item.goodno, m_dice.pick(partCodes))
+                .set(item.tradeqty, quantity())
+                .set(item.saleprice, money());
+        });
+    }
+
+    void changeSale(Record& sale) { changeCustomerDocument(sale, outp, opitem); }
+
+    void changeSalesReturn(Record& salesReturn)
+    {
+        if (salesReturn.header.isNew())
+            salesReturn.header.set(outback.paymark, 1);
+        changeCustomerDocument(salesReturn, outback, obitem);
+    }
+
+    /// Part of what is open, or all of it with change.
+    void checkOutAtCounter()
+    {
+        const auto sale = m_installation.store.find(outp.tradeno, recent(sales()));
+        if (!sale)
+            return;
+        const QString tradeno = (*sale)[outp.tradeno];
+        const Decimal open = openAmount(outp, *sale);
+        const Decimal cash = m_dice.percent(50) ? open + m_dice.below(100) : money();
+        const CheckedOut done = checkOutSlip(m_installation, tradeno, cash);
+        tell({"checkedout", sales().name, tradeno, done.cashino});
+    }
+
     void enter(const Subject& subject, void (Clerk::*change)(Record&), QString (*save)(Installation&, Record))
     {
         const QString stored = m_dice.percent(50) ? recent(subject) : QString();
@@ -320,7 +416,11 @@ const std::vector<Subject>& subjects()
                                           {"transfer", stockTransfers, tran.rem},
                                           {"payment", workshop::payments, cashout.remark},
                                           {"purchase", purchases.document, inp.remark, false},
-                                          {"return", purchaseReturns.document, inpback.remark, false}};
+                                          {"return", purchaseReturns.document, inpback.remark, false},
+                                          {"quotation", catalogue::quotation, quot.rem},
+                                          // A checkout notes its change in the remark.
+                                          {"sale", salesSlips, outp.remark, false},
+                                          {"salesreturn", catalogue::salesReturn, outback.remark, false}};
     return all;
 }
 

@@ -22,6 +22,7 @@ void prepareWorkshop(Installation& installation);
 ///     created|edited SUBJECT NUMBER WORD     once the save has returned
 ///     deleting SUBJECT NUMBER                before a delete, then "deleted" or "kept"
 ///     left order NUMBER                      once a checkout has returned
+///     checkedout sale NUMBER RECEIPT         once the money for a sale was taken at the counter
 ///     refused                                when a rule said no, as it may
 /// A failure of the store throws.
 [[noreturn]] void workForever(Installation& installation, unsigned seed);

@@ -107,7 +107,7 @@ private:
 void printCounts(const Office& office, const Store& store)
 {
     std::cout << "saves " << office.testimony.saves() << '\n';
-    for (const char* word : {"created", "edited", "deleted", "left", "refused"})
+    for (const char* word : {"created", "edited", "deleted", "left", "checkedout", "refused"})
         std::cout << word << ' ' << office.testimony.count(word) << '\n';
     std::cout << "kills " << office.killed << '\n';
     for (const Subject& subject : subjects())

@@ -27,7 +27,7 @@ int Testimony::count(const QString& word) const
 
 int Testimony::saves() const
 {
-    return count("created") + count("edited") + count("deleted") + count("left");
+    return count("created") + count("edited") + count("deleted") + count("left") + count("checkedout");
 }
 
 QStringList Testimony::differences(const Document& told, const std::optional<Row>& stored,

@@ -39,7 +39,8 @@ inline constexpr TextOption transferLetter{Sysmark::Seven, 119};
 inline constexpr TextOption purchaseLetter{Sysmark::Main, 287};
 inline constexpr TextOption paymentLetter{Sysmark::Main, 289};
 
-/// The blank lines that follow lines copied in from another document; 20 when it reads as 0.
+/// The blank lines that follow lines copied in from another document or brought in by a batch fill; 20 when
+/// it reads as 0.
 inline constexpr NumberOption blankLinesAfterCopy{Sysmark::Three, 35, 2};
 
 } // namespace option

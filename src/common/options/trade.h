@@ -61,8 +61,8 @@ inline constexpr NumberOption sizeTo{Sysmark::Two, 354, 2};
 inline constexpr TextOption salesSlipIsoNumber{Sysmark::Two, 41, 20};
 inline constexpr TextOption salesSlipIsoRevision{Sysmark::Two, 61, 20};
 
-/// Blank lines that a batch fill of parts leaves; lines of a page of the A4 quotation.
-inline constexpr NumberOption batchFillReserve{Sysmark::Three, 35, 2};
+/// Blank lines that a batch fill of parts leaves (the same setting); lines of a page of the A4 quotation.
+inline constexpr const NumberOption& batchFillReserve = blankLinesAfterCopy;
 inline constexpr NumberOption quotationLinesPerPage{Sysmark::Three, 37, 2};
 /// The length to which the due lists cut a customer's name in their text file.
 inline constexpr NumberOption smsNameLength{Sysmark::Five, 7, 2};

@@ -49,6 +49,13 @@ void GoodsBatch::addParts(const std::vector<PickedPart>& picked)
         if (m_item.saleprice2)
             line.set(*m_item.saleprice2, one.part[goods.listprice]);
         one.fill(m_item.priced, line);
+        if (const auto cost = m_entry.kind().pickedCost; cost && m_item.cost)
+            line.set(*m_item.cost, cost(m_installation.settings, one.part, m_entry.header()));
+    }
+    if (m_entry.kind().reservesLinesAfterBatch) {
+        const int blanks = m_installation.settings[option::blankLinesAfterCopy].toInt();
+        for (int blank = 0; blank < (blanks > 0 ? blanks : 20); ++blank)
+            m_lines.append();
     }
     if (m_item.line_no)
         renumberLines(m_lines, *m_item.line_no);

@@ -20,7 +20,8 @@ void GoodsEntry::fillFromPart(Row& line) const
     if (item.cost && m_kind.cost)
         line.set(*item.cost, m_kind.cost(m_settings, part, m_header));
     else if (item.cost && line[*item.cost].isZero())
-        line.set(*item.cost, defaultCost(m_settings, part));
+        line.set(*item.cost, m_kind.costWhenNone ? m_kind.costWhenNone(m_settings, part, m_header)
+                                                 : defaultCost(m_settings, part));
     if (line[item.priced.saleprice].isZero())
         line.set(item.priced.saleprice, defaultPrice(part));
     if (item.supdate)

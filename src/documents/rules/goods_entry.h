@@ -112,8 +112,14 @@ struct GoodsEntryKind {
     /// entered, and is a scanned line's cost. Without it a line takes the installation's cost where it has
     /// none.
     Decimal (*cost)(const Settings& settings, const Row& part, const Row& header) = nullptr;
+    /// The unit cost that an entered part gives a line that has none, where it is not the installation's.
+    Decimal (*costWhenNone)(const Settings& settings, const Row& part, const Row& header) = nullptr;
+    /// The unit cost of a batch-filled line, where the kind's is not that of any new line.
+    Decimal (*pickedCost)(const Settings& settings, const Row& part, const Row& header) = nullptr;
     /// What else a line takes from its part as the part is entered, such as its reference price and units.
     void (*fillLine)(const GoodsEntry& entry, const Row& part, Row& line) = nullptr;
+    /// A batch fill is followed by the installation's blank lines to type on.
+    bool reservesLinesAfterBatch = false;
     /// A batch discount charges so many per cent of each line's price, where the lines keep no discount
     /// amount.
     bool discountsPrices = false;

@@ -66,6 +66,29 @@ void addUpTotal(const GoodsHeader& fields, Row& header)
     header.set(fields.tamount, header[fields.amount] + header[fields.tax]);
 }
 
+void pricesWithoutTax(const Settings& settings, RowSet& lines, const Number& price)
+{
+    const int decimals = settings[option::priceDecimals].toInt();
+    for (Row& line : lines)
+        line.set(price, (line[price] * 100).dividedBy(100 + standardTaxRate, decimals));
+}
+
+void untaxedTotals(const GoodsHeader& fields, Row& header, const Decimal& included, const Decimal& untaxed)
+{
+    header.set(fields.amount, untaxed)
+        .set(fields.tax, (included - untaxed).rounded(0))
+        .set(fields.tamount, included)
+        .set(fields.taxmark, taxAdded);
+}
+
+void includeTax(const Settings& settings, const GoodsHeader& header, const PricedLine& line, Record& document)
+{
+    RowSet& lines = document.lines();
+    const Decimal included = sumOfSubtotals(settings, line, lines);
+    pricesWithoutTax(settings, lines, line.saleprice);
+    untaxedTotals(header, document.header, included, sumOfSubtotals(settings, line, lines));
+}
+
 void shareTax(const Settings& settings, const TaxedLine& fields, RowSet& lines, const Decimal& taxmark,
               const Decimal& rate, const Decimal& tax)
 {

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "schema/shapes/headers.h"
 #include "schema/shapes/lines.h"
+#include "store/record.h"
 #include "store/row.h"
 
 namespace workshop {
@@ -43,6 +44,15 @@ void setAmount(const Settings& settings, const GoodsHeader& fields, Row& header,
                const Decimal& rate, Tax tax);
 /// After a tax was typed: the total is the amount plus that tax.
 void addUpTotal(const GoodsHeader& fields, Row& header);
+
+/// Prices that included the tax, without it: each divided by 1 plus the standard rate, to the price decimals.
+void pricesWithoutTax(const Settings& settings, RowSet& lines, const Number& price);
+/// The header of lines whose prices no longer include the tax: the amount `untaxed`, the tax what `included`
+/// held over it in whole units, the total `included` as it was, and the tax added on top.
+void untaxedTotals(const GoodsHeader& fields, Row& header, const Decimal& included, const Decimal& untaxed);
+/// Both, for a document whose amount is the sum of its lines' subtotals.
+void includeTax(const Settings& settings, const GoodsHeader& header, const PricedLine& line,
+                Record& document);
 
 /// Lines that store a share of the tax.
 struct TaxedLine {

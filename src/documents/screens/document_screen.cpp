@@ -27,8 +27,14 @@ Input DocumentScreen::numberBox(const QString& caption, const QString& lookup)
 Input DocumentScreen::dateBox(const QString& caption)
 {
     return field(m_form.kind.date, caption).todayWhenEmpty().onLeave([this] {
-        if (m_form.kind.numbering.isByDate(settings()))
-            previewNumber(installation(), m_form.kind, header());
+        if (!m_form.kind.numbering.isByDate(settings()))
+            return;
+        if (m_form.emptyDateAsks && mode() == Mode::New && header()[m_form.kind.date].isEmpty()) {
+            if (msgbox(m_form.emptyDateAsks) == Answer::Ok)
+                throw Refusal(""); // stays, without a second message
+            return;
+        }
+        previewNumber(installation(), m_form.kind, header());
     });
 }
 
@@ -67,6 +73,9 @@ void DocumentScreen::save()
 {
     const QString note = saveNote();
     logButton("savebtn", "START", note);
+    // A date that was let go empty is the working date, and the number follows it.
+    if (m_form.emptyDateAsks && header()[m_form.kind.date].isEmpty())
+        header().set(m_form.kind.date, installation().today);
     checkNumber(settings(), m_form.kind, header());
     if (!confirmsSave())
         return logButton("savebtn", "ABORT", note);

@@ -19,6 +19,10 @@ struct DocumentForm {
     bool logsButtons = true;
     /// Asks before a delete and after a save as a master form does.
     bool asksLikeMasterForm = false;
+    /// Where numbers follow the date, a new document whose date is left empty asks this, with OK and Cancel:
+    /// OK keeps the focus on the date, Cancel goes on with the empty date, which the save makes the working
+    /// date. Without it, the date is refused.
+    const char* emptyDateAsks = nullptr;
 };
 
 /// A save that is refused or fails leaves the screen in its mode, with everything that was typed.

@@ -79,6 +79,14 @@ Input GoodsLines::name(const QString& caption)
     return cell;
 }
 
+Input GoodsLines::partName(const QString& caption)
+{
+    Input cell = nameOf(m_item.priced.goodno, goods.goodno, goods.goodname, caption).chars(23);
+    if (const auto remark = m_windows.remark)
+        cell.tip("按右鍵輸入貨品備註").onRightClick([this, remark](Row& line) { remark(m_screen, line); });
+    return cell;
+}
+
 Input GoodsLines::unit(const QString& caption)
 {
     return nameOf(m_item.priced.goodno, goods.goodno, goods.unit, caption);
@@ -175,20 +183,20 @@ Input GoodsLines::cost(const QString& caption, CostLook look)
     return cell;
 }
 
-Element GoodsLines::batchButtons()
+Element GoodsLines::batchButtons(bool discounts)
 {
-    return Across{
-        button("整批代入", [this] { addPickedParts(); })
-            .icon("batch")
-            .key('1')
-            .tip("整批代入資料做代入")
-            .whileEditing(),
-        button("整批折數", [this] { discountAll(); })
-            .icon("percent")
-            .key('2')
-            .tip("整批單價折數")
-            .whileEditing(),
-    };
+    Elements buttons{button("整批代入", [this] { addPickedParts(); })
+                         .icon("batch")
+                         .key('1')
+                         .tip("整批代入資料做代入")
+                         .whileEditing()};
+    if (discounts)
+        buttons.push_back(button("整批折數", [this] { discountAll(); })
+                              .icon("percent")
+                              .key('2')
+                              .tip("整批單價折數")
+                              .whileEditing());
+    return Across(buttons);
 }
 
 void GoodsLines::addPickedParts()
@@ -239,7 +247,7 @@ void GoodsLines::askTaxRate()
         entry().setTaxRate(*rate);
 }
 
-Elements GoodsLines::scanner(const Column& after)
+Elements GoodsLines::scanner(const Column& after, char key)
 {
     m_afterScan = &after;
     const auto begin = [this] {
@@ -250,7 +258,7 @@ Elements GoodsLines::scanner(const Column& after)
         button("條碼輸入", begin)
             .named("Readbarcode")
             .icon("barcode")
-            .key('3')
+            .key(key)
             .whileEditing()
             .enabledWhen([this] { return !m_scanning; }),
         field(m_barcode, "條碼編號")

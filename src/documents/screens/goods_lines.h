@@ -47,6 +47,9 @@ public:
     Input code(const QString& caption, const QString& lookup);
     /// The part's name and the line's remark.
     Input name(const QString& caption);
+    /// The part's name alone. The remark window opens on a right-click in every mode, and edits in the
+    /// screen's.
+    Input partName(const QString& caption);
     Input unit(const QString& caption);
     Input quantity(const QString& caption);
     Input price(const QString& caption);
@@ -62,14 +65,14 @@ public:
     LineGrid& makeGrid(const Inputs& columns);
     LineGrid& grid() { return *m_grid; }
 
-    /// Batch add and batch discount.
-    Element batchButtons();
+    /// Batch add and, unless left out, batch discount.
+    Element batchButtons(bool discounts = true);
     /// The header's tax, typed where the installation allows that, with the button of the tax-rate window
     /// where documents have a rate of their own.
     Input taxBox(int chars);
     /// A button that opens a barcode box. Each code read there adds a line of one of its part at the list
     /// price; an empty box ends the scanning, totals every line and moves the focus to `after`.
-    Elements scanner(const Column& after);
+    Elements scanner(const Column& after, char key = '3');
     /// Another record is shown.
     void stopScanning() { m_scanning = false; }
 

@@ -22,6 +22,14 @@ const GoodsEntryKind quotationEntry{
                  {&qitem.ctmno, &quot.ctmno},
                  {&qitem.curtype, &quot.curtype},
                  {&qitem.exrate, &quot.exrate}},
+    // Costs are in the quotation's currency; a batch always takes the moving-average cost.
+    .costWhenNone = [](const Settings& settings, const Row& part,
+                       const Row& header) { return costAtRate(settings, part, header[quot.exrate]); },
+    .pickedCost =
+        [](const Settings& settings, const Row& part, const Row& header) {
+            return costAtRate(settings, part, header[quot.exrate], CostSource::MovingAverage);
+        },
+    .reservesLinesAfterBatch = true,
 };
 
 void startQuotation(const Installation& installation, Row& header)
@@ -61,20 +69,6 @@ void sumProfit(const Settings& settings, Record& quotation)
     header.set(quot.totcost, cost)
         .set(quot.totprofit, profit)
         .set(quot.prate, amount.isZero() ? Decimal() : profit.dividedBy(amount, 4));
-}
-
-void includeTax(const Settings& settings, const GoodsHeader& header, const PricedLine& line, Record& document)
-{
-    RowSet& lines = document.items[0];
-    const Decimal inclusive = sumOfSubtotals(settings, line, lines);
-    const int priceDecimals = settings[option::priceDecimals].toInt();
-    for (Row& each : lines)
-        each.set(line.saleprice, each[line.saleprice].dividedBy(1.05_d, priceDecimals));
-    const Decimal net = sumOfSubtotals(settings, line, lines);
-    document.header.set(header.amount, net)
-        .set(header.tax, (inclusive - net).rounded(0))
-        .set(header.tamount, inclusive)
-        .set(header.taxmark, taxAdded);
 }
 
 bool copyQuotationInto(const Reader& reader, const QString& quotno, Record& quotation)

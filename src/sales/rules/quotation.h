@@ -18,11 +18,6 @@ Decimal costAtRate(const Settings& settings, const Row& part, const Decimal& rat
 /// Each line's profit, and the header's cost, profit and profit rate, from the lines as they stand.
 void sumProfit(const Settings& settings, Record& quotation);
 
-/// Prices that included the tax become prices without it: each divided by 1.05, the tax what the total kept
-/// over the new amount, and the tax type "added".
-void includeTax(const Settings& settings, const GoodsHeader& header, const PricedLine& line,
-                Record& document);
-
 /// Takes over the header and every line of the stored quotation `quotno`; the number and salesperson stay.
 /// False when there is no such quotation.
 bool copyQuotationInto(const Reader& reader, const QString& quotno, Record& quotation);

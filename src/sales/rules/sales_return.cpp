@@ -7,6 +7,7 @@
 #include "documents/rules/lines.h"
 #include "documents/rules/prices.h"
 #include "documents/rules/totals.h"
+#include "sales/rules/quotation.h"
 #include "schema/ledger/vouchers.h"
 #include "schema/trade/codes.h"
 #include "schema/trade/customers.h"
@@ -29,6 +30,11 @@ const GoodsEntryKind salesReturnEntry{
                  {&obitem.ctmno, &outback.ctmno},
                  {&obitem.curtype, &outback.curtype},
                  {&obitem.exrate, &outback.exrate}},
+    // The average cost, in the return's currency.
+    .costWhenNone =
+        [](const Settings& settings, const Row& part, const Row& header) {
+            return costAtRate(settings, part, header[outback.exrate], CostSource::MovingAverage);
+        },
 };
 
 void startSalesReturn(const Installation& installation, Row& header)

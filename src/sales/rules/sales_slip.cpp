@@ -54,6 +54,7 @@ const GoodsEntryKind salesSlipEntry{
                  {&opitem.exrate, &outp.exrate}},
     .cost = salesCost,
     .fillLine = fillSalesLine,
+    .reservesLinesAfterBatch = true,
     .discountsPrices = true,
     .scanPrice = scannedPrice,
 };
@@ -130,6 +131,18 @@ void fillFromCustomer(const Installation& installation, Row& header, bool fillsS
     fillBillingMonth(installation, outp, header, (*customer)[ctm.debtday].toInt());
 }
 
+QString addressTip(const Reader& reader, const QString& ctmno)
+{
+    const auto customer = isBlank(ctmno) ? std::nullopt : reader.find(ctm.ctmno, ctmno);
+    if (!customer)
+        return {};
+    QStringList lines;
+    int which = 0;
+    for (const TextField* address : {&ctm.addresss, &ctm.addresss2, &ctm.addresss3})
+        lines << QString("#%1%2").arg(++which).arg(QString((*customer)[*address]).left(15));
+    return lines.join(u'\n');
+}
+
 QString expandAddress(const Reader& reader, const QString& ctmno, const QString& typed)
 {
     const std::array addresses{&ctm.addresss, &ctm.addresss2, &ctm.addresss3};
@@ -172,29 +185,6 @@ void discountUnpricedLines(const Installation& installation, Record& slip, const
                      roundedPrice(
                          installation.settings,
                          referencePrice(installation, slip.header, line[opitem.goodno]).percent(percent)));
-}
-
-void pricesWithoutTax(const Installation& installation, Record& slip, const Number& price)
-{
-    const int decimals = installation.settings[option::priceDecimals].toInt();
-    for (Row& line : slip.lines())
-        line.set(price, (line[price] * 100).dividedBy(100 + standardTaxRate, decimals));
-}
-
-void untaxedTotals(Row& header, const Decimal& included, const Decimal& untaxed)
-{
-    header.set(outp.amount, untaxed)
-        .set(outp.tax, (included - untaxed).rounded(0))
-        .set(outp.tamount, included)
-        .set(outp.taxmark, taxAdded);
-}
-
-void includeTaxInPrices(const Installation& installation, Record& slip)
-{
-    const Settings& settings = installation.settings;
-    const Decimal included = sumOfSubtotals(settings, opitem, slip.lines());
-    pricesWithoutTax(installation, slip, opitem.saleprice);
-    untaxedTotals(slip.header, included, sumOfSubtotals(settings, opitem, slip.lines()));
 }
 
 QString saveSlip(Installation& installation, Record slip)

@@ -29,6 +29,9 @@ void startSlip(const Installation& installation, Row& header);
 /// What the customer of `header` fills in once it is chosen: the payment terms always; the salesperson, the
 /// address and the billing month only where they are blank. An unknown or blank customer fills in nothing.
 void fillFromCustomer(const Installation& installation, Row& header, bool fillsSalesperson = true);
+/// What the address box tells of the customer's three addresses: "#1" and the first 15 characters of the
+/// first, and so on, a line each; empty for a customer who is not on file.
+QString addressTip(const Reader& reader, const QString& ctmno);
 /// "#1", "#2" or "#3" stands for the customer's first, second or third address.
 QString expandAddress(const Reader& reader, const QString& ctmno, const QString& typed);
 
@@ -37,13 +40,6 @@ QString expandAddress(const Reader& reader, const QString& ctmno, const QString&
 Decimal referencePrice(const Installation& installation, const Row& header, const QString& goodno);
 /// Gives each line of a part without a price (`price`) the slip's discount of its reference price.
 void discountUnpricedLines(const Installation& installation, Record& slip, const Number& price);
-/// Prices that include the tax become prices without it: the amount is then without the tax, the tax what the
-/// prices included, the total as it was, and the tax is added on top.
-void includeTaxInPrices(const Installation& installation, Record& slip);
-/// The parts of that for a slip that sums its lines in its own way.
-void pricesWithoutTax(const Installation& installation, Record& slip, const Number& price);
-void untaxedTotals(Row& header, const Decimal& included, const Decimal& untaxed);
-
 /// Makes the slip what is stored: a line without a number takes its place in the grid, lines without a part
 /// or a quantity are dropped, the rest put in the order of their numbers and numbered 1, 2, 3 …, and an
 /// empty date becomes the working date.

@@ -1,5 +1,6 @@
 #include "sales/rules/sales_slip_copy.h"
 
+#include "common/options/documents.h"
 #include "documents/rules/billing_month.h"
 #include "documents/rules/goods_entry.h"
 #include "documents/rules/lines.h"
@@ -93,6 +94,9 @@ void copyIntoSlip(const Installation& installation, SlipSource kind, const QStri
     lines.clear();
     for (const Row& line : source->lines)
         lines.append().copyFrom(line);
+    const int blanks = installation.settings[option::blankLinesAfterCopy].toInt();
+    for (int blank = 0; blank < (blanks > 0 ? blanks : 20); ++blank)
+        lines.append();
     renumberLines(lines, opitem.line_no);
     GoodsEntry(installation, salesSlipEntry, slip).recalculate(Tax::KeepTyped);
 }

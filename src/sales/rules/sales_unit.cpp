@@ -52,6 +52,7 @@ const GoodsEntryKind salesUnitEntry{
                  {&opitem.exrate, &outp.exrate}},
     .cost = salesCost,
     .fillLine = fillUnitLine,
+    .reservesLinesAfterBatch = true,
     .scanPrice = scannedPrice,
 };
 
@@ -202,10 +203,10 @@ void includeTaxInUnitPrices(const Installation& installation, Record& slip)
 {
     const Settings& settings = installation.settings;
     const Decimal included = unitSubtotal(settings, slip.lines());
-    pricesWithoutTax(installation, slip, opitem.saleprice2);
+    pricesWithoutTax(settings, slip.lines(), opitem.saleprice2);
     for (Row& line : slip.lines())
         convertLine(settings, line);
-    untaxedTotals(slip.header, included, unitSubtotal(settings, slip.lines()));
+    untaxedTotals(outp, slip.header, included, unitSubtotal(settings, slip.lines()));
 }
 
 void completeUnitSlip(const Installation& installation, Record& slip)

@@ -2,7 +2,6 @@
 #include "common/options/masters.h"
 #include "common/options/trade.h"
 #include "documents/rules/catalogue.h"
-#include "documents/rules/prices.h"
 #include "documents/screens/document_screen.h"
 #include "documents/screens/goods_lines.h"
 #include "framework/line_grid.h"
@@ -81,7 +80,7 @@ public:
         const bool showsCost = installation().maySeeCosts();
         const auto look = showsCost ? GoodsLines::CostLook::Plain : GoodsLines::CostLook::Hidden;
         Inputs columns{m_lines.number("項次"),
-                       withCost(m_lines.code("貨品代號", "seekgood")),
+                       withProfit(m_lines.code("貨品代號", "seekgood")),
                        m_lines.name("貨  品  名  稱"),
                        m_lines.unit("單位"),
                        withProfit(m_lines.quantity("數      量")),
@@ -158,19 +157,6 @@ public:
     }
 
 private:
-    /// A part's cost, where the line has none, is in the quotation's currency.
-    Input withCost(Input cell)
-    {
-        const Hook first = cell.spec().onLeave;
-        return cell.onLeave([this, first](Row& line) {
-            const bool hadCost = !line[qitem.cost].isZero();
-            first(&line);
-            if (!hadCost && !isBlank(line[qitem.goodno]))
-                line.set(qitem.cost, costAtRate(settings(), partOrBlank(store(), line[qitem.goodno]),
-                                                header()[quot.exrate]));
-            sumProfit(settings(), record());
-        });
-    }
     Input withProfit(Input cell)
     {
         const Hook first = cell.spec().onLeave;
@@ -205,6 +191,12 @@ private:
     }
 
     void fillNew() override { startQuotation(installation(), header()); }
+    /// Lines that a batch brought in show their profit at once.
+    void refreshed() override
+    {
+        if (isEditing())
+            sumProfit(settings(), record());
+    }
 
     GoodsLines m_lines;
 };

@@ -65,7 +65,10 @@ const BrowseList lookoutbbrs{
               {"帳款月份", outback.monthsec},
               {"發票號碼", outback.recpno},
               {"出貨單號", outback.otradeno},
-              {"傳票編號", outback.accno}},
+              {"傳票編號", outback.accno},
+              {"傳票日期", acc.accdate},
+              {"登入日期", acc.indate},
+              {"主要摘要", acc.memo}},
 };
 
 /// Hands back the number that was typed, or else the one chosen among the returns of a customer and a period.

@@ -83,12 +83,13 @@ public:
                                    .search = "outpbacksfmt",
                                    .browse = "lookoutbbrs",
                                    .print = "poutpback",
-                                   .help = "sales_return"}),
+                                   .help = "sales_return",
+                                   .emptyDateAsks = "X進貨日期未輸入"}),
           m_lines(*this, salesReturnEntry, returnWindows())
     {
         Input number = m_lines.number("項次");
         number.onKey(Qt::Key_F5, [this] { focus(outback.monthsec); });
-        LineGrid& grid = m_lines.makeGrid({number, withCost(m_lines.code("貨 品 代 號", "seekgood")),
+        LineGrid& grid = m_lines.makeGrid({number, m_lines.code("貨 品 代 號", "seekgood"),
                                            m_lines.name("貨    品   名   稱"), m_lines.unit("單位"),
                                            m_lines.quantity("退貨數量 "), m_lines.price("單    價"),
                                            m_lines.subtotal("總       價")});
@@ -160,21 +161,6 @@ private:
         if (workspace().has("seekoutp"))
             number.lookup("seekoutp", outp.tradeno);
         return number;
-    }
-
-    /// A part's cost is its average cost in the return's currency.
-    Input withCost(Input cell)
-    {
-        const Hook first = cell.spec().onLeave;
-        return cell.onLeave([this, first](Row& line) {
-            const bool hadCost = !line[obitem.cost].isZero();
-            first(&line);
-            if (!hadCost && !isBlank(line[obitem.goodno])) {
-                const Row part = partOrBlank(store(), line[obitem.goodno]);
-                const Decimal rate = header()[outback.exrate];
-                line.set(obitem.cost, costAtRate(settings(), part, rate, CostSource::MovingAverage));
-            }
-        });
     }
 
     void copySale()

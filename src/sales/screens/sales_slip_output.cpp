@@ -108,7 +108,8 @@ public:
                         lines.subtotal("總     價"),
                         lines.cost("單位成本",
                                    showsCost ? GoodsLines::CostLook::Plain : GoodsLines::CostLook::Hidden)},
-            .lineTools = {Across(lines.scanner(outp.ctmno)), quotationButton("代報價"),
+            // Alt+B scans while a slip is entered, and checks prices while slips are browsed.
+            .lineTools = {Across(lines.scanner(outp.ctmno, 'B')), quotationButton("代報價"),
                           button("查價", [this] { PriceCheck(child("pricecheck")).run(); })
                               .icon("barcode")
                               .key('B')

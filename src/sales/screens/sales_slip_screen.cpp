@@ -76,13 +76,13 @@ void SalesSlipScreen::layOut(const OwnParts& own)
     LineGrid& grid = m_lines.makeGrid(own.columns);
     grid.setVisibleRows(6);
     grid.startLinesAt(opitem.goodno);
-    Elements batchRow{m_lines.batchButtons()};
+    Elements batchRow{m_lines.batchButtons(own.discountsAll)};
     batchRow.insert(batchRow.end(), own.lineTools.begin(), own.lineTools.end());
     const Element tools = Stack{Across(batchRow), Across(own.belowTools)};
     setPreferredSize(1300, 680);
     setForm(Stack{
         Across{identityCard().stretch(0), customerCard(own.showsTaxNumber).stretch(1),
-               deliveryCard().stretch(0)},
+               deliveryCard(own.choosesFooter).stretch(0)},
         grid,
         Across{tools.stretch(0), gap(), totalsCard().stretch(0)},
     });
@@ -137,7 +137,7 @@ Element SalesSlipScreen::customerCard(bool showsTaxNumber)
     };
 }
 
-Element SalesSlipScreen::deliveryCard()
+Element SalesSlipScreen::deliveryCard(bool choosesFooter)
 {
     const Settings& settings = this->settings();
     const auto fillRate = [this] {
@@ -171,7 +171,7 @@ Element SalesSlipScreen::deliveryCard()
                field(outp.exrate, "匯率NT$").shownIf(settings[option::foreignCurrencies]),
                field(outp.signo, "單        尾")
                    .choices(st::sig.signo)
-                   .shownIf(settings[option::salesSlipForm] != SalesSlipForm::Standard)},
+                   .shownIf(choosesFooter || settings[option::salesSlipForm] != SalesSlipForm::Standard)},
     };
 }
 
@@ -212,7 +212,7 @@ const Number& SalesSlipScreen::typedPrice() const
 
 void SalesSlipScreen::includeTax()
 {
-    includeTaxInPrices(installation(), record());
+    workshop::includeTax(settings(), outp, opitem, record());
 }
 
 void SalesSlipScreen::askTaxRate()
@@ -228,6 +228,14 @@ void SalesSlipScreen::askTaxRate()
 void SalesSlipScreen::customerEntered()
 {
     fillFromCustomer(installation(), header(), customerFillsSalesperson());
+    showAddresses();
+}
+
+void SalesSlipScreen::showAddresses()
+{
+    const QString tip = addressTip(store(), header()[outp.ctmno]);
+    if (Adjustable* box = part(outp.addresss.name()); box && !tip.isEmpty())
+        box->tip = tip;
 }
 
 Button SalesSlipScreen::quotationButton(const QString& caption)
@@ -258,7 +266,10 @@ void SalesSlipScreen::copyQuotation()
     // Asked before anything changes: No leaves the slip as it was.
     if (!source || (hasPartLine(record()) && !installation().confirms("Y 目前銷貨明細中有資料,是否刪除")))
         return;
+    const bool hadCustomer = !isBlank(ctmno);
     copyIntoSlip(installation(), source->first, source->second, record());
+    if (!hadCustomer)
+        showAddresses();
     linesBroughtIn();
     focusChain().abandon();
     m_lines.grid().rewind();

@@ -21,6 +21,9 @@ protected:
         Elements lineTools;
         Elements belowTools;
         bool showsTaxNumber = true;
+        bool discountsAll = true;
+        /// The footer text is chosen whatever layout the slips print on.
+        bool choosesFooter = false;
     };
     void layOut(const OwnParts& own);
 
@@ -51,9 +54,11 @@ protected:
 private:
     Element identityCard();
     Element customerCard(bool showsTaxNumber);
-    Element deliveryCard();
+    Element deliveryCard(bool choosesFooter);
     Element totalsCard();
     void customerEntered();
+    /// The address box's tip lists the customer's three addresses.
+    void showAddresses();
     void askTaxRate();
     void copyQuotation();
     /// Without a customer: a quotation or an earlier slip, and which it is.

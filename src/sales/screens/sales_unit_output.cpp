@@ -52,7 +52,8 @@ public:
                            .browse = "lookoutpbrs",
                            .print = "poutput1",
                            .help = "CH13",
-                           .logsButtons = false},
+                           .logsButtons = false,
+                           .emptyDateAsks = "X銷貨日期未輸入"},
                           salesUnitEntry, unitWindows())
     {
         GoodsLines& lines = goodsLines();
@@ -60,18 +61,19 @@ public:
         Input number = lines.number("項次");
         number.onKey(Qt::Key_F5, [this] { focus(outp.monthsec); });
         layOut({
-            .columns = {number, field(opitem.salcno, "訂單單號").readOnly().chars(8),
-                        withLeave(lines.code("貨品代號", "seekgood"),
-                                  [this](Row&) { recalculate(Tax::Computed); }),
-                        lines.name("貨品名稱"), lines.unit("單位"), salesQuantity(), salesUnit(), unitPrice(),
-                        shown("總     價",
-                              [this](const Row& line) { return unitLineAmount(settings(), line); })
-                            .amount()
-                            .chars(8),
-                        lines.cost("單位成本",
-                                   showsCost ? GoodsLines::CostLook::Plain : GoodsLines::CostLook::Hidden)},
+            .columns =
+                {number, field(opitem.salcno, "訂單單號").readOnly().chars(8),
+                 withLeave(lines.code("貨品代號", "seekgood"), [this](Row&) { recalculate(Tax::Computed); }),
+                 lines.partName("貨品名稱"), lines.unit("單位"), salesQuantity(), salesUnit(), unitPrice(),
+                 shown("總     價", [this](const Row& line) { return unitLineAmount(settings(), line); })
+                     .amount()
+                     .chars(8),
+                 lines.cost("單位成本",
+                            showsCost ? GoodsLines::CostLook::Plain : GoodsLines::CostLook::Hidden)},
             .lineTools = {quotationButton("代入報價")},
             .showsTaxNumber = false,
+            .discountsAll = false,
+            .choosesFooter = true,
         });
     }
 

@@ -222,7 +222,7 @@ TEST_F(SalesSlipRules, PricesLoseTheTaxTheyIncludedAndUnpricedLinesTakeTheSlipsD
     discountUnpricedLines(installation, record, opitem.saleprice);
     EXPECT_EQ(fieldsOf(record.lines(), {opitem.saleprice}), "105 | 400");
     record.lines().remove(1);
-    includeTaxInPrices(installation, record);
+    includeTax(installation.settings, st::outp, st::opitem, record);
     EXPECT_EQ(fieldsOf(record.lines(), {opitem.saleprice}), "100");
     EXPECT_EQ(fieldsOf(record.header, {outp.taxmark, outp.amount, outp.tax, outp.tamount}), "1 100 5 105");
 
@@ -269,11 +269,12 @@ TEST_F(SalesSlipRules, CopyingTakesTheSourcesLinesAndItsCurrencyWhereItDiffers)
 
     Record record = draft({{"PAD", 9, 9}});
     record.header.set(outp.curtype, "NTD").set(outp.exrate, 1).set(outp.payment, "現金");
+    settings.set(option::blankLinesAfterCopy, 1);
     copyIntoSlip(installation, SlipSource::Quotation, "Q1", record);
     EXPECT_EQ(fieldsOf(record.header, {outp.ctmno, outp.curtype, outp.exrate, outp.payment, outp.amount}),
               "C1 USD 30 現金 30");
     EXPECT_EQ(fieldsOf(record.lines(), {opitem.line_no, opitem.goodno, opitem.saleprice}),
-              "1 OIL 10.1235 | 2 PAD 10.1235");
+              "1 OIL 10.1235 | 2 PAD 10.1235 | 3  0");
 
     // Into a slip without a customer, an earlier slip brings its header too.
     Record earlier = draft({{"OIL", 1, 100}}, "C2", "B");
@@ -285,6 +286,15 @@ TEST_F(SalesSlipRules, CopyingTakesTheSourcesLinesAndItsCurrencyWhereItDiffers)
               "C2 B AB123 2024/04/30 100");
     EXPECT_EQ(refusalOf([&] { copyIntoSlip(installation, SlipSource::Quotation, "NONE", blank); }),
               "S 無資料");
+}
+
+TEST_F(SalesSlipRules, TheAddressTipListsTheThreeAddressesCutAt15Characters)
+{
+    change({{ctm.addresss, "台北市中山區南京東路二段一百二十三號五樓"}, {ctm.addresss3, "高雄市"}},
+           ctm.ctmno == "C2");
+    EXPECT_EQ(addressTip(store, "C2"), "#1台北市中山區南京東路二段一百二\n#2\n#3高雄市");
+    EXPECT_EQ(addressTip(store, "C9"), "");
+    EXPECT_EQ(addressTip(store, ""), "");
 }
 
 } // namespace
