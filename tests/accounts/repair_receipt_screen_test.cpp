@@ -66,7 +66,7 @@ TEST_F(ReceiptScreen, ADeleteShowsTheReceiptThatFollowedAndKnowsWhenItIsTheLast)
         Record receipt = newDocument(repairReceipts);
         receipt.header.set(cashinrv.ctmno, "C1").set(cashinrv.cashpay, 100);
         receipt.lines().append().set(rv::cashvtra.tradeno, order).set(rv::cashvtra.tpay, 100);
-        saveRepairReceipt(installation, receipt);
+        saveSettlement(repairReceiptSettlement, installation, receipt);
     }
     person.open("cashinrv").press("下筆");
     prompter.answer("確定刪除本筆資料", Answer::Yes).answer("確定刪除本筆資料", Answer::Yes);

@@ -45,7 +45,7 @@ TEST_F(PurchaseLists, TheBrowseListsSortUnpostedDocumentsFirstAndPickOne)
     Record payment = newDocument(payments);
     payment.header.set(st::cashout.supno, "S2").set(st::cashout.cashpay, 200);
     payment.lines().append().set(st::cashotra.tradeno, "I00002").set(st::cashotra.tpay, 200);
-    savePayment(installation, payment);
+    saveSettlement(paymentSettlement, installation, payment);
     person.closeAll().open("cashout").press("瀏灠");
     EXPECT_THAT(person.column("廠商名稱"), ElementsAre("永豐汽材"));
     EXPECT_EQ(person.press("確定").text("沖帳序號"), "P00001");

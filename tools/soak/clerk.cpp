@@ -108,11 +108,11 @@ public:
         if (choice < 36)
             enter(orders(), &Clerk::changeOrder, saveOrder);
         else if (choice < 46)
-            enter(receipts(), &Clerk::changeReceipt, saveRepairReceipt);
+            enter(receipts(), &Clerk::changeReceipt, saveSettlementOf<repairReceiptSettlement>);
         else if (choice < 54)
             enter(transfers(), &Clerk::changeTransfer, saveTransfer);
         else if (choice < 60)
-            enter(supplierPayments(), &Clerk::changePayment, savePayment);
+            enter(supplierPayments(), &Clerk::changePayment, saveSettlementOf<paymentSettlement>);
         else if (choice < 67)
             enter(purchasesBooked(), &Clerk::changePurchase, savePurchase);
         else if (choice < 71)
@@ -124,9 +124,9 @@ public:
         else if (choice < 88)
             remove(orders(), deleteOrder);
         else if (choice < 90)
-            remove(receipts(), deleteRepairReceipt);
+            remove(receipts(), deleteSettlementOf<repairReceiptSettlement>);
         else if (choice < 93)
-            remove(supplierPayments(), deletePayment);
+            remove(supplierPayments(), deleteSettlementOf<paymentSettlement>);
         else if (choice < 96)
             remove(transfers(), deleteTransfer);
         else if (choice < 99)
@@ -197,7 +197,7 @@ private:
                 .set(cashvtra.tdis, m_dice.below(20));
         });
         if (m_dice.percent(50))
-            allocateReceipt(m_installation.store, receipt);
+            allocateSettlement(repairReceiptSettlement, m_installation.store, receipt);
     }
 
     /// Another payment may hold a return that this one ticks: then the save is refused.
@@ -212,7 +212,7 @@ private:
                 .set(cashotra.tdis, m_dice.below(20));
         });
         if (m_dice.percent(50))
-            allocatePayment(m_installation.store, payment);
+            allocateSettlement(paymentSettlement, m_installation.store, payment);
         if (m_dice.percent(25))
             changeLines(payment.items[1], [&](Row& line) {
                 line.set(cashotrb.tradeno, m_dice.pick(returnNumbers))

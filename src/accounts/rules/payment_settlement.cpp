@@ -40,12 +40,14 @@ Query ofThePayment(const Installation& installation, const SupplierHeader& docum
 
 } // namespace
 
-void totalPayment(Row& payment)
-{
-    payment.set(cashout.totpay, payment[cashout.cashpay] + payment[cashout.checkpay] +
-                                    payment[cashout.dispay] + payment[cashout.prepay] +
-                                    payment[cashout.backpay]);
-}
+const SettlementKind paymentSettlement{
+    .kind = payments,
+    .header = cashout,
+    .means = {&cashout.cashpay, &cashout.checkpay, &cashout.dispay, &cashout.prepay, &cashout.backpay},
+    .documents = inp,
+    .allocations = cashotra,
+    .offsets = &cashotrb,
+};
 
 void loadOpenPurchases(const Installation& installation, Record& payment)
 {
@@ -58,33 +60,6 @@ void loadOpenPurchases(const Installation& installation, Record& payment)
     for (const Row& open :
          reader.rows(ofThePayment(installation, inpback, payment.header).where(inpback.paymark == 1)))
         offsets(payment).append().set(cashotrb.tradeno, open[inpback.tradeno]).set(cashotrb.cashmark, false);
-}
-
-void allocatePayment(const Reader& reader, Record& payment)
-{
-    totalPayment(payment.header);
-    shareOut(reader, inp, cashotra, payment.lines(), payment.header[cashout.totpay],
-             payment.header[cashout.dispay]);
-}
-
-bool isPaymentFullyAllocated(const Settings& settings, Record payment)
-{
-    totalPayment(payment.header);
-    return allocatedTotal(settings, cashotra, payment.lines()) == payment.header[cashout.totpay];
-}
-
-QString savePayment(Installation& installation, Record payment)
-{
-    totalPayment(payment.header);
-    dropEmptyAllocations(cashotra, payment.lines());
-    offsets(payment).removeIf(
-        [](const Row& line) { return isBlank(line[cashotrb.tradeno]) || !line[cashotrb.cashmark]; });
-    return saveDocument(installation, payments, std::move(payment));
-}
-
-bool deletePayment(Installation& installation, const Row& header)
-{
-    return deleteDocument(installation.store, payments, header);
 }
 
 } // namespace workshop

@@ -24,29 +24,4 @@ void loadOpenOrders(const Reader& reader, Record& receipt)
             receipt.lines().append().set(cashvtra.tradeno, order[outrv.tradeno]);
 }
 
-void allocateReceipt(const Reader& reader, Record& receipt)
-{
-    totalReceipt(receipt.header);
-    shareOut(reader, outrv, cashvtra, receipt.lines(), receipt.header[cashinrv.totpay],
-             receipt.header[cashinrv.dispay]);
-}
-
-bool isFullyAllocated(const Settings& settings, Record receipt)
-{
-    totalReceipt(receipt.header);
-    return allocatedTotal(settings, cashvtra, receipt.lines()) == receipt.header[cashinrv.totpay];
-}
-
-QString saveRepairReceipt(Installation& installation, Record receipt)
-{
-    totalReceipt(receipt.header);
-    dropEmptyAllocations(cashvtra, receipt.lines());
-    return saveDocument(installation, repairReceipts, std::move(receipt));
-}
-
-bool deleteRepairReceipt(Installation& installation, const Row& header)
-{
-    return deleteDocument(installation.store, repairReceipts, header);
-}
-
 } // namespace workshop

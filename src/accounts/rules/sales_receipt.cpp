@@ -39,11 +39,14 @@ Query ofTheReceipt(const Installation& installation, const CustomerHeader& docum
 
 } // namespace
 
-void totalSalesReceipt(Row& receipt)
-{
-    receipt.set(cashin.totpay, receipt[cashin.cashpay] + receipt[cashin.checkpay] + receipt[cashin.dispay] +
-                                   receipt[cashin.prepay] + receipt[cashin.backpay]);
-}
+const SettlementKind salesReceiptSettlement{
+    .kind = salesReceipts,
+    .header = cashin,
+    .means = {&cashin.cashpay, &cashin.checkpay, &cashin.dispay, &cashin.prepay, &cashin.backpay},
+    .documents = outp,
+    .allocations = cashtra,
+    .offsets = &cashtrb,
+};
 
 void loadOpenSales(const Installation& installation, Record& receipt)
 {
@@ -62,33 +65,6 @@ void loadOpenSales(const Installation& installation, Record& receipt)
                 .append()
                 .set(cashtrb.tradeno, open[outback.tradeno])
                 .set(cashtrb.cashmark, false);
-}
-
-void allocateSalesReceipt(const Reader& reader, Record& receipt)
-{
-    totalSalesReceipt(receipt.header);
-    shareOut(reader, outp, cashtra, receipt.lines(), receipt.header[cashin.totpay],
-             receipt.header[cashin.dispay]);
-}
-
-bool isSalesReceiptFullyAllocated(const Settings& settings, Record receipt)
-{
-    totalSalesReceipt(receipt.header);
-    return allocatedTotal(settings, cashtra, receipt.lines()) == receipt.header[cashin.totpay];
-}
-
-QString saveSalesReceipt(Installation& installation, Record receipt)
-{
-    totalSalesReceipt(receipt.header);
-    dropEmptyAllocations(cashtra, receipt.lines());
-    offsets(receipt).removeIf(
-        [](const Row& line) { return isBlank(line[cashtrb.tradeno]) || !line[cashtrb.cashmark]; });
-    return saveDocument(installation, salesReceipts, std::move(receipt));
-}
-
-bool deleteSalesReceipt(Installation& installation, const Row& header)
-{
-    return deleteDocument(installation.store, salesReceipts, header);
 }
 
 } // namespace workshop

@@ -2,14 +2,14 @@
 // it.
 #pragma once
 
-#include "documents/rules/catalogue.h"
+#include "documents/rules/settlement_kind.h"
 
 namespace workshop {
 
 inline const DocumentKind& salesReceipts = catalogue::salesReceipt;
 
-/// `totpay` from cash, cheque, discount, prepaid amount and returns.
-void totalSalesReceipt(Row& receipt);
+/// Cash, cheque, discount, prepaid amount and returns settle sales; returns are offset whole.
+extern const SettlementKind salesReceiptSettlement;
 
 /// Replaces both kinds of lines: one without amounts for each sale of the receipt's customer that is open or
 /// overpaid, and one unticked for each of its returns that no receipt has offset, in the order of their
@@ -17,18 +17,5 @@ void totalSalesReceipt(Row& receipt);
 /// month alone. Where documents carry a currency, only those in the receipt's; a blank one is the home
 /// currency.
 void loadOpenSales(const Installation& installation, Record& receipt);
-
-/// Shares the receipt's total out over the sales, discount first, as a repair receipt's is shared out.
-void allocateSalesReceipt(const Reader& reader, Record& receipt);
-
-/// Whether the sales lines that will be stored come to the receipt's total. Returns take no part.
-bool isSalesReceiptFullyAllocated(const Settings& settings, Record receipt);
-
-/// Returns the number under which the receipt is stored. Lines without a document, sales without an amount
-/// and unticked returns are not stored. See saveDocument() for the refusals, and the catalogue for those of
-/// a return that another receipt holds.
-QString saveSalesReceipt(Installation& installation, Record receipt);
-/// False when it was gone already.
-bool deleteSalesReceipt(Installation& installation, const Row& header);
 
 } // namespace workshop

@@ -122,24 +122,19 @@ public:
     explicit cashout(const Opening& opening)
         : SettlementScreen(opening, {.document = {.caption = "進貨應付沖帳管理系統",
                                                   .kind = payments,
-                                                  .save = savePayment,
-                                                  .remove = deletePayment,
+                                                  .save = saveSettlementOf<paymentSettlement>,
+                                                  .remove = deleteSettlementOf<paymentSettlement>,
                                                   .search = "cashoutsfmt",
                                                   .browse = "lookcashobrs",
                                                   .help = "CH19",
                                                   .logsButtons = false},
-                                     .header = payment,
-                                     .line = cashotra,
-                                     .settled = inp,
+                                     .rules = paymentSettlement,
                                      .party = supplier,
                                      .cheque = cashckot,
                                      .numberLookup = "seekcashout",
                                      .loadCaption = "代入帳款",
                                      .currencyBringsRate = true,
-                                     .total = totalPayment,
-                                     .loadOpen = loadOpenPurchases,
-                                     .allocate = allocatePayment,
-                                     .isFullyAllocated = isPaymentFullyAllocated})
+                                     .loadOpen = loadOpenPurchases})
     {
         setScriptName("Scr_cashout");
         auto& purchases = allocations(

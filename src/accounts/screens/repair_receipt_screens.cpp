@@ -55,25 +55,20 @@ const ChequeWindow cashrvckin{.name = "cashrvckin", .caption = "應收票據輸�
 class cashinrv : public SettlementScreen {
 public:
     explicit cashinrv(const Opening& opening)
-        : SettlementScreen(opening,
-                           {.document = {.caption = "進廠維修應收沖帳管理系統",
-                                         .kind = repairReceipts,
-                                         .save = saveRepairReceipt,
-                                         .remove = deleteRepairReceipt,
-                                         .search = "cashinrvsfmt",
-                                         .help = "CH15",
-                                         .logsButtons = false},
-                            .header = receipt,
-                            .line = rv::cashvtra,
-                            .settled = outrv,
-                            .party = owner,
-                            .cheque = cashrvckin,
-                            .numberLookup = "seekcashinrv",
-                            .total = totalReceipt,
-                            .loadOpen = [](const Installation& installation,
-                                           Record& receipt) { loadOpenOrders(installation.store, receipt); },
-                            .allocate = allocateReceipt,
-                            .isFullyAllocated = isFullyAllocated})
+        : SettlementScreen(opening, {.document = {.caption = "進廠維修應收沖帳管理系統",
+                                                  .kind = repairReceipts,
+                                                  .save = saveSettlementOf<repairReceiptSettlement>,
+                                                  .remove = deleteSettlementOf<repairReceiptSettlement>,
+                                                  .search = "cashinrvsfmt",
+                                                  .help = "CH15",
+                                                  .logsButtons = false},
+                                     .rules = repairReceiptSettlement,
+                                     .party = owner,
+                                     .cheque = cashrvckin,
+                                     .numberLookup = "seekcashinrv",
+                                     .loadOpen = [](const Installation& installation, Record& receipt) {
+                                         loadOpenOrders(installation.store, receipt);
+                                     }})
     {
         setScriptName("Scr_cashin");
         auto& orders =

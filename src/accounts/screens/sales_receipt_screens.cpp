@@ -119,22 +119,17 @@ public:
     explicit cashin(const Opening& opening)
         : SettlementScreen(opening, {.document = {.caption = "銷貨應收沖帳管理系統",
                                                   .kind = salesReceipts,
-                                                  .save = saveSalesReceipt,
-                                                  .remove = deleteSalesReceipt,
+                                                  .save = saveSettlementOf<salesReceiptSettlement>,
+                                                  .remove = deleteSettlementOf<salesReceiptSettlement>,
                                                   .search = "cashinsfmt",
                                                   .browse = "lookcashibrs",
                                                   .help = "CH15",
                                                   .logsButtons = false},
-                                     .header = receipt,
-                                     .line = cashtra,
-                                     .settled = outp,
+                                     .rules = salesReceiptSettlement,
                                      .party = customer,
                                      .cheque = cashckin,
                                      .numberLookup = "seekcashin",
-                                     .total = totalSalesReceipt,
-                                     .loadOpen = loadOpenSales,
-                                     .allocate = allocateSalesReceipt,
-                                     .isFullyAllocated = isSalesReceiptFullyAllocated})
+                                     .loadOpen = loadOpenSales})
     {
         setScriptName("Scr_cashin");
         auto& sales = allocations(

@@ -16,7 +16,7 @@ SettlementScreen::SettlementScreen(const Opening& opening, SettlementForm form)
 
 Element SettlementScreen::heading()
 {
-    const SettlementHeader& fields = m_form.header;
+    const SettlementHeader& fields = m_form.rules.header;
     Elements rows{
         Across{numberBox("沖帳序號", m_form.numberLookup),
                dateBox("沖帳日期").onLeave([this] { leaveDate(); })},
@@ -41,7 +41,10 @@ Element SettlementScreen::money(const QString& title, Inputs means)
 {
     Elements cells;
     for (Input& box : means)
-        cells.push_back(box.amount().chars(13).onType(m_form.total).onLeave(m_form.total));
+        cells.push_back(box.amount()
+                            .chars(13)
+                            .onType([this](Row& row) { totalSettlement(m_form.rules, row); })
+                            .onLeave([this](Row& row) { totalSettlement(m_form.rules, row); }));
     cells.push_back(
         button("票據明細", [this] { editCheque(); }).icon("note").key('T').tip("應付票據輸入視窗"));
     Elements rows;
@@ -52,17 +55,17 @@ Element SettlementScreen::money(const QString& title, Inputs means)
                                 .key('W')
                                 .tip("按左鍵,自動沖帳")
                                 .enabledWhen([this] { return mode() == Mode::New; });
-    rows.push_back(
-        Across{shareOut, field(m_form.header.totpay, "沖帳總計").amount().chars(10).readOnly().prominent()});
+    rows.push_back(Across{
+        shareOut, field(m_form.rules.header.totpay, "沖帳總計").amount().chars(10).readOnly().prominent()});
     return Group(title, rows);
 }
 
 LineGrid& SettlementScreen::allocations(const Input& number, const Inputs& details,
                                         const QString& openCaption)
 {
-    const AllocationLine& line = m_form.line;
+    const AllocationLine& line = m_form.rules.allocations;
     const auto open = [this](const Row& row) {
-        return openAmount(store(), m_form.settled, row[m_form.line.tradeno]);
+        return openAmount(store(), m_form.rules.documents, row[m_form.rules.allocations.tradeno]);
     };
     Inputs columns{number};
     columns.insert(columns.end(), details.begin(), details.end());
@@ -79,14 +82,14 @@ LineGrid& SettlementScreen::offsets(const Inputs& columns)
 
 Input SettlementScreen::ofSettled(const Column& column, const QString& caption) const
 {
-    return nameOf(m_form.line.tradeno, m_form.settled.tradeno, column, caption);
+    return nameOf(m_form.rules.allocations.tradeno, m_form.rules.documents.tradeno, column, caption);
 }
 
 void SettlementScreen::fillNew()
 {
-    startSettlement(settings(), m_form.header, header());
+    startSettlement(settings(), m_form.rules.header, header());
     m_rateTyped = false;
-    m_currency = header()[m_form.header.curtype];
+    m_currency = header()[m_form.rules.header.curtype];
     if (auto* pages = findChild<QTabWidget*>())
         pages->setCurrentIndex(0);
 }
@@ -95,21 +98,21 @@ void SettlementScreen::startEdit()
 {
     DocumentScreen::startEdit();
     m_rateTyped = false;
-    m_currency = header()[m_form.header.curtype];
+    m_currency = header()[m_form.rules.header.curtype];
 }
 
 void SettlementScreen::leaveCurrency()
 {
-    const QString currency = header()[m_form.header.curtype];
+    const QString currency = header()[m_form.rules.header.curtype];
     if (m_form.currencyBringsRate && !m_rateTyped && currency != m_currency)
-        takeCurrencyRate(store(), m_form.header, header());
+        takeCurrencyRate(store(), m_form.rules.header, header());
     m_currency = currency;
-    fillExchangeRate(store(), m_form.header, header());
+    fillExchangeRate(store(), m_form.rules.header, header());
 }
 
 bool SettlementScreen::confirmsSave()
 {
-    return m_form.isFullyAllocated(settings(), record()) ||
+    return isFullyAllocated(m_form.rules, settings(), record()) ||
            installation().confirms("Y 沖帳總計不等於實際沖帳總額,是否繼續存檔");
 }
 
@@ -127,10 +130,10 @@ void SettlementScreen::leaveDate()
 
 void SettlementScreen::loadOpen()
 {
-    const bool hasLines =
-        std::ranges::any_of(lines(), [this](const Row& line) { return !isBlank(line[m_form.line.tradeno]); });
+    const bool hasLines = std::ranges::any_of(
+        lines(), [this](const Row& line) { return !isBlank(line[m_form.rules.allocations.tradeno]); });
     const bool loads = !hasLines || installation().confirms("Y此沖帳單已有資料,是否刪除重新抓入");
-    focus(m_form.header.cashpay);
+    focus(m_form.rules.header.cashpay);
     if (loads) {
         m_form.loadOpen(installation(), record());
         m_grid->rewind();
@@ -142,7 +145,7 @@ void SettlementScreen::loadOpen()
 void SettlementScreen::allocate()
 {
     focusChain().abandon();
-    m_form.allocate(store(), record());
+    allocateSettlement(m_form.rules, store(), record());
     m_grid->rewind();
     focus(*m_grid);
 }
@@ -151,7 +154,7 @@ void SettlementScreen::editCheque()
 {
     m_form.cheque.edit(*this, header());
     if (isEditing())
-        m_form.total(header());
+        totalSettlement(m_form.rules, header());
 }
 
 } // namespace workshop

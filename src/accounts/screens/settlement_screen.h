@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/screens/settlement_windows.h"
+#include "documents/rules/settlement_kind.h"
 #include "documents/screens/document_screen.h"
 #include "schema/shapes/headers.h"
 
@@ -9,10 +10,8 @@ namespace workshop {
 
 struct SettlementForm {
     DocumentForm document;
-    const SettlementHeader& header;
-    /// The first of the record's items.
-    const AllocationLine& line;
-    const BilledHeader& settled;
+    /// What it settles, and how it is totalled, shared out and stored.
+    const SettlementKind& rules;
     const Counterparty& party;
     const ChequeWindow& cheque;
     const char* numberLookup;
@@ -20,11 +19,8 @@ struct SettlementForm {
     /// A changed currency brings its rate, unless the rate was typed. Otherwise only a rate of 0 is filled.
     bool currencyBringsRate = false;
 
-    // The kind's own rules; accounts/rules/repair_receipt.h says what each does.
-    void (*total)(Row& header);
+    /// Replaces the lines by what is open of the partner's documents.
     void (*loadOpen)(const Installation&, Record&);
-    void (*allocate)(const Reader&, Record&);
-    bool (*isFullyAllocated)(const Settings&, Record);
 };
 
 /// A member puts its form together from heading(), money() and allocations(), and from pages of its own.

@@ -48,12 +48,13 @@ QString paymentText(const Installation& installation, const QString& tradeno, co
 
 } // namespace
 
-void totalReceipt(Row& receipt)
-{
-    receipt.set(cashinrv.totpay, receipt[cashinrv.cashpay] + receipt[cashinrv.checkpay] +
-                                     receipt[cashinrv.dispay] + receipt[cashinrv.prepay] +
-                                     receipt[cashinrv.cardpay]);
-}
+const SettlementKind repairReceiptSettlement{
+    .kind = repairReceipts,
+    .header = cashinrv,
+    .means = {&cashinrv.cashpay, &cashinrv.checkpay, &cashinrv.dispay, &cashinrv.prepay, &cashinrv.cardpay},
+    .documents = outrv,
+    .allocations = cashvtra,
+};
 
 Row startPayment(Installation& installation, const QString& tradeno)
 {
@@ -76,7 +77,7 @@ QString payOrder(Installation& installation, const QString& tradeno, const Row& 
 {
     Record payment = newDocument(repairReceipts);
     Row& header = payment.header = receipt.asNew();
-    totalReceipt(header);
+    totalSettlement(repairReceiptSettlement, header);
     payment.lines()
         .append()
         .set(cashvtra.tradeno, tradeno)

@@ -1,14 +1,14 @@
 // Receipts against repair orders: what storing one does, the payment at checkout, and how an order was paid.
 #pragma once
 
-#include "documents/rules/catalogue.h"
+#include "documents/rules/settlement_kind.h"
 
 namespace workshop {
 
 inline const DocumentKind& repairReceipts = catalogue::repairReceipt;
 
-/// `totpay` from cash, cheque, discount, prepaid amount and card.
-void totalReceipt(Row& receipt);
+/// Cash, cheque, discount, prepaid amount and card settle repair orders.
+extern const SettlementKind repairReceiptSettlement;
 
 /// The receipt that the payment window starts from, its number previewed and its amounts 0. Refuses when
 /// receipts are not numbered serially, and when nothing is open on the order.

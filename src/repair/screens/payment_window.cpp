@@ -47,7 +47,8 @@ private:
     Element money() const
     {
         const auto means = [](const Number& column, const char* caption) {
-            return field(column, caption).amount().chars(18).onType(totalReceipt).onLeave(totalReceipt);
+            const auto total = [](Row& row) { totalSettlement(repairReceiptSettlement, row); };
+            return field(column, caption).amount().chars(18).onType(total).onLeave(total);
         };
         return Group{
             "本次收款",

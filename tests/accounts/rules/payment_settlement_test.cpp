@@ -39,7 +39,8 @@ struct Payment : PayablesTest {
     }
     Record saved(const Record& payment)
     {
-        return readDocument(store, payments, savePayment(installation, payment)).value();
+        return readDocument(store, payments, saveSettlement(paymentSettlement, installation, payment))
+            .value();
     }
 };
 
@@ -50,13 +51,13 @@ TEST_F(Payment, SettlesPurchasesTakesAReturnIsEditedAndIsDeleted)
     loadOpenPurchases(installation, payment);
     EXPECT_EQ(fieldsOf(payment.lines(), {cashotra.tradeno}), "I00001 | I00002");
     EXPECT_EQ(fieldsOf(payment.items[1], {cashotrb.tradeno, cashotrb.cashmark}), "B00001 F | B00002 F");
-    allocatePayment(store, payment);
+    allocateSettlement(paymentSettlement, store, payment);
     EXPECT_EQ(fieldsOf(payment.lines(), {cashotra.tdis, cashotra.tpay}), "0 1000 | 0 500");
     payment.lines()[1].set(cashotra.tpay, 300);
     tick(payment, "B00001");
-    EXPECT_FALSE(isPaymentFullyAllocated(settings, payment));
+    EXPECT_FALSE(isFullyAllocated(paymentSettlement, settings, payment));
     payment.lines()[1].set(cashotra.tpay, 500);
-    EXPECT_TRUE(isPaymentFullyAllocated(settings, payment));
+    EXPECT_TRUE(isFullyAllocated(paymentSettlement, settings, payment));
     payment = saved(payment);
     EXPECT_EQ(payment.header[cashout.cashino], "P00001");
     EXPECT_EQ(payment.header[cashout.totpay], 1500);
@@ -71,8 +72,8 @@ TEST_F(Payment, SettlesPurchasesTakesAReturnIsEditedAndIsDeleted)
     EXPECT_EQ(purchases(), "1000 0 0 Y | 250 50 200 N | 0 0 300");
     EXPECT_EQ(returns(), "0 0 200 1 N | 100 100 0 2 Y");
 
-    EXPECT_EQ(refusalOf([&] { deletePayment(installation, shownBeforeTheEdit); }), "");
-    EXPECT_FALSE(deletePayment(installation, shownBeforeTheEdit));
+    EXPECT_EQ(refusalOf([&] { deleteSettlement(paymentSettlement, installation, shownBeforeTheEdit); }), "");
+    EXPECT_FALSE(deleteSettlement(paymentSettlement, installation, shownBeforeTheEdit));
     EXPECT_EQ(purchases(), "0 0 1000 N | 0 0 500 N | 0 0 300");
     EXPECT_EQ(returns(), "0 0 200 1 N | 0 0 100 1 N");
     EXPECT_TRUE(store.rows(from(cashotra)).isEmpty());
@@ -87,12 +88,12 @@ TEST_F(Payment, AReturnIsHeldByOneOffsetAndTakingItBackPaysNothingOnIt)
 
     Record second = paymentOf(0);
     offsetLine(second, "B00001");
-    EXPECT_EQ(refusalOf([&] { savePayment(installation, second); }),
+    EXPECT_EQ(refusalOf([&] { saveSettlement(paymentSettlement, installation, second); }),
               "W進貨退出單 B00001 已由其他付款沖帳,故不可存檔");
     Record twice = paymentOf(0);
     offsetLine(twice, "B00002");
     offsetLine(twice, "B00002");
-    EXPECT_EQ(refusalOf([&] { savePayment(installation, twice); }),
+    EXPECT_EQ(refusalOf([&] { saveSettlement(paymentSettlement, installation, twice); }),
               "W進貨退出單 B00002 已由其他付款沖帳,故不可存檔");
     EXPECT_EQ(returns(), "200 200 0 2 Y | 0 0 100 1");
 
@@ -132,7 +133,7 @@ TEST_F(Payment, TheStoredStateDecidesWhatIsRefusedAndWhatMoves)
 {
     Record payment = paymentOf(1000);
     loadOpenPurchases(installation, payment);
-    allocatePayment(store, payment);
+    allocateSettlement(paymentSettlement, store, payment);
 
     // Another workstation raises the purchase meanwhile: the payment settles what it says, on what is stored.
     change({{st::inp.amount, 1200}, {st::inp.tamount, 1200}}, st::inp.tradeno == "I00001");
@@ -144,10 +145,12 @@ TEST_F(Payment, TheStoredStateDecidesWhatIsRefusedAndWhatMoves)
     Record typed = paymentOf(500);
     typed.header.set(cashout.cashino, "P00001");
     typed.lines().append().set(cashotra.tradeno, "I00002").set(cashotra.tpay, 500);
-    EXPECT_EQ(refusalOf([&] { savePayment(installation, typed); }), "W此編號已存在檔內");
+    EXPECT_EQ(refusalOf([&] { saveSettlement(paymentSettlement, installation, typed); }),
+              "W此編號已存在檔內");
     typed.lines()[0].set(cashotra.tradeno, "I00009");
     typed.header.set(cashout.cashino, "X1");
-    EXPECT_EQ(refusalOf([&] { savePayment(installation, typed); }), "W進貨單 I00009 不在檔內,故不可存檔");
+    EXPECT_EQ(refusalOf([&] { saveSettlement(paymentSettlement, installation, typed); }),
+              "W進貨單 I00009 不在檔內,故不可存檔");
     EXPECT_EQ(purchases(), "1000 0 200 N | 0 0 500 | 0 0 300");
 
     // A stale copy of the payment is refused once it has been changed elsewhere.
@@ -156,7 +159,7 @@ TEST_F(Payment, TheStoredStateDecidesWhatIsRefusedAndWhatMoves)
     stored.header.set(cashout.cashpay, 1200);
     saved(stored);
     stale.header.set(cashout.cashpay, 1);
-    EXPECT_EQ(refusalOf([&] { savePayment(installation, stale); }),
+    EXPECT_EQ(refusalOf([&] { saveSettlement(paymentSettlement, installation, stale); }),
               "W本單據已被其他工作站修改,故不可存檔,請還原後重新修改");
     EXPECT_EQ(purchases(), "1200 0 0 Y | 0 0 500 | 0 0 300");
 }
@@ -166,7 +169,7 @@ TEST_F(Payment, ThePaymentsOfAPeriodComeByDateAndBySupplierWhereTheKindGroupsThe
     for (const auto& [supno, day] : {std::pair{"S2", 3}, {"S1", 3}, {"S1", 2}, {"S2", 9}}) {
         Record payment = paymentOf(10, 0, supno);
         payment.header.set(cashout.datadate, Date(2024, 5, day));
-        savePayment(installation, payment);
+        saveSettlement(paymentSettlement, installation, payment);
     }
     const auto listed = [&](PaymentReportKind kind, const Date& last) {
         const PaymentReportCriteria criteria{

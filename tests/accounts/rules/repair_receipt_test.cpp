@@ -35,7 +35,9 @@ struct RepairReceipt : RepairRulesTest {
     }
     Record saved(const Record& receipt)
     {
-        return readDocument(store, repairReceipts, saveRepairReceipt(installation, receipt)).value();
+        return readDocument(store, repairReceipts,
+                            saveSettlement(repairReceiptSettlement, installation, receipt))
+            .value();
     }
     QString balances() const
     {
@@ -48,8 +50,8 @@ TEST_F(RepairReceipt, SettlesSeveralOrdersIsEditedAndIsDeleted)
 {
     Record receipt = receiptOf(950, 50);
     loadOpenOrders(store, receipt);
-    allocateReceipt(store, receipt);
-    EXPECT_TRUE(isFullyAllocated(settings, receipt));
+    allocateSettlement(repairReceiptSettlement, store, receipt);
+    EXPECT_TRUE(isFullyAllocated(repairReceiptSettlement, settings, receipt));
     receipt = saved(receipt);
     EXPECT_EQ(balances(), "550 50 0 Y | 300 0 0 Y | 100 0 300 N");
     EXPECT_EQ(creditOf("C1"), 300);
@@ -62,8 +64,8 @@ TEST_F(RepairReceipt, SettlesSeveralOrdersIsEditedAndIsDeleted)
     EXPECT_EQ(balances(), "550 50 0 Y | 0 0 300 N | 400 0 0 Y");
     EXPECT_EQ(stored(st::ctm.usecredit), (std::vector<Decimal>{1300, -1200}));
 
-    EXPECT_TRUE(deleteRepairReceipt(installation, shownBeforeTheEdit));
-    EXPECT_FALSE(deleteRepairReceipt(installation, shownBeforeTheEdit));
+    EXPECT_TRUE(deleteSettlement(repairReceiptSettlement, installation, shownBeforeTheEdit));
+    EXPECT_FALSE(deleteSettlement(repairReceiptSettlement, installation, shownBeforeTheEdit));
     EXPECT_EQ(balances(), "0 0 600 N | 0 0 300 N | 0 0 400 N");
     EXPECT_EQ(stored(st::ctm.usecredit), (std::vector<Decimal>{1300, 0}));
 }
@@ -82,7 +84,7 @@ TEST_F(RepairReceipt, MoneyIsSharedOutDiscountFirst)
     for (const auto& c : cases) {
         Record receipt =
             receiptOf(c.cash, c.discount, {{"", 9}, {"A00001", 1}, {"A00002", 1}, {"A00003", 1}});
-        allocateReceipt(store, receipt);
+        allocateSettlement(repairReceiptSettlement, store, receipt);
         EXPECT_EQ(fieldsOf(receipt.lines(), {cashvtra.tdis, cashvtra.tpay}), c.lines);
     }
 }
@@ -109,7 +111,7 @@ TEST_F(RepairReceipt, LoadsTheOwnersOpenOrdersUpToItsMonth)
 TEST_F(RepairReceipt, OnlyLinesThatAreStoredCountAndCreditMovesByTheTotal)
 {
     const Record receipt = receiptOf(500, 0, {{"", 400}, {"A00002", 0, 30}, {"A00001", 100}});
-    EXPECT_FALSE(isFullyAllocated(settings, receipt));
+    EXPECT_FALSE(isFullyAllocated(repairReceiptSettlement, settings, receipt));
     EXPECT_EQ(saved(receipt).lines().size(), 1);
     EXPECT_EQ(balances(), "100 0 500 N | 0 0 300 | 0 0 400");
     EXPECT_EQ(creditOf("C1"), 800);
@@ -119,7 +121,7 @@ TEST_F(RepairReceipt, NoMoneyGoesToAnOrderThatWasDeletedMeanwhile)
 {
     const Record entered = receiptOf(900, 0, {{"A00001", 600}, {"A00002", 300}});
     deleteOrder(installation, order("A00002").header);
-    EXPECT_EQ(refusalOf([&] { saveRepairReceipt(installation, entered); }),
+    EXPECT_EQ(refusalOf([&] { saveSettlement(repairReceiptSettlement, installation, entered); }),
               "W維修單 A00002 不在檔內,故不可存檔");
     EXPECT_EQ(balances(), "0 0 600 | 0 0 400");
     EXPECT_EQ(creditOf("C1"), 1000);
@@ -138,7 +140,9 @@ TEST_F(RepairReceipt, NoMoneyGoesToAnOrderThatWasDeletedMeanwhile)
 TEST_F(RepairReceipt, ARefusedSaveReversesNothing)
 {
     Record receipt = receiptOf(600, 0, {{"A00001", 600}});
-    const auto refusal = [&] { return refusalOf([&] { saveRepairReceipt(installation, receipt); }); };
+    const auto refusal = [&] {
+        return refusalOf([&] { saveSettlement(repairReceiptSettlement, installation, receipt); });
+    };
     saved(receipt);
     settings.set(option::repairReceiptNumbering, NumberingMode::ByDay);
     EXPECT_EQ(refusal(), "W日期未輸入");

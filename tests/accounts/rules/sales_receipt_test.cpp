@@ -32,7 +32,9 @@ struct SalesReceipt : ReceivablesTest {
     }
     Record saved(const Record& receipt)
     {
-        return readDocument(store, salesReceipts, saveSalesReceipt(installation, receipt)).value();
+        return readDocument(store, salesReceipts,
+                            saveSettlement(salesReceiptSettlement, installation, receipt))
+            .value();
     }
 };
 
@@ -43,14 +45,14 @@ TEST_F(SalesReceipt, SettlesTwoSalesAndAReturnIsEditedAndDeletedWithEveryBalance
     loadOpenSales(installation, receipt);
     EXPECT_EQ(fieldsOf(receipt.lines(), {cashtra.tradeno}), "S00001 | S00002");
     EXPECT_EQ(fieldsOf(receipt.items[1], {cashtrb.tradeno, cashtrb.cashmark}), "B00001 F | B00002 F");
-    allocateSalesReceipt(store, receipt);
+    allocateSettlement(salesReceiptSettlement, store, receipt);
     EXPECT_EQ(fieldsOf(receipt.lines(), {cashtra.tdis, cashtra.tpay}), "50 1000 | 0 350");
     receipt.items[1][0].set(cashtrb.cashmark, true);
     // A face amount changed in the cheque window after the last total still counts.
     receipt.header.set(cashin.checkpay, 150);
-    EXPECT_FALSE(isSalesReceiptFullyAllocated(settings, receipt));
+    EXPECT_FALSE(isFullyAllocated(salesReceiptSettlement, settings, receipt));
     receipt.lines()[1].set(cashtra.tpay, 500);
-    EXPECT_TRUE(isSalesReceiptFullyAllocated(settings, receipt));
+    EXPECT_TRUE(isFullyAllocated(salesReceiptSettlement, settings, receipt));
     receipt = saved(receipt);
     EXPECT_EQ(receipt.header[cashin.cashino], "R00001");
     EXPECT_EQ(receipt.header[cashin.totpay], 1500);
@@ -69,8 +71,8 @@ TEST_F(SalesReceipt, SettlesTwoSalesAndAReturnIsEditedAndDeletedWithEveryBalance
     EXPECT_EQ(credits(), "2000 | -300");
 
     // A delete takes back what is stored, not what a screen showed before the edit; a second changes nothing.
-    EXPECT_TRUE(deleteSalesReceipt(installation, shownBeforeTheEdit));
-    EXPECT_FALSE(deleteSalesReceipt(installation, receipt.header));
+    EXPECT_TRUE(deleteSettlement(salesReceiptSettlement, installation, shownBeforeTheEdit));
+    EXPECT_FALSE(deleteSettlement(salesReceiptSettlement, installation, receipt.header));
     EXPECT_EQ(sales(), "0 0 1000 N | 0 0 500 N | 0 0 300");
     EXPECT_EQ(returns(), "0 0 200 1 N | 0 0 100 1 N");
     EXPECT_EQ(credits(), "2000 | 1000");
@@ -86,12 +88,12 @@ TEST_F(SalesReceipt, RefusesAHeldReturnATakenNumberAndAnEmptyDateAndKeepsLinesOf
 
     Record second = receiptOf(0);
     offsetLine(second, "B00001");
-    EXPECT_EQ(refusalOf([&] { saveSalesReceipt(installation, second); }),
+    EXPECT_EQ(refusalOf([&] { saveSettlement(salesReceiptSettlement, installation, second); }),
               "W銷貨退回單 B00001 已由其他收款沖帳,故不可存檔");
     Record twice = receiptOf(0);
     offsetLine(twice, "B00002");
     offsetLine(twice, "B00002");
-    EXPECT_EQ(refusalOf([&] { saveSalesReceipt(installation, twice); }),
+    EXPECT_EQ(refusalOf([&] { saveSettlement(salesReceiptSettlement, installation, twice); }),
               "W銷貨退回單 B00002 已由其他收款沖帳,故不可存檔");
     EXPECT_EQ(returns(), "200 200 0 2 Y | 0 0 100 1");
 
@@ -99,7 +101,8 @@ TEST_F(SalesReceipt, RefusesAHeldReturnATakenNumberAndAnEmptyDateAndKeepsLinesOf
     Record typed = receiptOf(300);
     typed.header.set(cashin.cashino, "R00001");
     typed.lines().append().set(cashtra.tradeno, "S00003").set(cashtra.tpay, 300);
-    EXPECT_EQ(refusalOf([&] { saveSalesReceipt(installation, typed); }), "W此編號已存在檔內");
+    EXPECT_EQ(refusalOf([&] { saveSettlement(salesReceiptSettlement, installation, typed); }),
+              "W此編號已存在檔內");
     EXPECT_EQ(returns(), "200 200 0 2 Y | 0 0 100 1");
 
     // Two lines for one sale are two rows, each applied and taken back by itself.
@@ -115,7 +118,8 @@ TEST_F(SalesReceipt, RefusesAHeldReturnATakenNumberAndAnEmptyDateAndKeepsLinesOf
 
     settings.set(option::receiptNumbering, NumberingMode::ByMonth);
     Record undated = receiptOf(10);
-    EXPECT_EQ(refusalOf([&] { saveSalesReceipt(installation, undated); }), "X進貨日期未輸入");
+    EXPECT_EQ(refusalOf([&] { saveSettlement(salesReceiptSettlement, installation, undated); }),
+              "X進貨日期未輸入");
 }
 
 TEST_F(SalesReceipt, LoadsSalesUpToItsMonthAndReturnsOfItsMonthInItsCurrency)
@@ -149,7 +153,7 @@ TEST_F(SalesReceipt, TheReceiptsOfAPeriodComeByDateWithTheNameOfACustomerOnFile)
     for (const auto& [ctmno, day] : {std::pair{"C2", 3}, {"C9", 3}, {"C1", 2}, {"C1", 9}}) {
         Record receipt = receiptOf(10, ctmno);
         receipt.header.set(cashin.datadate, Date(2024, 5, day));
-        saveSalesReceipt(installation, receipt);
+        saveSettlement(salesReceiptSettlement, installation, receipt);
     }
     const auto listed = [&](const Date& last) {
         const ReceiptReportCriteria criteria{.period = {Date(2024, 5, 1), last}, .customers = {"C1", "C9"}};

@@ -165,7 +165,7 @@ public:
                 .set(cashinrv.remark, "支票已交會計登錄。");
             estimateClearing(cashinrv, header);
         }
-        totalReceipt(header);
+        totalSettlement(repairReceiptSettlement, header);
         customer.usecredit -= header[cashinrv.totpay].rounded(0);
         insert(world, repairReceipts, m_receipt);
     }
