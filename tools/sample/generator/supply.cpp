@@ -280,6 +280,30 @@ void supply(World& world, const std::vector<Record>& orders, const Date& date, b
         used[chosen.goodno] += sold.back().quantity;
     }
 
+    // And the counter's own trade: about one sale for every ten orders, spread over the period, each of one
+    // to three parts to any customer.
+    struct CounterSale {
+        std::vector<Lot> lots;
+        int customer;
+        Date date;
+    };
+    std::vector<CounterSale> counterSales;
+    for (size_t place = 10; place < orders.size() && !world.parts.empty(); place += 10) {
+        CounterSale sale{{},
+                         world.counter.below(static_cast<int>(world.customers.size())),
+                         orders[place].header[rv::outrv.tradedate]};
+        for (int lines = world.counter.between(1, 3); lines > 0; --lines) {
+            Part& chosen = world.parts[world.counter.below(static_cast<int>(world.parts.size()))];
+            if (chosen.item.isLabour() || chosen.item.isFluid() ||
+                std::ranges::any_of(sale.lots, [&](const Lot& lot) { return lot.part == &chosen; }))
+                continue;
+            sale.lots.push_back({&chosen, world.counter.between(1, 4)});
+            used[chosen.goodno] += sale.lots.back().quantity;
+        }
+        if (!sale.lots.empty())
+            counterSales.push_back(std::move(sale));
+    }
+
     std::map<QString, std::vector<Lot>> bought;
     std::vector<Lot> transferred;
     for (Part& part : world.parts) {
@@ -308,6 +332,8 @@ void supply(World& world, const std::vector<Record>& orders, const Date& date, b
         addTransfer(world, transferred, date);
     if (!sold.empty())
         addSale(world, sold, *firms[world.dice.between(0, static_cast<int>(firms.size()) - 1)], date, isPaid);
+    for (CounterSale& sale : counterSales)
+        addSale(world, sale.lots, world.customers[sale.customer], sale.date, isPaid);
 }
 
 void recordStock(World& world)

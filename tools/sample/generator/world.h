@@ -56,6 +56,8 @@ struct World {
     Transaction& tx;
     Date firstDay;
     Dice dice{20240501};
+    /// Chooses what the counter sells, so that the rest of the sample stays as it is made without them.
+    Dice counter{20240502};
 
     QStringList suppliers;
     std::vector<Part> parts;
