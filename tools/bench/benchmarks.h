@@ -16,6 +16,8 @@ Figures browsingEveryOrder(Workstation& large, Workstation& small);
 Figure pagingToTheEnd(Workstation& station);
 /// A list of 10,000 customers, against a bare QPainter loop.
 Figure listToPdf(Workstation& station);
+/// The period report whose preview takes longest to show its first page, against a second.
+Figure slowestReport(Workstation& station);
 
 /// These two start the benchmark's program again, in one of the two roles below.
 Figure startingUp(const QString& folder);

@@ -56,7 +56,7 @@ bool measureAll(const QDir& parent)
         allWithin &= report(figure);
     for (const Figure& figure : browsingEveryOrder(large, small))
         allWithin &= report(figure);
-    for (const auto measure : {savingTenLines, pagingToTheEnd, listToPdf})
+    for (const auto measure : {savingTenLines, pagingToTheEnd, listToPdf, slowestReport})
         allWithin &= report(measure(large));
     for (const auto measure : {startingUp, peakMemory})
         allWithin &= report(measure(folder));

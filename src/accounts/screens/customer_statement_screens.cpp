@@ -49,6 +49,7 @@ const RangeReport<StatementCriteria> pctmde = statementReport({
     .runs = customerLineStatements,
     .layouts = {"rpctmdel"},
     .relations = {{st::goods.goodno, customerStatementLine.goodno}},
+    .forExport = clearRepeatedDocumentAmounts,
 });
 
 const RangeReport<StatementCriteria> pctmde3 = statementReport({
@@ -103,6 +104,7 @@ const RangeReport<StatementCriteria> pctmderv2 = repairStatementReport({
 const RangeReport<PeriodStatementCriteria> pctmded{
     .name = "pctmded",
     .caption = "期間客戶應收對帳單列印",
+    .rightsKey = RightsKey{17, 4},
     .start =
         [](const Installation& installation) {
             return PeriodStatementCriteria{.customers = Range<QString>::of(installation.store, st::ctm.ctmno),
@@ -134,6 +136,7 @@ const RangeReport<PeriodStatementCriteria> pctmded{
 const RangeReport<ReceivablesCriteria> ptctmde{
     .name = "ptctmde",
     .caption = "客戶應收對帳總表",
+    .rightsKey = RightsKey{17, 1},
     .start =
         [](const Installation& installation) {
             return ReceivablesCriteria{.month = getdebtm(installation.settings, 0, installation.today),
@@ -158,6 +161,7 @@ const RangeReport<ReceivablesCriteria> ptctmde{
 const RangeReport<ReceivablesOfMonthsCriteria> ptctmde1{
     .name = "ptctmde1",
     .caption = "應收帳款統計表",
+    .rightsKey = RightsKey{17, 2},
     .start =
         [](const Installation& installation) {
             const QString month = getdebtm(installation.settings, 31, installation.today);
@@ -196,6 +200,7 @@ const RangeReport<ReceivablesOfMonthsCriteria> ptctmde1{
 const RangeReport<ReceivablesOfPeriodCriteria> ptctmde2{
     .name = "ptctmde2",
     .caption = "期間應收帳款明細表",
+    .rightsKey = RightsKey{17, 3},
     .start =
         [](const Installation& installation) {
             return ReceivablesOfPeriodCriteria{
@@ -203,15 +208,19 @@ const RangeReport<ReceivablesOfPeriodCriteria> ptctmde2{
                 .period = Range<Date>::of(installation.store, st::outp.tradedate)};
         },
     .boxes = [](ReceivablesOfPeriodCriteria& criteria, const Installation&) -> Element {
-        return Group{
-            "列印條件",
-            range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
-            range(criteria.period, "銷貨日期 從"),
-            Across{field(criteria.warehouse, "庫別代號").choices(st::stock.stno, st::stock.stname),
-                   note("(空白表示全部)")},
-            field(criteria.state, "資料型態").options({"已沖", "未沖", "全部"}),
-            field(criteria.order, "排序方式").options({"客戶+銷貨日期", "客戶+帳款月份", "銷貨日期+單號"}),
-            field(criteria.subtotals, "依客戶小計").tick()};
+        return Group{"列印條件",
+                     range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+                     range(criteria.period, "銷貨日期 從"),
+                     Across{field(criteria.warehouse, "庫別代號").choices(st::stock.stno, st::stock.stname),
+                            note("(空白表示全部)")},
+                     field(criteria.state, "資料型態").options({"已沖", "未沖", "全部"}),
+                     field(criteria.order, "排序方式")
+                         .options({"客戶+銷貨日期", "客戶+帳款月份", "銷貨日期+單號"})
+                         .onChange([&criteria] {
+                             if (criteria.order == ReceivablesOrder::DateAndNumber)
+                                 criteria.subtotals = false;
+                         }),
+                     field(criteria.subtotals, "依客戶小計").tick()};
     },
     .empty = "",
     .rows = receivablesOfPeriod,

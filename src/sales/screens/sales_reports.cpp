@@ -32,6 +32,7 @@ SalesDetailCriteria startOf(const Installation& installation, const Day& date)
 const RangeReport<SalesDetailCriteria> pdayqc{
     .name = "pdayqc",
     .caption = "客戶歷史報價明細列印",
+    .rightsKey = RightsKey{16, 1},
     .start = [](const Installation& installation) { return startOf(installation, st::quot.datadate); },
     .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件", range(criteria.period, "報價期間 從"), parts(criteria), customers(criteria)};
@@ -45,6 +46,7 @@ const RangeReport<SalesDetailCriteria> pdayqc{
 const RangeReport<SalesDetailCriteria> pdayoc{
     .name = "pdayoc",
     .caption = "客戶銷貨明細列印",
+    .rightsKey = RightsKey{16, 2},
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -61,6 +63,7 @@ const RangeReport<SalesDetailCriteria> pdayoc{
 const RangeReport<SalesDetailCriteria> pdayob{
     .name = "pdayob",
     .caption = "期間銷退資料列印",
+    .rightsKey = RightsKey{16, 3},
     .start = [](const Installation& installation) { return startOf(installation, st::outback.tradedate); },
     .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件", range(criteria.period, "銷退期間 從"), customers(criteria), parts(criteria)};
@@ -74,14 +77,21 @@ const RangeReport<SalesDetailCriteria> pdayob{
 const RangeReport<SalesDetailCriteria> pdayos{
     .name = "pdayos",
     .caption = "業務銷貨明細列印",
+    .rightsKey = RightsKey{16, 4},
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
-    .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
+    .boxes = [](SalesDetailCriteria& criteria, const Installation& installation) -> Element {
         return Group{"列印條件", range(criteria.period, "銷貨期間 從"),
-                     field(criteria.salesno, "業務代號").lookup("seeksales", st::sales.salesno).chars(10)};
+                     field(criteria.salesno, "業務代號")
+                         .lookup("seeksales", st::sales.salesno)
+                         .chars(10)
+                         .then(shown("業務名稱", [&installation, &criteria] {
+                                   return installation.store.lookUp(st::sales.salesname, st::sales.salesno,
+                                                                    criteria.salesno);
+                               }).like(st::sales.salesname))};
     },
-    .empty = "",
+    .empty = "S無資料",
     .rows = salespersonDetail,
     .layouts = {"rpdayos"},
     .relations = {{st::goods.goodno, salesDetailLine.goodno},
@@ -93,6 +103,7 @@ const RangeReport<SalesDetailCriteria> pdayos{
 const RangeReport<SalesDetailCriteria> pdayog{
     .name = "pdayog",
     .caption = "貨品銷貨明細列印",
+    .rightsKey = RightsKey{16, 5},
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -116,6 +127,7 @@ DeliveryCriteria deliveryStart(const Installation& installation)
 const RangeReport<DeliveryCriteria> pdsender{
     .name = "pdsender",
     .caption = "送貨人員送貨明細表列印",
+    .rightsKey = RightsKey{16, 6},
     .start = deliveryStart,
     .fromSettings = [](DeliveryCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -135,6 +147,7 @@ const RangeReport<DeliveryCriteria> pdsender{
 const RangeReport<DeliveryCriteria> pdayoc2{
     .name = "pdayoc2",
     .caption = "每日銷貨檢貨報表列印",
+    .rightsKey = RightsKey{16, 7},
     .start = deliveryStart,
     .boxes = [](DeliveryCriteria& criteria, const Installation&) -> Element {
         return Group{
@@ -154,6 +167,7 @@ const RangeReport<DeliveryCriteria> pdayoc2{
 const RangeReport<SalesTotalsCriteria> pdcgpro{
     .name = "pdcgpro",
     .caption = "期間銷貨總計報表",
+    .rightsKey = RightsKey{16, 8},
     .start =
         [](const Installation& installation) {
             return SalesTotalsCriteria{

@@ -1,0 +1,48 @@
+// The period reports over ten years of orders: from the preview button to its first page painted, with the
+// criteria that each report opens with. The slowest of them is the figure; the others go to the log.
+#include "bench/benchmarks.h"
+
+#include <algorithm>
+
+namespace workshop::bench {
+namespace {
+
+/// The repair, receivable and sales reports that print with the criteria that they open with.
+constexpr const char* reports[] = {
+    "pdayrvo",  "pdayrvp", "pdeptfixt", "pdayquotrv", "prvprofit", "pdayrvs", "psoutot",
+    "pcarfixc", "pwyear",  "pctmderv",  "pctmderv2",  "ptctmderv", "pdaycic", "pctmde",
+    "pctmde3",  "pctmded", "ptctmde",   "ptctmde1",   "ptctmde2",  "pdayqc",  "pdayoc",
+    "pdayob",   "pdayos",  "pdayog",    "pdsender",   "pdayoc2",   "pdcgpro",
+};
+
+double firstPage(Workstation& station, const char* report)
+{
+    Driver person(station.workspace);
+    person.open(report);
+    station.prompter.unexpected.clear();
+    const double taken = station.time([&] { person.press("螢幕預視"); });
+    require(
+        station.prompter.unexpected.isEmpty(),
+        QString("%1 would show its first page, not %2").arg(report, station.prompter.unexpected.join('/')));
+    person.closeAll();
+    return taken;
+}
+
+} // namespace
+
+Figure slowestReport(Workstation& station)
+{
+    Figure slowest{"report-first-page", 0, 1000, 1};
+    for (const char* report : reports) {
+        std::vector<double> times;
+        for (int round = 0; round < 3; ++round)
+            times.push_back(firstPage(station, report));
+        std::ranges::sort(times);
+        fprintf(stderr, "    %s %.0f ms\n", report, times[1]);
+        if (times[1] > slowest.measured)
+            slowest = {QString("report-first-page %1").arg(report), times[1], 1000, 1};
+    }
+    return slowest;
+}
+
+} // namespace workshop::bench
