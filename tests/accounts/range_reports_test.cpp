@@ -11,8 +11,8 @@ using testing::IsEmpty;
 struct RangeReports : ScreenTest {};
 
 /// Over a workshop without documents, each report says what it says when it finds nothing and prints no
-/// page; those that print an empty list say nothing.
-TEST_F(RangeReports, OpenedEmptyEachSaysItsMessageAndPrintsNothing)
+/// page; the lists that print empty say nothing and print their headings.
+TEST_F(RangeReports, OpenedEmptyEachSaysItsMessageAndPrintsNothingOrAnEmptyList)
 {
     FakePrinter& printer = FakePrinter::of(installation);
     const std::pair<const char*, const char*> reports[] = {
@@ -36,7 +36,6 @@ TEST_F(RangeReports, OpenedEmptyEachSaysItsMessageAndPrintsNothing)
         {"pdcgpro", "查無資料"},
         {"penvelop", ""},
         {"pdsender", "無資料"},
-        {"pdayoc2", ""},
     };
     for (const auto& [name, message] : reports) {
         SCOPED_TRACE(name);
@@ -44,6 +43,13 @@ TEST_F(RangeReports, OpenedEmptyEachSaysItsMessageAndPrintsNothing)
         const QStringList said = prompter.takeMessages();
         EXPECT_EQ(said.join("/"), QString(message));
         EXPECT_EQ(printer.takeText(), "");
+    }
+    for (const char* name :
+         {"pdayqc", "pdayoc", "pdayob", "pdayog", "ptctmde1", "ptctmde2", "ptctmderv", "pwyear", "pdayoc2"}) {
+        SCOPED_TRACE(name);
+        person.closeAll().open(name).press("印表列印");
+        EXPECT_THAT(prompter.takeMessages(), IsEmpty());
+        EXPECT_NE(printer.takeText(), "");
     }
 }
 

@@ -2,8 +2,6 @@
 // criteria that each report opens with. The slowest of them is the figure; the others go to the log.
 #include "bench/benchmarks.h"
 
-#include <algorithm>
-
 namespace workshop::bench {
 namespace {
 
@@ -32,15 +30,13 @@ double firstPage(Workstation& station, const char* report)
 
 Figure slowestReport(Workstation& station)
 {
+    // Once each: a report over ten years takes long enough for the machine's noise not to matter.
     Figure slowest{"report-first-page", 0, 1000, 1};
     for (const char* report : reports) {
-        std::vector<double> times;
-        for (int round = 0; round < 3; ++round)
-            times.push_back(firstPage(station, report));
-        std::ranges::sort(times);
-        fprintf(stderr, "    %s %.0f ms\n", report, times[1]);
-        if (times[1] > slowest.measured)
-            slowest = {QString("report-first-page %1").arg(report), times[1], 1000, 1};
+        const double taken = firstPage(station, report);
+        fprintf(stderr, "    %s %.0f ms\n", report, taken);
+        if (taken > slowest.measured)
+            slowest = {QString("report-first-page %1").arg(report), taken, 1000, 1};
     }
     return slowest;
 }
