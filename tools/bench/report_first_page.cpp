@@ -5,12 +5,12 @@
 namespace workshop::bench {
 namespace {
 
-/// The repair, receivable and sales reports that print with the criteria that they open with.
+/// The repair, receivable and sales reports that make one report with the criteria that they open with (a run
+/// of statements opens a preview for each, one after the other).
 constexpr const char* reports[] = {
-    "pdayrvo",  "pdayrvp", "pdeptfixt", "pdayquotrv", "prvprofit", "pdayrvs", "psoutot",
-    "pcarfixc", "pwyear",  "pctmderv",  "pctmderv2",  "ptctmderv", "pdaycic", "pctmde",
-    "pctmde3",  "pctmded", "ptctmde",   "ptctmde1",   "ptctmde2",  "pdayqc",  "pdayoc",
-    "pdayob",   "pdayos",  "pdayog",    "pdsender",   "pdayoc2",   "pdcgpro",
+    "pdayrvo",  "pdayrvp", "pdeptfixt", "pdayquotrv", "prvprofit", "pdayrvs",  "psoutot",
+    "pcarfixc", "pwyear",  "ptctmderv", "pdaycic",    "ptctmde",   "ptctmde1", "ptctmde2",
+    "pdayqc",   "pdayoc",  "pdayob",    "pdayos",     "pdayog",
 };
 
 double firstPage(Workstation& station, const char* report)
