@@ -54,8 +54,8 @@ TEST_F(RangeReports, OpenedEmptyEachSaysItsMessageAndPrintsNothingOrAnEmptyList)
 }
 
 /// Over the sample workshop, as each report opens (the statements of a period as those of a month), its
-/// spreadsheet holds numbers as numbers and days as days.
-TEST_F(RangeReports, TheExportHasTypedCells)
+/// spreadsheet holds numbers as numbers and days as days, and while its preview is open the file is free.
+TEST_F(RangeReports, TheExportHasTypedCellsAndThePreviewHoldsNoTransaction)
 {
     makeSample(installation, 200);
     const QByteArray script = readFile(":/scripts/stdrptexport.prg");
@@ -85,6 +85,13 @@ TEST_F(RangeReports, TheExportHasTypedCells)
                                             << body.left(400).toStdString();
         }
     }
+    for (const char* name : reports) {
+        SCOPED_TRACE(name);
+        person.closeAll().open(name).press("螢幕預視");
+        EXPECT_EQ(person.top(), "vxpreview");
+        EXPECT_FALSE(store.inTransaction());
+    }
+    person.closeAll();
 }
 
 } // namespace

@@ -104,6 +104,7 @@ const RangeReport<StatementCriteria> pctmderv2 = repairStatementReport({
 const RangeReport<PeriodStatementCriteria> pctmded{
     .name = "pctmded",
     .caption = "期間客戶應收對帳單列印",
+    // The sales side's receivable lists have no menu: keys of their own, for the users screen.
     .rightsKey = RightsKey{17, 4},
     .start =
         [](const Installation& installation) {

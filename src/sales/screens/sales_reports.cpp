@@ -32,6 +32,7 @@ SalesDetailCriteria startOf(const Installation& installation, const Day& date)
 const RangeReport<SalesDetailCriteria> pdayqc{
     .name = "pdayqc",
     .caption = "客戶歷史報價明細列印",
+    // No menu opens the sales reports: keys of their own, for the users screen.
     .rightsKey = RightsKey{16, 1},
     .start = [](const Installation& installation) { return startOf(installation, st::quot.datadate); },
     .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
