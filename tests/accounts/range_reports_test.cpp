@@ -1,5 +1,6 @@
 #include "common/files.h"
 #include "sample/generator/sample.h"
+#include "schema/trade/codes.h"
 #include "support/reports/read_back.h"
 #include "support/screens/screen_test.h"
 
@@ -92,6 +93,19 @@ TEST_F(RangeReports, TheExportHasTypedCellsAndThePreviewHoldsNoTransaction)
         EXPECT_FALSE(store.inTransaction());
     }
     person.closeAll();
+}
+
+TEST_F(RangeReports, TheBoxesFollowWhatIsChosen)
+{
+    add(st::sales, {{st::sales.salesno, "S1"}, {st::sales.salesname, "林志明"}});
+    person.open("pdayos").enter("業務代號", "S1");
+    EXPECT_EQ(person.text("業務名稱"), "林志明");
+
+    // Ordered by date and number, the list has no subtotals per customer.
+    person.closeAll().open("ptctmde2").click("依客戶小計");
+    EXPECT_EQ(person.text("依客戶小計"), "1");
+    person.enter("排序方式", "銷貨日期+單號");
+    EXPECT_EQ(person.text("依客戶小計"), "0");
 }
 
 } // namespace
