@@ -10,14 +10,14 @@ namespace workshop::bench {
 Figures dailyWork(Workstation& large, Workstation& small);
 /// Against the same writes and commits in hand-written SQL.
 Figure savingTenLines(Workstation& station);
+/// The period report whose preview takes longest to show its first page, against a second.
+Figure slowestReport(Workstation& station);
 /// Each browse list in each of its orders, against the same on the small workshop.
 Figures browsingEveryOrder(Workstation& large, Workstation& small);
 /// The order browse list, sorted by owner, read to its end, against the same walks in bare SQL.
 Figure pagingToTheEnd(Workstation& station);
 /// A list of 10,000 customers, against a bare QPainter loop.
 Figure listToPdf(Workstation& station);
-/// The period report whose preview takes longest to show its first page, against a second.
-Figure slowestReport(Workstation& station);
 
 /// These two start the benchmark's program again, in one of the two roles below.
 Figure startingUp(const QString& folder);

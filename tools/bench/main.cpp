@@ -56,10 +56,11 @@ bool measureAll(const QDir& parent)
         allWithin &= report(figure);
     for (const Figure& figure : browsingEveryOrder(large, small))
         allWithin &= report(figure);
-    for (const auto measure : {savingTenLines, pagingToTheEnd, listToPdf, slowestReport})
+    for (const auto measure : {savingTenLines, pagingToTheEnd, listToPdf})
         allWithin &= report(measure(large));
     for (const auto measure : {startingUp, peakMemory})
         allWithin &= report(measure(folder));
+    allWithin &= report(slowestReport(large));
     return allWithin;
 }
 

@@ -104,8 +104,6 @@ const RangeReport<StatementCriteria> pctmderv2 = repairStatementReport({
 const RangeReport<PeriodStatementCriteria> pctmded{
     .name = "pctmded",
     .caption = "期間客戶應收對帳單列印",
-    // The sales side's receivable lists have no menu: keys of their own, for the users screen.
-    .rightsKey = RightsKey{17, 4},
     .start =
         [](const Installation& installation) {
             return PeriodStatementCriteria{.customers = Range<QString>::of(installation.store, st::ctm.ctmno),
@@ -137,7 +135,6 @@ const RangeReport<PeriodStatementCriteria> pctmded{
 const RangeReport<ReceivablesCriteria> ptctmde{
     .name = "ptctmde",
     .caption = "客戶應收對帳總表",
-    .rightsKey = RightsKey{17, 1},
     .start =
         [](const Installation& installation) {
             return ReceivablesCriteria{.month = getdebtm(installation.settings, 0, installation.today),
@@ -162,7 +159,6 @@ const RangeReport<ReceivablesCriteria> ptctmde{
 const RangeReport<ReceivablesOfMonthsCriteria> ptctmde1{
     .name = "ptctmde1",
     .caption = "應收帳款統計表",
-    .rightsKey = RightsKey{17, 2},
     .start =
         [](const Installation& installation) {
             const QString month = getdebtm(installation.settings, 31, installation.today);
@@ -201,7 +197,6 @@ const RangeReport<ReceivablesOfMonthsCriteria> ptctmde1{
 const RangeReport<ReceivablesOfPeriodCriteria> ptctmde2{
     .name = "ptctmde2",
     .caption = "期間應收帳款明細表",
-    .rightsKey = RightsKey{17, 3},
     .start =
         [](const Installation& installation) {
             return ReceivablesOfPeriodCriteria{

@@ -75,7 +75,7 @@ private:
 
 WORKSHOP_SCREENS(accounts_envelope_screens)
 {
-    registry.add<penvelop>("penvelop", RightsKey{17, 5});
+    registry.add<penvelop>("penvelop");
     registry.add<penvelopc>("penvelopc");
 }
 

@@ -165,8 +165,6 @@ public:
 const RangeReport<ReceiptReportCriteria> pdayci{
     .name = "pdayci",
     .caption = "期間收款明細表",
-    // No menu opens it: a key beside the other receivable lists of the sales side, for the users screen.
-    .rightsKey = RightsKey{17, 6},
     .start =
         [](const Installation& installation) {
             return ReceiptReportCriteria{.period = Range<Date>::of(installation.store, receipt.datadate),

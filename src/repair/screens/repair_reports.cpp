@@ -118,8 +118,6 @@ const RangeReport<RepairPeriodCriteria> pdayrvp = lineReport({
 const RangeReport<RepairPeriodCriteria> pdeptfixt = lineReport({
     .name = "pdeptfixt",
     .caption = "期間部門維修總計分析",
-    // No menu opens it: a key of its own beside the period repair reports, for the users screen.
-    .rightsKey = RightsKey{3, 8},
     .fromSettings = [](RepairPeriodCriteria& criteria,
                        const Settings&) { criteria.departmentTotals = false; },
     .layouts = {"rpdeptfixt"},

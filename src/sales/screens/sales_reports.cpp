@@ -32,8 +32,6 @@ SalesDetailCriteria startOf(const Installation& installation, const Day& date)
 const RangeReport<SalesDetailCriteria> pdayqc{
     .name = "pdayqc",
     .caption = "客戶歷史報價明細列印",
-    // No menu opens the sales reports: keys of their own, for the users screen.
-    .rightsKey = RightsKey{16, 1},
     .start = [](const Installation& installation) { return startOf(installation, st::quot.datadate); },
     .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件", range(criteria.period, "報價期間 從"), parts(criteria), customers(criteria)};
@@ -47,7 +45,6 @@ const RangeReport<SalesDetailCriteria> pdayqc{
 const RangeReport<SalesDetailCriteria> pdayoc{
     .name = "pdayoc",
     .caption = "客戶銷貨明細列印",
-    .rightsKey = RightsKey{16, 2},
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -64,7 +61,6 @@ const RangeReport<SalesDetailCriteria> pdayoc{
 const RangeReport<SalesDetailCriteria> pdayob{
     .name = "pdayob",
     .caption = "期間銷退資料列印",
-    .rightsKey = RightsKey{16, 3},
     .start = [](const Installation& installation) { return startOf(installation, st::outback.tradedate); },
     .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件", range(criteria.period, "銷退期間 從"), customers(criteria), parts(criteria)};
@@ -78,7 +74,6 @@ const RangeReport<SalesDetailCriteria> pdayob{
 const RangeReport<SalesDetailCriteria> pdayos{
     .name = "pdayos",
     .caption = "業務銷貨明細列印",
-    .rightsKey = RightsKey{16, 4},
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -104,7 +99,6 @@ const RangeReport<SalesDetailCriteria> pdayos{
 const RangeReport<SalesDetailCriteria> pdayog{
     .name = "pdayog",
     .caption = "貨品銷貨明細列印",
-    .rightsKey = RightsKey{16, 5},
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -128,7 +122,6 @@ DeliveryCriteria deliveryStart(const Installation& installation)
 const RangeReport<DeliveryCriteria> pdsender{
     .name = "pdsender",
     .caption = "送貨人員送貨明細表列印",
-    .rightsKey = RightsKey{16, 6},
     .start = deliveryStart,
     .fromSettings = [](DeliveryCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
@@ -148,7 +141,6 @@ const RangeReport<DeliveryCriteria> pdsender{
 const RangeReport<DeliveryCriteria> pdayoc2{
     .name = "pdayoc2",
     .caption = "每日銷貨檢貨報表列印",
-    .rightsKey = RightsKey{16, 7},
     .start = deliveryStart,
     .boxes = [](DeliveryCriteria& criteria, const Installation&) -> Element {
         return Group{
@@ -168,7 +160,6 @@ const RangeReport<DeliveryCriteria> pdayoc2{
 const RangeReport<SalesTotalsCriteria> pdcgpro{
     .name = "pdcgpro",
     .caption = "期間銷貨總計報表",
-    .rightsKey = RightsKey{16, 8},
     .start =
         [](const Installation& installation) {
             return SalesTotalsCriteria{
