@@ -2,6 +2,8 @@
 #include "store/condition_node.h"
 #include "store/row.h"
 
+#include <QRegularExpression>
+
 namespace workshop {
 namespace {
 
@@ -22,8 +24,21 @@ void requireAlike(const Column& column, const Column& other)
 
 void requireTextForSearch(const Column& column, Test test)
 {
-    if ((test == Test::BeginsWith || test == Test::Contains) && !column.isText())
+    if ((test == Test::BeginsWith || test == Test::Contains || test == Test::Matches) && !column.isText())
         throw Error(QString("欄位 %1 不是文字").arg(column.fullName()));
+}
+
+bool matchesWhole(const QString& text, const QString& pattern)
+{
+    QString expression;
+    for (const QChar character : pattern)
+        expression += character == '%'   ? QString(".*")
+                      : character == '_' ? QString(".")
+                                         : QRegularExpression::escape(QString(character));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                              QRegularExpression::DotMatchesEverythingOption)
+        .match(text)
+        .hasMatch();
 }
 
 bool passes(const Column& column, const Value& own, Test test, const Value& other)
@@ -50,6 +65,8 @@ bool passes(const Column& column, const Value& own, Test test, const Value& othe
         return std::get<QString>(own).startsWith(std::get<QString>(other));
     case Test::Contains:
         return std::get<QString>(own).contains(std::get<QString>(other));
+    case Test::Matches:
+        return matchesWhole(std::get<QString>(own), std::get<QString>(other));
     }
     return false;
 }
@@ -92,7 +109,7 @@ Condition::Condition(const Column& column, Test test, Value value)
     // Neither cut nor rounded: a key that is too long must not find the row that has its beginning.
     value = column.typed(std::move(value));
     if (auto* text = std::get_if<QString>(&value)) {
-        if (test != Test::Contains)
+        if (test != Test::Contains && test != Test::Matches)
             *text = trimmedRight(std::move(*text));
         if (text->isEmpty() && (test == Test::BeginsWith || test == Test::Contains))
             return;
@@ -148,6 +165,11 @@ Condition beginsWith(const Column& column, const QString& text)
 Condition contains(const Column& column, const QString& text)
 {
     return {column, Test::Contains, Value(text)};
+}
+
+Condition matchesPattern(const Column& column, const QString& pattern)
+{
+    return {column, Test::Matches, Value(pattern)};
 }
 
 Condition isAmong(const Column& column, const Query& query)

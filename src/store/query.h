@@ -14,7 +14,17 @@ class Row;
 /// A test of a row. The default one holds for every row, so conditions can be gathered with &&.
 class Condition {
 public:
-    enum class Test { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, BeginsWith, Contains };
+    enum class Test {
+        Equal,
+        NotEqual,
+        Less,
+        LessOrEqual,
+        Greater,
+        GreaterOrEqual,
+        BeginsWith,
+        Contains,
+        Matches
+    };
     struct Node;
 
     Condition() = default;
@@ -55,6 +65,9 @@ Condition between(const Column& column, Value first, Value last);
 /// In these two, letter case counts, "%" and "_" are plain characters, and an empty text matches every row.
 Condition beginsWith(const Column& column, const QString& text);
 Condition contains(const Column& column, const QString& text);
+/// The whole text matches the pattern, in which "%" stands for any run of characters and "_" for any one
+/// character; letter case counts. For boxes that take a pattern from the person.
+Condition matchesPattern(const Column& column, const QString& pattern);
 /// The column holds one of the values that `query` finds in the one column that it selects.
 Condition isAmong(const Column& column, const Query& query);
 Condition hasId(const Table& table, qint64 rowId);

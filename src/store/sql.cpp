@@ -27,6 +27,18 @@ std::string_view signOf(Test test)
     return signs[static_cast<int>(test)];
 }
 
+/// "%" and "_" as GLOB's "*" and "?"; GLOB's own "*", "?" and "[" stand for themselves.
+QByteArray globOf(const QString& pattern)
+{
+    QString glob;
+    for (const QChar character : pattern)
+        glob += character == '%'                                           ? QString("*")
+                : character == '_'                                         ? QString("?")
+                : character == '*' || character == '?' || character == '[' ? QString("[%1]").arg(character)
+                                                                           : QString(character);
+    return glob.toUtf8();
+}
+
 bool mayBeMissing(const Table& table, const Query& query)
 {
     return std::ranges::any_of(query.joins, [&](const Query::Join& partner) {
@@ -49,7 +61,7 @@ bool hasIndexedRange(const Condition& condition)
     if (const auto* both = std::get_if<Node::Both>(&condition.node()->form))
         return hasIndexedRange(both->left) || hasIndexedRange(both->right);
     const auto* node = std::get_if<Node::WithValue>(&condition.node()->form);
-    if (!node || isEquality(node->test) || node->test == Test::Contains ||
+    if (!node || isEquality(node->test) || node->test == Test::Contains || node->test == Test::Matches ||
         (isInBig5Order(*node->column) && node->test != Test::BeginsWith))
         return false;
     return std::ranges::any_of(node->column->table().tags(),
@@ -74,7 +86,7 @@ public:
         if (column.isNumeric())
             return compareNumber(column, node.test, std::get<Decimal>(node.value));
         const Stored value = toStored(column, node.value);
-        const bool byKey = column.hasSortKey() && node.test != Test::Contains;
+        const bool byKey = column.hasSortKey() && node.test != Test::Contains && node.test != Test::Matches;
         const Stored compared = byKey ? workshop::sortKeyOf(node.value) : value;
         const auto side = [&]() -> Sql& {
             return byKey ? m_sql.sortKeyOf(column, m_query) : m_sql.valueOf(column, m_query);
@@ -82,6 +94,9 @@ public:
         if (node.test == Test::Contains) {
             (m_sql << "instr(").valueOf(column, m_query) << ",";
             m_sql.bind(value) << ")>0";
+        } else if (node.test == Test::Matches) {
+            // GLOB, since it heeds letter case; its own wildcards in the text are taken as plain characters.
+            (m_sql.valueOf(column, m_query) << " GLOB ").bind(globOf(std::get<QString>(node.value)));
         } else if (node.test == Test::BeginsWith) {
             // Neither UTF-8 nor a sort key has a character that begins with the byte FF, so this range
             // holds exactly the texts with that beginning.

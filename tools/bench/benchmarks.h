@@ -10,6 +10,8 @@ namespace workshop::bench {
 Figures dailyWork(Workstation& large, Workstation& small);
 /// Against the same writes and commits in hand-written SQL.
 Figure savingTenLines(Workstation& station);
+/// The period report whose preview takes longest to show its first page, against a second.
+Figure slowestReport(Workstation& station);
 /// Each browse list in each of its orders, against the same on the small workshop.
 Figures browsingEveryOrder(Workstation& large, Workstation& small);
 /// The order browse list, sorted by owner, read to its end, against the same walks in bare SQL.

@@ -60,6 +60,7 @@ bool measureAll(const QDir& parent)
         allWithin &= report(measure(large));
     for (const auto measure : {startingUp, peakMemory})
         allWithin &= report(measure(folder));
+    allWithin &= report(slowestReport(large));
     return allWithin;
 }
 

@@ -495,4 +495,16 @@ void repairLineStatements(const Reader& reader, const StatementCriteria& criteri
     runCustomerStatements(reader, repairLineStatement, criteria, emit);
 }
 
+void clearRepeatedDocumentAmounts(RowSet& rows)
+{
+    const auto& line = customerStatementLine;
+    const auto documentOf = [&](const Row& row) {
+        return std::pair(row[line.clsmark] == "a", row[line.tradeno]);
+    };
+    for (int row = 0; row + 1 < rows.size(); ++row)
+        if (documentOf(rows[row]) == documentOf(rows[row + 1]))
+            for (const Number* amount : {&line.tax, &line.tamount, &line.moneypay, &line.discount})
+                rows[row].set(*amount, Decimal());
+}
+
 } // namespace workshop

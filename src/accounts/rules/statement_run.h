@@ -168,6 +168,9 @@ void customerLineStatements(const Reader& reader, const StatementCriteria& crite
                             const std::function<void(Listed)>& emit);
 void customerStatements(const Reader& reader, const StatementCriteria& criteria,
                         const std::function<void(Listed)>& emit);
+/// For the spreadsheet of `pctmde`: of the rows of one document (a return apart from a sale of the same
+/// number) only the last keeps `tax`, `tamount`, `moneypay` and `discount`, so that a sum counts them once.
+void clearRepeatedDocumentAmounts(RowSet& rows);
 /// The customers' statements of the sales of a period, by lines or by documents: only open returns are
 /// listed, and the lines have no row of what is open from before.
 extern const StatementKind customerPeriodLineStatement;

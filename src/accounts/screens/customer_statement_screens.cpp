@@ -49,6 +49,7 @@ const RangeReport<StatementCriteria> pctmde = statementReport({
     .runs = customerLineStatements,
     .layouts = {"rpctmdel"},
     .relations = {{st::goods.goodno, customerStatementLine.goodno}},
+    .forExport = clearRepeatedDocumentAmounts,
 });
 
 const RangeReport<StatementCriteria> pctmde3 = statementReport({
@@ -203,15 +204,19 @@ const RangeReport<ReceivablesOfPeriodCriteria> ptctmde2{
                 .period = Range<Date>::of(installation.store, st::outp.tradedate)};
         },
     .boxes = [](ReceivablesOfPeriodCriteria& criteria, const Installation&) -> Element {
-        return Group{
-            "列印條件",
-            range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
-            range(criteria.period, "銷貨日期 從"),
-            Across{field(criteria.warehouse, "庫別代號").choices(st::stock.stno, st::stock.stname),
-                   note("(空白表示全部)")},
-            field(criteria.state, "資料型態").options({"已沖", "未沖", "全部"}),
-            field(criteria.order, "排序方式").options({"客戶+銷貨日期", "客戶+帳款月份", "銷貨日期+單號"}),
-            field(criteria.subtotals, "依客戶小計").tick()};
+        return Group{"列印條件",
+                     range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
+                     range(criteria.period, "銷貨日期 從"),
+                     Across{field(criteria.warehouse, "庫別代號").choices(st::stock.stno, st::stock.stname),
+                            note("(空白表示全部)")},
+                     field(criteria.state, "資料型態").options({"已沖", "未沖", "全部"}),
+                     field(criteria.order, "排序方式")
+                         .options({"客戶+銷貨日期", "客戶+帳款月份", "銷貨日期+單號"})
+                         .onChange([&criteria] {
+                             if (criteria.order == ReceivablesOrder::DateAndNumber)
+                                 criteria.subtotals = false;
+                         }),
+                     field(criteria.subtotals, "依客戶小計").tick()};
     },
     .empty = "",
     .rows = receivablesOfPeriod,

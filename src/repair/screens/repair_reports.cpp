@@ -3,6 +3,7 @@
 #include "repair/rules/repair_reports.h"
 #include "common/options/general.h"
 #include "framework/registry.h"
+#include "repair/screens/vehicle_chooser.h"
 #include "reports/screens/range_report.h"
 #include "schema/repair/codes.h"
 #include "schema/repair/orders.h"
@@ -16,9 +17,10 @@ namespace {
 
 using rv::outrv;
 
+/// The plate box of the period reports, with the vehicle chooser beside it.
 Element plateBox(RepairPeriodCriteria& criteria)
 {
-    return field(criteria.carno, "車牌號碼").lookup("seekctmr", rv::ctmr.carno).chars(10);
+    return plateWithChooser(criteria.carno, {.tip = "按右鍵可查詢客戶資料"});
 }
 
 Element owners(RepairPeriodCriteria& criteria)
@@ -65,7 +67,8 @@ const RangeReport<RepairPeriodCriteria> pdayrvc{
             return RepairPeriodCriteria{.period = Range<Date>::of(installation.store, outrv.tradedate)};
         },
     .boxes = [](RepairPeriodCriteria& criteria, const Installation&) -> Element {
-        return Group{"列印條件", range(criteria.period, "進廠期間 從"), plateBox(criteria)};
+        return Group{"列印條件", range(criteria.period, "進廠期間 從"),
+                     field(criteria.carno, "車牌號碼").lookup("seekctmr", rv::ctmr.carno).chars(10)};
     },
     .empty = "S 查無資料",
     .rows = ordersOfVehicle,
@@ -161,9 +164,13 @@ const RangeReport<RepairPeriodCriteria> prvprofit{
     .start = analysisStart,
     .fromSettings = fromSettings,
     .boxes = [](RepairPeriodCriteria& criteria, const Installation&) -> Element {
-        return Group{"列印條件",
-                     field(criteria.tradeno, "進廠單號").lookup("seekoutrv", outrv.tradeno).chars(10),
-                     range(criteria.period, "進廠期間 從"), owners(criteria), plateBox(criteria)};
+        return Group{
+            "列印條件",
+            boxWithChooser(criteria.tradeno,
+                           field(criteria.tradeno, "進廠單號").lookup("seekoutrv", outrv.tradeno).chars(10),
+                           "outrvsfmt", {.icon = "search", .refused = "NOSHOW"}),
+            range(criteria.period, "進廠期間 從"), owners(criteria),
+            plateWithChooser(criteria.carno, {.icon = "car"})};
     },
     .empty = "S 查無資料",
     .rows = profitLines,
@@ -184,7 +191,7 @@ const RangeReport<RepairPeriodCriteria> pdayrvs{
                      owners(criteria),
                      range(criteria.parts, "零件代號 從", "seekgood", st::goods.goodno),
                      range(criteria.salespeople, "員工代號 從", "seeksales", st::sales.salesno),
-                     plateBox(criteria)};
+                     plateWithChooser(criteria.carno, {})};
     },
     .empty = "S 查無資料",
     .rows = staffLines,

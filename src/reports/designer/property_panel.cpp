@@ -14,7 +14,7 @@ using Kind = Item::Kind;
 
 constexpr int panelWidth = 340;
 const QStringList alignments{"自動", "靠左", "置中", "靠右"};
-const QStringList paperSizes{"A3", "A4", "A5", "A6", "B4", "B5", "Letter", "Legal"};
+const QStringList& paperSizes = paperSizeNames();
 
 constexpr auto wholeLayout = [](auto& layout, LayoutPart) -> auto&
 {

@@ -15,7 +15,7 @@ struct Layout {
     enum class Fit { Wrap, Shrink };
 
     struct Paper {
-        QString size = "A4"; ///< a name such as "A5" or "Letter", or "215x140"
+        QString size = "A4"; ///< a name of paperSizeNames(), another that Qt knows, or "215x140"
         bool landscape = false;
         double left = 12;
         double top = 12;
@@ -131,5 +131,8 @@ struct Layout {
 
     bool operator==(const Layout&) const = default;
 };
+
+/// The paper sizes that a layout names, as the designer offers them; "Envelope" is the business envelope.
+const QStringList& paperSizeNames();
 
 } // namespace workshop

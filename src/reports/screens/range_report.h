@@ -51,6 +51,8 @@ struct RangeReport {
     /// `divert` in place of printing them, and show what it answers.
     QString divertedBy = {};
     std::function<QString(const Installation&, const RowSet&)> divert = {};
+    /// Changes the rows of a report that goes to the export script ("資料匯出") alone.
+    void (*forExport)(RowSet& rows) = nullptr;
 
     /// The report of these criteria. Throws Refusal when there is nothing to print.
     Report report(const Reader& reader, const Criteria& criteria) const
@@ -124,8 +126,9 @@ private:
     void run(const Emit& emit) const
     {
         const Criteria made = criteria();
-        m_declaration.runs(store(), made,
-                           [&](Listed listed) { emit(m_declaration.reportOf(std::move(listed), made)); });
+        m_declaration.runs(store(), made, [&](Listed listed) {
+            emit(forOutput(m_declaration.reportOf(std::move(listed), made)));
+        });
     }
 
     Report report() const
@@ -133,7 +136,14 @@ private:
         Report made = m_declaration.report(store(), criteria());
         if (m_declaration.divert && !isSampling() && isOn(m_diverted))
             throw Refusal(m_declaration.divert(installation(), made.rows));
-        return made;
+        return forOutput(std::move(made));
+    }
+
+    Report forOutput(Report report) const
+    {
+        if (m_declaration.forExport && output() == Output::Export)
+            m_declaration.forExport(report.rows);
+        return report;
     }
 
     static bool isOn(const QString& property)

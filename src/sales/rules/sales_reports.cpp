@@ -293,8 +293,11 @@ void pickingSheets(const Reader& reader, const DeliveryCriteria& criteria,
     std::vector<QString> customers;
     for (const auto& [ctmno, parts] : taken)
         customers.push_back(ctmno);
-    for (size_t first = 0; first < customers.size(); first += customersPerSheet) {
-        std::map<QString, Row> byPart;
+    // An empty selection still gives one empty sheet.
+    for (size_t first = 0; first == 0 || first < customers.size(); first += customersPerSheet) {
+        // The parts stand in the order in which the customers, in turn, first take them.
+        RowSet rows(pickingRow);
+        std::map<QString, int> placeOf;
         std::map<QString, Value> variables;
         for (int column = 0; column < customersPerSheet; ++column) {
             const size_t place = first + column;
@@ -306,17 +309,15 @@ void pickingSheets(const Reader& reader, const DeliveryCriteria& criteria,
             if (ctmno.isEmpty())
                 continue;
             for (const auto& [goodno, quantity] : taken[ctmno]) {
-                auto [row, added] = byPart.try_emplace(goodno, Row(pickingRow));
+                auto [place, added] = placeOf.try_emplace(goodno, rows.size());
                 if (added)
-                    row->second.set(pickingRow.goodno, goodno)
+                    rows.append()
+                        .set(pickingRow.goodno, goodno)
                         .set(pickingRow.goodname,
                              reader.lookUp(st::goods.goodname, st::goods.goodno, goodno));
-                row->second.set(*pickingRow.taken[column], quantity);
+                rows[place->second].set(*pickingRow.taken[column], quantity);
             }
         }
-        RowSet rows(pickingRow);
-        for (auto& [goodno, row] : byPart)
-            rows.append(std::move(row));
         emit(Listed(std::move(rows), std::move(variables)));
     }
 }

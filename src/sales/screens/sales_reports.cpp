@@ -77,11 +77,17 @@ const RangeReport<SalesDetailCriteria> pdayos{
     .start = [](const Installation& installation) { return startOf(installation, st::outp.tradedate); },
     .fromSettings = [](SalesDetailCriteria& criteria,
                        const Settings& settings) { criteria.settings = &settings; },
-    .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
+    .boxes = [](SalesDetailCriteria& criteria, const Installation& installation) -> Element {
         return Group{"列印條件", range(criteria.period, "銷貨期間 從"),
-                     field(criteria.salesno, "業務代號").lookup("seeksales", st::sales.salesno).chars(10)};
+                     field(criteria.salesno, "業務代號")
+                         .lookup("seeksales", st::sales.salesno)
+                         .chars(10)
+                         .then(shown("業務名稱", [&installation, &criteria] {
+                                   return installation.store.lookUp(st::sales.salesname, st::sales.salesno,
+                                                                    criteria.salesno);
+                               }).like(st::sales.salesname))};
     },
-    .empty = "",
+    .empty = "S無資料",
     .rows = salespersonDetail,
     .layouts = {"rpdayos"},
     .relations = {{st::goods.goodno, salesDetailLine.goodno},

@@ -187,5 +187,23 @@ TEST_F(CustomerStatements, TheListsOfMonthsAndOfAPeriodNegateReturnsAndKeepASale
     EXPECT_EQ(period(SettledState::All, ReceivablesOrder::CustomerAndMonth, "W2"), "");
 }
 
+TEST(StatementExport, OnlyTheLastRowOfADocumentKeepsItsMoneyAndAReturnIsADocumentOfItsOwn)
+{
+    const auto& line = customerStatementLine;
+    RowSet rows(line);
+    for (const auto& [tradeno, mark] : {std::pair{"S1", ""}, {"S1", ""}, {"S1", "a"}, {"S2", ""}, {"S1", ""}})
+        rows.append()
+            .set(line.tradeno, QString(tradeno))
+            .set(line.clsmark, QString(mark))
+            .set(line.amount, 10)
+            .set(line.tax, 5)
+            .set(line.tamount, 105)
+            .set(line.moneypay, 50)
+            .set(line.discount, 1);
+    clearRepeatedDocumentAmounts(rows);
+    EXPECT_EQ(fieldsOf(rows, {line.amount, line.tax, line.tamount, line.moneypay, line.discount}),
+              "10 0 0 0 0 | 10 5 105 50 1 | 10 5 105 50 1 | 10 5 105 50 1 | 10 5 105 50 1");
+}
+
 } // namespace
 } // namespace workshop

@@ -112,6 +112,26 @@ TEST_F(SalesReports, EachDelivererHasAListAndEverySixteenthCustomerStartsAnother
               "OIL 1 1");
 }
 
+TEST_F(SalesReports, APickingSheetListsThePartsAsTheCustomersInTurnFirstTakeThemAndNothingGivesAnEmptySheet)
+{
+    sale({"S00003", "C2", 10, "1305", Date(2024, 5, 3)}, "BELT");
+    DeliveryCriteria criteria{
+        .period = {Date(2024, 5, 1), Date(2024, 5, 31)}, .customers = {"", "C99"}, .warehouses = {"", "W9"}};
+    std::vector<Listed> sheets;
+    const auto collect = [&](Listed listed) { sheets.push_back(std::move(listed)); };
+    pickingSheets(store, criteria, collect);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(fieldsOf(sheets[0].rows, {pickingRow.goodno, *pickingRow.taken[0], *pickingRow.taken[1]}),
+              "AIR 4 0 | OIL 1 1 | BELT 0 1");
+
+    sheets.clear();
+    criteria.period = {Date(2023, 1, 1), Date(2023, 1, 31)};
+    pickingSheets(store, criteria, collect);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].rows.isEmpty());
+    EXPECT_EQ(toText(sheets[0].variables.at("lcCn01")), "");
+}
+
 TEST_F(SalesReports, SalesTotalsNetReturnsAndAtCostMakeAListPerWarehouse)
 {
     add(st::goods, {{st::goods.goodno, "OIL"}, {st::goods.cost, 40}, {st::goods.scost, 30}});
