@@ -39,102 +39,88 @@ const StatementKind supplierStatement{
 
 const CustomerStatementLine customerStatementLine{"pctmde"};
 const CustomerStatementRow customerStatementRow{"pctmde3"};
-
-const StatementKind customerLineStatement{
-    .documents = {st::outp, st::outp.ctmno, &st::opitem, &st::opitem.ctmno},
-    .returns = StatementSide{st::outback, st::outback.ctmno, &st::obitem, &st::obitem.ctmno},
-    .returnMark = &st::outback.paymark,
-    .parties = st::ctm,
-    .visits = StatementKind::Visits::PartiesWithDocuments,
-    .rows = customerStatementLine,
-    .listsLines = true,
-    .monthTotals = true,
-    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
-    .previousBalance = "上期未收",
-    .previousAboveEveryMonth = false,
-    .listsSettledBySetting = true,
-};
-
-const StatementKind customerStatement{
-    .documents = {st::outp, st::outp.ctmno},
-    .returns = StatementSide{st::outback, st::outback.ctmno},
-    .returnMark = &st::outback.paymark,
-    .parties = st::ctm,
-    .visits = StatementKind::Visits::PartiesWithDocuments,
-    .rows = customerStatementRow,
-    .listsLines = false,
-    .monthTotals = true,
-    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
-    .previousBalance = "上期未收",
-    .previousAboveEveryMonth = false,
-    .listsSettledBySetting = true,
-    .splitsIncludedTax = false,
-};
-
-const StatementKind customerPeriodLineStatement{
-    .documents = {st::outp, st::outp.ctmno, &st::opitem, &st::opitem.ctmno},
-    .returns = StatementSide{st::outback, st::outback.ctmno, &st::obitem, &st::obitem.ctmno},
-    .returnMark = &st::outback.paymark,
-    .parties = st::ctm,
-    .visits = StatementKind::Visits::PartiesWithDocuments,
-    .rows = customerStatementLine,
-    .listsLines = true,
-    .monthTotals = true,
-    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
-    .previousBalance = "上期未收",
-    .listsSettledBySetting = true,
-    .listsSettledReturns = false,
-    .periodWithoutMonth = true,
-    .withoutPreviousRow = true,
-};
-
-const StatementKind customerPeriodStatement{
-    .documents = {st::outp, st::outp.ctmno},
-    .returns = StatementSide{st::outback, st::outback.ctmno},
-    .returnMark = &st::outback.paymark,
-    .parties = st::ctm,
-    .visits = StatementKind::Visits::PartiesWithDocuments,
-    .rows = customerStatementRow,
-    .listsLines = false,
-    .monthTotals = true,
-    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
-    .previousBalance = "上期未收",
-    .listsSettledBySetting = true,
-    .listsSettledReturns = false,
-    .periodWithoutMonth = true,
-};
-
 const RepairStatementLine repairStatementLine{"pctmderv2"};
 
-const StatementKind repairStatement{
-    .documents = {rv::outrv, rv::outrv.ctmno},
-    .returnMark = nullptr,
-    .parties = st::ctm,
-    .visits = StatementKind::Visits::PartiesWithDocuments,
-    .rows = rv::outrv,
-    .listsLines = false,
-    .monthTotals = false,
-    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
-    .previousBalance = "上期未收",
-    .previousAboveEveryMonth = false,
-    .periodWithoutMonth = true,
-};
+namespace {
 
-const StatementKind repairLineStatement{
-    .documents = {rv::outrv, rv::outrv.ctmno, &rv::orvitem},
-    .returnMark = nullptr,
-    .parties = st::ctm,
-    .visits = StatementKind::Visits::PartiesWithDocuments,
-    .rows = repairStatementLine,
-    .listsLines = true,
-    .monthTotals = false,
-    .partyVariables = {"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"},
-    .previousBalance = "上期未收",
-    .previousAboveEveryMonth = false,
-    .periodWithoutMonth = true,
-    .previousAmount = "unpay",
-    .moneyOnFirstLine = true,
-};
+const QStringList customerVariables{"lcCtmno", "lcCtmname", "lcTel", "lcFax", "lcAddresss"};
+
+/// Of the sales and returns of customers with documents, a month at a time, line by line or a document a row.
+StatementKind customerKind(bool byLines)
+{
+    return {
+        .documents = byLines ? StatementSide{st::outp, st::outp.ctmno, &st::opitem, &st::opitem.ctmno}
+                             : StatementSide{st::outp, st::outp.ctmno},
+        .returns = byLines ? StatementSide{st::outback, st::outback.ctmno, &st::obitem, &st::obitem.ctmno}
+                           : StatementSide{st::outback, st::outback.ctmno},
+        .returnMark = &st::outback.paymark,
+        .parties = st::ctm,
+        .visits = StatementKind::Visits::PartiesWithDocuments,
+        .rows = byLines ? static_cast<const Table&>(customerStatementLine) : customerStatementRow,
+        .listsLines = byLines,
+        .monthTotals = true,
+        .partyVariables = customerVariables,
+        .previousBalance = "上期未收",
+        .previousAboveEveryMonth = false,
+        .listsSettledBySetting = true,
+    };
+}
+
+/// The same over a period rather than a month; settled returns are not listed.
+StatementKind customerPeriodKind(bool byLines)
+{
+    StatementKind kind = customerKind(byLines);
+    kind.previousAboveEveryMonth = true;
+    kind.listsSettledReturns = false;
+    kind.periodWithoutMonth = true;
+    return kind;
+}
+
+/// Of the repair orders of owners with orders, over a period.
+StatementKind repairKind(bool byLines)
+{
+    return {
+        .documents = byLines ? StatementSide{rv::outrv, rv::outrv.ctmno, &rv::orvitem}
+                             : StatementSide{rv::outrv, rv::outrv.ctmno},
+        .returnMark = nullptr,
+        .parties = st::ctm,
+        .visits = StatementKind::Visits::PartiesWithDocuments,
+        .rows = byLines ? static_cast<const Table&>(repairStatementLine) : rv::outrv,
+        .listsLines = byLines,
+        .monthTotals = false,
+        .partyVariables = customerVariables,
+        .previousBalance = "上期未收",
+        .previousAboveEveryMonth = false,
+        .periodWithoutMonth = true,
+    };
+}
+
+} // namespace
+
+const StatementKind customerLineStatement = customerKind(true);
+
+const StatementKind customerStatement = [] {
+    StatementKind kind = customerKind(false);
+    kind.splitsIncludedTax = false;
+    return kind;
+}();
+
+const StatementKind customerPeriodLineStatement = [] {
+    StatementKind kind = customerPeriodKind(true);
+    kind.withoutPreviousRow = true;
+    return kind;
+}();
+
+const StatementKind customerPeriodStatement = customerPeriodKind(false);
+
+const StatementKind repairStatement = repairKind(false);
+
+const StatementKind repairLineStatement = [] {
+    StatementKind kind = repairKind(true);
+    kind.previousAmount = "unpay";
+    kind.moneyOnFirstLine = true;
+    return kind;
+}();
 
 namespace {
 
