@@ -1,6 +1,5 @@
 #include "accounts/rules/payment_settlement.h"
 
-#include "common/options/masters.h"
 #include "documents/rules/settlement.h"
 #include "schema/trade/purchases.h"
 #include "schema/trade/settlements.h"
@@ -28,14 +27,8 @@ Query ofThePayment(const Installation& installation, const SupplierHeader& docum
                       .where(documents.supno == payment[cashout.supno]);
     if (const QString month = payment[cashout.monthsec].trimmed(); !month.isEmpty())
         found = found.where(beginsWith(documents.monthsec, month));
-    if (installation.settings[option::foreignCurrencies]) {
-        const QString currency = payment[cashout.curtype].trimmed();
-        if (currency == installation.settings.homeCurrency().trimmed())
-            found = found.where(documents.curtype == currency || documents.curtype == QString());
-        else
-            found = found.where(documents.curtype == currency);
-    }
-    return found.orderBy({documents.tradeno});
+    return inCurrencyOf(installation.settings, documents, payment, cashout, found)
+        .orderBy({documents.tradeno});
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "accounts/rules/sales_receipt.h"
 
-#include "common/options/masters.h"
 #include "documents/rules/settlement.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/settlements.h"
@@ -27,14 +26,8 @@ Query ofTheReceipt(const Installation& installation, const CustomerHeader& docum
                       .select({documents.tradeno, documents.monthsec, documents.tamount, documents.moneypay,
                                documents.discount})
                       .where(documents.ctmno == receipt[cashin.ctmno]);
-    if (installation.settings[option::foreignCurrencies]) {
-        const QString currency = QString(receipt[cashin.curtype]).trimmed();
-        if (currency == installation.settings.homeCurrency().trimmed())
-            found = found.where(documents.curtype == currency || documents.curtype == QString());
-        else
-            found = found.where(documents.curtype == currency);
-    }
-    return found.orderBy({documents.tradeno});
+    return inCurrencyOf(installation.settings, documents, receipt, cashin, found)
+        .orderBy({documents.tradeno});
 }
 
 } // namespace

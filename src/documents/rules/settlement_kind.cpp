@@ -1,9 +1,21 @@
 #include "documents/rules/settlement_kind.h"
 
+#include "common/options/masters.h"
 #include "documents/rules/document.h"
 #include "documents/rules/settlement.h"
 
 namespace workshop {
+
+Query inCurrencyOf(const Settings& settings, const BilledHeader& documents, const Row& settlement,
+                   const SettlementHeader& header, Query query)
+{
+    if (!settings[option::foreignCurrencies])
+        return query;
+    const QString currency = QString(settlement[header.curtype]).trimmed();
+    if (currency == settings.homeCurrency().trimmed())
+        return query.where(documents.curtype == currency || documents.curtype == QString());
+    return query.where(documents.curtype == currency);
+}
 
 void totalSettlement(const SettlementKind& kind, Row& header)
 {

@@ -18,6 +18,11 @@ struct SettlementKind {
     const OffsetLine* offsets = nullptr;
 };
 
+/// Of the documents, those in the settlement's currency where currencies are kept; a blank currency is the
+/// home currency.
+Query inCurrencyOf(const Settings& settings, const BilledHeader& documents, const Row& settlement,
+                   const SettlementHeader& header, Query query);
+
 /// `totpay` from the ways of settling.
 void totalSettlement(const SettlementKind& kind, Row& header);
 
