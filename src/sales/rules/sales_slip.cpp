@@ -44,20 +44,36 @@ void fillSalesLine(const GoodsEntry& entry, const Row& part, Row& line)
 
 } // namespace
 
-const GoodsEntryKind salesSlipEntry{
-    .header = outp,
-    .line = opitem,
-    .priceSource = option::priceSource,
-    .repeated = {{&opitem.tradedate, &outp.tradedate},
-                 {&opitem.ctmno, &outp.ctmno},
-                 {&opitem.curtype, &outp.curtype},
-                 {&opitem.exrate, &outp.exrate}},
-    .cost = salesCost,
-    .fillLine = fillSalesLine,
-    .reservesLinesAfterBatch = true,
-    .discountsPrices = true,
-    .scanPrice = scannedPrice,
-};
+GoodsEntryKind salesGoodsEntry(void (*fillLine)(const GoodsEntry&, const Row& part, Row& line),
+                               bool discountsPrices)
+{
+    return {
+        .header = outp,
+        .line = opitem,
+        .priceSource = option::priceSource,
+        .repeated = {{&opitem.tradedate, &outp.tradedate},
+                     {&opitem.ctmno, &outp.ctmno},
+                     {&opitem.curtype, &outp.curtype},
+                     {&opitem.exrate, &outp.exrate}},
+        .cost = salesCost,
+        .fillLine = fillLine,
+        .reservesLinesAfterBatch = true,
+        .discountsPrices = discountsPrices,
+        .scanPrice = scannedPrice,
+    };
+}
+
+const GoodsEntryKind salesSlipEntry = salesGoodsEntry(fillSalesLine, true);
+
+Query salesHistory(const QString& goodno, const QString& ctmno)
+{
+    return from(opitem)
+        .lookUp(st::ctm.ctmno, opitem.ctmno)
+        .select({opitem.tradeno, opitem.tradedate, opitem.ctmno, st::ctm.ctmname, opitem.saleprice,
+                 opitem.saleprice2})
+        .where(opitem.goodno == goodno && opitem.ctmno == ctmno)
+        .orderBy({descending(opitem.tradedate)});
+}
 
 Decimal salesCost(const Settings& settings, const Row& part, const Row& header)
 {

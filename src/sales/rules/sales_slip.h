@@ -13,6 +13,14 @@ inline const DocumentKind& salesSlips = catalogue::salesSlip;
 /// cost in the slip's currency, and stamped with the slip's date, customer, currency and rate.
 extern const GoodsEntryKind salesSlipEntry;
 
+/// The goods lines of a sales slip of either screen: all but how a line is filled and whether batch discounts
+/// apply are the same.
+GoodsEntryKind salesGoodsEntry(void (*fillLine)(const GoodsEntry&, const Row& part, Row& line),
+                               bool discountsPrices);
+
+/// What the customer paid for the part before, the latest first: the lines of its earlier slips.
+Query salesHistory(const QString& goodno, const QString& ctmno);
+
 /// The standard cost under the standard cost rule, the average cost under every other, in the currency of
 /// `header` (a rate of 0 counts as 1) and rounded as a price.
 Decimal salesCost(const Settings& settings, const Row& part, const Row& header);

@@ -42,19 +42,7 @@ void fillUnitLine(const GoodsEntry& entry, const Row& part, Row& line)
 
 } // namespace
 
-const GoodsEntryKind salesUnitEntry{
-    .header = outp,
-    .line = opitem,
-    .priceSource = option::priceSource,
-    .repeated = {{&opitem.tradedate, &outp.tradedate},
-                 {&opitem.ctmno, &outp.ctmno},
-                 {&opitem.curtype, &outp.curtype},
-                 {&opitem.exrate, &outp.exrate}},
-    .cost = salesCost,
-    .fillLine = fillUnitLine,
-    .reservesLinesAfterBatch = true,
-    .scanPrice = scannedPrice,
-};
+const GoodsEntryKind salesUnitEntry = salesGoodsEntry(fillUnitLine, false);
 
 Decimal unitDefaultPrice(const GoodsEntry& entry, const Row& part)
 {

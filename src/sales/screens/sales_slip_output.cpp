@@ -18,16 +18,6 @@ namespace {
 using st::opitem;
 using st::outp;
 
-Query salesHistory(const QString& goodno, const QString& ctmno)
-{
-    return from(opitem)
-        .lookUp(st::ctm.ctmno, opitem.ctmno)
-        .select({opitem.tradeno, opitem.tradedate, opitem.ctmno, st::ctm.ctmname, opitem.saleprice,
-                 opitem.saleprice2})
-        .where(opitem.goodno == goodno && opitem.ctmno == ctmno)
-        .orderBy({descending(opitem.tradedate)});
-}
-
 LineWindows slipWindows()
 {
     LineWindows windows = lineWindows(salesSlipEntry.line,
