@@ -21,6 +21,18 @@ Figure listToPdf(Workstation& station);
 /// The sales of the busiest recent month loaded, generated and saved as vouchers, against a second.
 Figure postingAMonthOfSales(Workstation& station);
 
+/// Open, next and save of each kind of document but the repair order, against the same on the small workshop.
+Figures everyDocumentKind(Workstation& large, Workstation& small);
+/// The trial balance of the last twelve months, which reads every earlier year for its openings, against the
+/// same reads in bare SQL.
+Figure trialBalanceOfAYear(Workstation& station);
+/// The income statement of the same months, which reads nothing of other years, against the small workshop.
+Figure incomeOfAYear(Workstation& large, Workstation& small);
+/// The closing of the first year of vouchers on a copy of the workshop, against a bare copy of its data.
+Figure closingAYear(Workstation& station);
+/// A backup by hand and the restore of it into another folder, each against a bare copy of the file.
+Figures backupAndRestore(Workstation& station);
+
 /// These two start the benchmark's program again, in one of the two roles below.
 Figure startingUp(const QString& folder);
 Figure peakMemory(const QString& folder);

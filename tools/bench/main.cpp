@@ -52,12 +52,15 @@ bool measureAll(const QDir& parent)
     applyTheme(large.installation.settings._xformrgb);
 
     bool allWithin = true;
-    for (const Figure& figure : dailyWork(large, small))
-        allWithin &= report(figure);
-    for (const Figure& figure : browsingEveryOrder(large, small))
-        allWithin &= report(figure);
-    for (const auto measure : {savingTenLines, pagingToTheEnd, listToPdf, postingAMonthOfSales})
+    for (const auto measure : {dailyWork, everyDocumentKind, browsingEveryOrder})
+        for (const Figure& figure : measure(large, small))
+            allWithin &= report(figure);
+    allWithin &= report(incomeOfAYear(large, small));
+    for (const auto measure :
+         {savingTenLines, pagingToTheEnd, listToPdf, postingAMonthOfSales, trialBalanceOfAYear, closingAYear})
         allWithin &= report(measure(large));
+    for (const Figure& figure : backupAndRestore(large))
+        allWithin &= report(figure);
     for (const auto measure : {startingUp, peakMemory})
         allWithin &= report(measure(folder));
     allWithin &= report(slowestReport(large));
