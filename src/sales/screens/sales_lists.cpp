@@ -32,7 +32,8 @@ const PickList seekoutp{
                 {outp.ctmno, "客戶代號"},
                 field(ctm.ctmname, "客戶名稱").chars(20),
                 shown("銷貨金額",
-                      [](const Row& slip) { return (slip[outp.amount] + slip[outp.tax]).toString(0); })
+                      [](const Row& slip) -> Decimal { return slip[outp.amount] + slip[outp.tax]; })
+                    .amount()
                     .chars(10),
                 {outp.recpno, "發票號碼 "}},
 };
