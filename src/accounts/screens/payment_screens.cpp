@@ -84,7 +84,7 @@ const BrowseList lookcashobrs{
     .columns = {{payment.cashino, "沖帳單號"},
                 {payment.datadate, "沖帳日期"},
                 {payment.supno, "廠商代號"},
-                field(st::sup.supname, "廠商名稱").chars(16),
+                field(st::sup.supname, "廠商名稱").chars(20),
                 {payment.monthsec, "帳款月份"},
                 {payment.curtype, "幣別"},
                 {payment.exrate, "匯率"},

@@ -81,7 +81,7 @@ const BrowseList lookcashibrs{
     .columns = {{receipt.cashino, "沖帳單號"},
                 {receipt.datadate, "沖帳日期"},
                 {receipt.ctmno, "客戶代號"},
-                field(st::ctm.ctmname, "客戶名稱").chars(16),
+                field(st::ctm.ctmname, "客戶名稱").chars(20),
                 {receipt.monthsec, "帳款月份"},
                 {receipt.curtype, "幣別"},
                 {receipt.exrate, "匯率"},

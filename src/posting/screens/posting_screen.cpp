@@ -117,7 +117,8 @@ Inputs amountColumns(const PostingScreenKind& screen)
                 field(taken.tamount, screen.documents + "總額").amount().readOnly()};
     }
     const auto& taken = static_cast<const sg::BatchSettlement&>(screen.kind.taken);
-    return {field(taken.monthsec, "月份").readOnly(), field(taken.cashpay, "現  金").amount().readOnly(),
+    return {field(taken.monthsec, "月份").readOnly().chars(4),
+            field(taken.cashpay, "現  金").amount().readOnly(),
             field(taken.checkpay, "期  票").amount().readOnly(),
             field(taken.dispay, "折  讓").amount().readOnly(),
             field(taken.totpay, "沖帳總額").amount().readOnly()};
@@ -164,7 +165,7 @@ public:
                 Inputs columns{number, field(taken.date(), dateCaption(screen)).readOnly(),
                                nameOf(taken.partner(), partners.partner(), partners.title(),
                                       screen.customers ? "客 戶" : "廠 商")
-                                   .chars(12)};
+                                   .chars(16)};
                 for (const Input& column : amountColumns(screen))
                     columns.push_back(column);
                 columns.insert(

@@ -41,7 +41,7 @@ struct Listed {
         Inputs columns{{header.tradeno, number},
                        {header.tradedate, date},
                        {header.supno, "廠商代號"},
-                       field(sup.supname, "廠商名稱").chars(16),
+                       field(sup.supname, "廠商名稱").chars(20),
                        {header.monthsec, "帳款月份"},
                        {header.recpno, "發票號碼"},
                        {header.stno, "出貨庫別"},

@@ -94,7 +94,7 @@ const BrowseList lookprepobrs{
     .columns = {{prepo.prepono, "採購單號"},
                 {prepo.datadate, "下單日期"},
                 {prepo.supno, "廠商代號"},
-                field(sup.supname, "廠商名稱").chars(16),
+                field(sup.supname, "廠商名稱").chars(20),
                 field(prepo.payment, "付款條件").chars(14),
                 {prepo.curtype, "幣別"},
                 {prepo.exrate, "匯率"},

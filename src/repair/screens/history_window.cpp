@@ -66,7 +66,7 @@ private:
             field(outrv.intime, "進廠時間").chars(7),
             field(outrv.carno, "車牌號碼").chars(9),
             field(outrv.inmile, "里程數").chars(7),
-            nameOf(outrv.carno, rv::ctmr.carno, rv::ctmr.ctmname, "車主名稱").chars(10),
+            nameOf(outrv.carno, rv::ctmr.carno, rv::ctmr.ctmname, "車主名稱").chars(20),
             field(outrv.rvkindno, "維修類別").chars(8),
             shown("付款方式", payment).width(30).chars(9),
             field(outrv.tamount, "應收金額").amount().chars(7),

@@ -26,7 +26,7 @@ const PickList lookquot{
     .columns = {{quot.quotno, " 報價單號 "},
                 {quot.datadate, "報價日期"},
                 {quot.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(quot.tamount, "報價金額").amount(),
                 field(quot.vaidity, "有效日期 ").chars(16)},
 };
@@ -38,7 +38,7 @@ const BrowseList lookquotbrs{
     .columns = {{quot.quotno, "報價單號"},
                 {quot.datadate, "報價日期"},
                 {quot.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(quot.vaidity, "有效日期").chars(16),
                 field(quot.payment, "付款方式").chars(16),
                 {quot.curtype, "幣別"},

@@ -58,7 +58,7 @@ const PickList seekquot{
     .columns = {{quot.quotno, "報價單號"},
                 {quot.datadate, "報價日期"},
                 {quot.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(quot.tamount, "報價總計").amount()},
 };
 
@@ -121,7 +121,7 @@ public:
                                  .search([this](const QString&) { return open("outpcsfmt"); },
                                          "按右鍵可查詢客戶資料")
                                  .onLeave([this] { customerEntered(); }),
-                             shown("客戶名稱", ofCustomer(ctm.ctmname)).like(ctm.ctmname).chars(12)},
+                             shown("客戶名稱", ofCustomer(ctm.ctmname)).like(ctm.ctmname).chars(16)},
                       Across{shown("統一編號", ofCustomer(ctm.idno)).like(ctm.idno),
                              shown("聯絡人", ofCustomer(ctm.attention)).like(ctm.attention).chars(8)},
                       Across{shown("電        話", ofCustomer(ctm.tel1)).like(ctm.tel1).chars(10),

@@ -30,9 +30,10 @@ const PickList seekoutp{
     .columns = {{outp.tradeno, "銷貨單號 "},
                 {outp.tradedate, "銷貨日期"},
                 {outp.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 shown("銷貨金額",
-                      [](const Row& slip) { return (slip[outp.amount] + slip[outp.tax]).toString(0); })
+                      [](const Row& slip) -> Decimal { return slip[outp.amount] + slip[outp.tax]; })
+                    .amount()
                     .chars(10),
                 {outp.recpno, "發票號碼 "}},
 };
@@ -44,7 +45,7 @@ const PickList lookoutp{
     .columns = {{outp.tradeno, "銷貨單號 "},
                 {outp.tradedate, "銷貨日期"},
                 {outp.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(outp.tamount, "銷貨金額").amount(),
                 {outp.recpno, "發票號碼 "}},
 };
@@ -56,7 +57,7 @@ const BrowseList lookoutpbrs{
     .columns = {{outp.tradeno, "銷貨單號"},
                 {outp.tradedate, "銷貨日期"},
                 {outp.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 {outp.monthsec, "帳款月份"},
                 {outp.recpno, "發票號碼"},
                 {outp.stno, "出貨庫別"},

@@ -104,7 +104,7 @@ const RangeReport<SalesDetailCriteria> pdayog{
                        const Settings& settings) { criteria.settings = &settings; },
     .boxes = [](SalesDetailCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件", range(criteria.period, "銷貨期間 從"), customers(criteria), parts(criteria),
-                     field(criteria.note, "貨品備註").chars(100).width(30)};
+                     field(criteria.note, "貨品備註").chars(30).width(30)};
     },
     .empty = "",
     .rows = partSalesDetail,

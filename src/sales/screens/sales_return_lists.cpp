@@ -29,7 +29,7 @@ const PickList lookoutpback{
     .columns = {{outback.tradeno, "退貨單號"},
                 {outback.tradedate, "退貨日期"},
                 {outback.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(outback.amount, "銷貨金額").amount(),
                 {outback.recpno, "發票號碼 "}},
 };
@@ -41,7 +41,7 @@ const BrowseList lookoutbbrs{
     .columns = {{outback.tradeno, "銷退單號"},
                 {outback.tradedate, "銷退日期"},
                 {outback.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 {outback.monthsec, "帳款月份"},
                 {outback.recpno, "發票號碼"},
                 {outback.stno, "出貨庫別"},

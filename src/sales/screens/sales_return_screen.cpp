@@ -55,7 +55,7 @@ const PickList seekoutpback{
     .columns = {{outback.tradeno, "退貨單號 "},
                 {outback.tradedate, "退貨日期"},
                 {outback.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(outback.tamount, "銷貨金額").amount(),
                 {outback.recpno, "發票號碼 "}},
 };
@@ -68,7 +68,7 @@ const PickList lookoutp1{
     .columns = {{outp.tradeno, "銷貨單號 "},
                 {outp.tradedate, "銷貨日期"},
                 {outp.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(outp.tamount, "銷貨金額").amount(),
                 {outp.recpno, "發票號碼 "}},
 };
@@ -121,7 +121,7 @@ public:
                                  .search([this](const QString&) { return open("outpcsfmt"); },
                                          "按右鍵可查詢客戶資料")
                                  .onLeave([this] { salesReturnCustomerEntered(installation(), header()); }),
-                             nameOf(outback.ctmno, ctm.ctmno, ctm.ctmname, "客戶名稱").chars(12)},
+                             nameOf(outback.ctmno, ctm.ctmno, ctm.ctmname, "客戶名稱").chars(16)},
                       field(outback.addresss, "取貨地址").phrases(),
                       field(outback.remark, "備        註").phrases(),
                       Across{saleNumber(), button("代入銷貨", [this] { copySale(); })

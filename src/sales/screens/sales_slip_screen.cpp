@@ -30,7 +30,7 @@ const PickList lookquot1{
     .columns = {{st::quot.quotno, "報價單號"},
                 {st::quot.datadate, "報價日期"},
                 {st::quot.ctmno, "客戶代號"},
-                field(ctm.ctmname, "客戶名稱").chars(16),
+                field(ctm.ctmname, "客戶名稱").chars(20),
                 field(st::quot.tamount, "報價總計").amount(),
                 field(st::quot.vaidity, "有效期限").chars(16)},
 };
@@ -114,7 +114,7 @@ Element SalesSlipScreen::customerCard(bool showsTaxNumber)
                    .search([this](const QString&) { return open("outpcsfmt"); }, "客戶資料查詢")
                    .onChange([this] { customerEntered(); })
                    .onLeave([this] { customerEntered(); }),
-               shown("客戶名稱", ofCustomer(ctm.ctmname)).like(ctm.ctmname).chars(12)},
+               shown("客戶名稱", ofCustomer(ctm.ctmname)).like(ctm.ctmname).chars(16)},
         Across{shown("聯絡人", ofCustomer(ctm.attention)).like(ctm.attention).chars(8),
                shown("", ofCustomer(ctm.idno)).like(ctm.idno).shownIf(showsTaxNumber)},
         Across{shown("電        話", ofCustomer(ctm.tel1)).like(ctm.tel1).chars(10),

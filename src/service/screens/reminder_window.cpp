@@ -48,7 +48,7 @@ public:
         m_exits.onChoose = [this] { openVehicle(m_exits, recentExit.carno); };
         setForm(
             Stack{Element([this](Screen& screen) { return pages(screen); }),
-                  Across{gap(), button("", [this] { close(); }).named("close").icon("exit").tip("關閉")}});
+                  Across{gap(), button("", [this] { close(); }).named("close").icon("close").tip("關閉")}});
         showPage(0);
     }
 
