@@ -157,8 +157,13 @@ int appendFrom(Transaction& target, const Reader& source, const Table& table)
     for (Statement rows(from, select); rows.next(); ++copied) {
         Sql insert("INSERT INTO ");
         insert << table << "(" << Sql::id;
-        for (const Column* column : shared)
+        for (const Column* column : shared) {
             insert << "," << *column;
+            // A text that lists are ordered by carries its sort key, made as the row goes in, since a unique
+            // tag may stand on it.
+            if (column->hasSortKey())
+                (insert << ",").sortKeyName(*column);
+        }
         insert << ")VALUES(";
         insert.bind(rows.integer(0));
         int place = 1;
@@ -168,16 +173,14 @@ int appendFrom(Transaction& target, const Reader& source, const Table& table)
             ++place;
             insert << ",";
             insert.bind(toStored(*column, value));
+            if (column->hasSortKey()) {
+                insert << ",big5key(";
+                insert.bind(toStored(*column, value));
+                insert << ")";
+            }
         }
         to.execute(insert << ")");
     }
-    // A text that lists are ordered by carries its sort key, which the rows above were given blank.
-    for (const Column* column : shared)
-        if (column->hasSortKey() && copied > 0) {
-            Sql fill("UPDATE ");
-            (fill << table << " SET ").sortKeyName(*column) << "=big5key(" << *column << ")";
-            to.execute(fill);
-        }
     // The ids go on from where the source's went, so that a row read before never stands for a newer one.
     if (const qint64 last = lastIdIn(from, table); last > 0) {
         const QByteArray name(table.tableName());

@@ -67,6 +67,11 @@ public:
     }
     std::optional<QString> fileToSave(const FileQuestion&) override { return maybe(m_folder + "/tmp/saved"); }
     std::optional<QString> folder(const FileQuestion&) override { return maybe(m_folder + "/tmp"); }
+    std::optional<int> colour(int preselected) override
+    {
+        return m_dice.percent(70) ? std::optional(m_dice.percent(50) ? preselected : m_dice.below(0x1000000))
+                                  : std::nullopt;
+    }
 
 private:
     std::optional<QString> maybe(const QString& path)

@@ -210,11 +210,11 @@ DataCare::Rebuilt DataCare::rebuild(const std::optional<QString>& source, const 
                 if (from->hasTable(*listed.table) && from->exists(::workshop::from(*listed.table)))
                     tx.removeWhere(*listed.table, Condition());
                 rebuilt.rows += appendFrom(tx, *from, *listed.table);
-                if (listed.table == &st::phrase)
-                    rebuilt.phrasesGrouped = groupLoosePhrases(tx);
                 if (advance)
                     advance(++done, int(order.size()));
             }
+            // Once the groups are in too, whichever of the two tables came first.
+            rebuilt.phrasesGrouped = groupLoosePhrases(tx);
             tx.commit();
         }
         built.setFormat(dataFormat);

@@ -241,6 +241,20 @@ TEST_F(DataCareTest, TheDefaultUpdateTakesAFreshCopyIntoBakFirst)
     EXPECT_EQ(after, expected);
 }
 
+TEST_F(DataCareTest, AnUpdateKeepsTheRowsOfATableWithAUniqueTagOnASortedText)
+{
+    // Two groups: their names' sort keys stand under a unique tag while the rows go in.
+    add(st::phmst, {{st::phmst.phmstno, "共用片語"}, {st::phmst.imaxno, 1}});
+    add(st::phmst, {{st::phmst.phmstno, "維修建議"}});
+    add(st::phrase, {{st::phrase.phrasename, "先"}, {st::phrase.phmstno, "共用片語"}, {st::phrase.pkno, 1}});
+    updateStructure(installation, "bak\\");
+    EXPECT_EQ(fieldsOf(store.rows(from(st::phmst).orderBy({st::phmst.phmstno})),
+                       {st::phmst.phmstno, st::phmst.imaxno}),
+              "共用片語 1 | 維修建議 0");
+    EXPECT_EQ(fieldsOf(store.rows(from(st::phrase)), {st::phrase.phrasename, st::phrase.phmstno}),
+              "先 共用片語");
+}
+
 TEST_F(DataCareTest, AFileOfANewerProgramIsRefusedAtTheStart)
 {
     store.setFormat(dataFormat + 1);
