@@ -5,6 +5,7 @@
 #include "schema/repair/receipts.h"
 #include "schema/trade/customers.h"
 #include "schema/trade/parts.h"
+#include "schema/trade/purchases.h"
 #include "schema/trade/sales.h"
 #include "schema/trade/transfers.h"
 #include "soak/audit/audit.h"
@@ -66,6 +67,15 @@ TEST_F(Sample, TheAuditNoticesEachKindOfDamage)
          [](auto& tx) {
              tx.update({{outp.accno, "A99999999"}}, outp.tradeno == "S00001");
          }},
+        // A return may be marked settled by hand, but then nothing was paid on it.
+        {"inpback.moneypay of K00001",
+         [](auto& tx) {
+             tx.update({{inpback.paymark, 2}, {inpback.moneypay, 5}}, inpback.tradeno == "K00001");
+         }},
+        {"outback.paymark of N00001",
+         [](auto& tx) {
+             tx.update({{outback.paymark, 2}}, {});
+         }},
         {"is in voucher A99999999 of a batch, but is stamped \"\"",
          [](auto& tx) {
              tx.update({{outp.accno, ""}}, {});
@@ -75,6 +85,12 @@ TEST_F(Sample, TheAuditNoticesEachKindOfDamage)
                            .set(sg::outpacc1.accno, "A99999999"));
          }},
     };
+    {
+        // Marked settled by hand, with nothing paid, it is sound.
+        Transaction undone(store);
+        undone.update({{inpback.paymark, 2}}, inpback.tradeno == "K00001");
+        EXPECT_EQ(audit(installation), QStringList());
+    }
     for (const auto& [finding, damage] : damages) {
         Transaction undone(store);
         damage(undone);

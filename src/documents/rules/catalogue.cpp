@@ -126,6 +126,7 @@ const DocumentKind payment{
                          {.documents = &st::inpback,
                           .offsets = &st::cashotrb,
                           .mark = &st::inpback.paymark,
+                          .markSetByHand = true,
                           .missingRefusal = "W進貨退出單 %1 不在檔內,故不可存檔",
                           .heldRefusal = "W進貨退出單 %1 已由其他付款沖帳,故不可存檔"}},
                 .posting = {.sources = {st::cashout.cashino, st::cashout.datadate, st::cashout.supno,

@@ -79,6 +79,8 @@ struct PaidAmount {
     /// from 1 (open) to 2 (offset). Taking it back opens the document again with nothing paid.
     const OffsetLine* offsets = nullptr;
     const Number* mark = nullptr;
+    /// The document's own screen may set the mark to 2 by hand, settling it without money.
+    bool markSetByHand = false;
     /// Refuses a new or changed line of a document that is not on file; %1 is its number.
     const char* missingRefusal = nullptr;
     /// Refuses an offset of a document that another line or another stored document holds; %1 is its number.

@@ -321,7 +321,12 @@ void runExportScript(Workspace& workspace, const Report& report, const QString& 
             openDocument(installation, installation.path(arguments.value(0).toString()));
             return QVariant();
         });
-    script->runFile(path);
+    try {
+        script->runFile(path);
+    } catch (const ScriptError& error) {
+        // The workshop's own script: it is told where to mend it.
+        throw Refusal("W匯出程式" + QFileInfo(path).fileName() + "編寫錯誤,請修正\n" + error.message());
+    }
 }
 
 } // namespace

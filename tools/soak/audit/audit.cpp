@@ -123,7 +123,7 @@ private:
                 if (channel.allocations)
                     checkBalances(*channel.documents, *channel.allocations);
                 else
-                    checkOffsets(*channel.documents, *channel.offsets, *channel.mark);
+                    checkOffsets(*channel.documents, *channel.offsets, *channel.mark, channel.markSetByHand);
     }
 
     void checkBalances(const BilledHeader& documents, const AllocationLine& allocations)
@@ -152,8 +152,10 @@ private:
     }
 
     /// A return is offset whole by the one line that holds it, or else open with its mark at 1. A held return
-    /// keeps what was offset when the offset was stored, though the return may have been edited since.
-    void checkOffsets(const BilledHeader& documents, const OffsetLine& offsets, const Number& mark)
+    /// keeps what was offset when the offset was stored, though the return may have been edited since. Where
+    /// the mark may be set by hand, a return that no line holds may be marked 2 with nothing paid.
+    void checkOffsets(const BilledHeader& documents, const OffsetLine& offsets, const Number& mark,
+                      bool byHand)
     {
         QSet<QString> held;
         each({offsets.tradeno},
@@ -161,6 +163,10 @@ private:
         each({documents.tradeno, documents.tpay, documents.moneypay, mark}, [&](const Row& document) {
             const QString number = document[documents.tradeno];
             const bool isHeld = held.contains(number);
+            if (!isHeld && byHand && document[mark] == Decimal(2)) {
+                expect(documents.moneypay, number, document[documents.moneypay], Decimal());
+                return;
+            }
             expect(mark, number, document[mark], Decimal(isHeld ? 2 : 1));
             if (isHeld)
                 expect(documents.moneypay, number, document[documents.moneypay], document[documents.tpay]);
