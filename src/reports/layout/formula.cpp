@@ -200,7 +200,9 @@ std::optional<Formula> FormulaCompiler::named(const QString& name) const
     if (name == "page")
         return [](const Place& at) { return Decimal(at.page); };
     if (name == "pages" || name == "nTotpage")
-        return [](const Place& at) { return Decimal(at.pages); };
+        return [](const Place& at) {
+            return at.pages == Place::countOpen ? Value(QString("…")) : Value(Decimal(at.pages));
+        };
     if (name == "row")
         return [](const Place& at) { return Decimal(at.row - at.first + 1); };
     if (const auto reading = m_source.find(name))
