@@ -90,7 +90,10 @@ vxpreview::vxpreview(const Opening& opening, std::unique_ptr<Pagination> paginat
     : vxpreview(opening, pagination->heading(), tools)
 {
     m_pending = std::move(pagination);
-    reach(1);
+    // A layout that fails here fails as the preview opens.
+    while (m_pending->settledPages() < 1 && m_pending->step())
+        ;
+    deliver();
     m_slices.setInterval(1);
     connect(&m_slices, &QTimer::timeout, this, [this] { layOutMore(); });
     connect(this, &QDialog::finished, this, [this] { stopLayingOut(); });
@@ -107,9 +110,10 @@ bool vxpreview::isLayingOut() const
 
 void vxpreview::reach(int page)
 {
-    while (m_pending->settledPages() < page && m_pending->step())
-        ;
-    deliver();
+    guarded([&] {
+        while (m_pending->settledPages() < page && m_pending->step())
+            ;
+    });
 }
 
 void vxpreview::layOutMore()
@@ -118,24 +122,31 @@ void vxpreview::layOutMore()
         return stopLayingOut();
     QElapsedTimer clock;
     clock.start();
-    const bool laidOut = workspace().guard([&] {
+    guarded([&] {
         while (clock.elapsed() < sliceMilliseconds && m_pending->step())
             ;
     });
-    if (!laidOut) {
-        // The rest cannot be laid out, so what is shown would mislead.
-        stopLayingOut();
-        reject();
-        return;
-    }
-    deliver();
     if (!isLayingOut())
         stopLayingOut();
     refresh();
 }
 
+bool vxpreview::guarded(const std::function<void()>& layOut)
+{
+    if (!workspace().guard(layOut)) {
+        // The rest cannot be laid out, and what is shown would mislead.
+        stopLayingOut();
+        reject();
+        return false;
+    }
+    deliver();
+    return true;
+}
+
 void vxpreview::deliver()
 {
+    if (!m_pending)
+        return;
     const int final = m_pending->finalPages();
     const int shown = m_view->printout().count();
     for (int index = m_finalShown; index < std::min(final, shown); ++index)
@@ -143,6 +154,9 @@ void vxpreview::deliver()
     for (int index = shown; index < m_pending->settledPages(); ++index)
         m_view->append(m_pending->page(index));
     m_finalShown = std::max(m_finalShown, final);
+    // Every page is in the view now, which keeps them alone.
+    if (m_pending->isFinished())
+        m_pending.reset();
 }
 
 bool vxpreview::layOutTheRest()
@@ -150,11 +164,14 @@ bool vxpreview::layOutTheRest()
     if (!isLayingOut())
         return true;
     m_slices.stop();
-    const bool done = withProgress(
-        installation(),
-        installation().wording("報表資料整理中,請稍後!....", "Report data compilation, please wait!...."),
-        [this](const Advance& advance) { m_pending->finish(advance); });
-    deliver();
+    bool done = false;
+    if (!guarded([&] {
+            done = withProgress(installation(),
+                                installation().wording("報表資料整理中,請稍後!....",
+                                                       "Report data compilation, please wait!...."),
+                                [this](const Advance& advance) { m_pending->finish(advance); });
+        }))
+        return false;
     if (isLayingOut())
         m_slices.start();
     refresh();
@@ -164,8 +181,7 @@ bool vxpreview::layOutTheRest()
 void vxpreview::stopLayingOut()
 {
     m_slices.stop();
-    if (m_pending && !m_pending->isFinished())
-        m_pending.reset();
+    m_pending.reset();
 }
 
 vxpreview::vxpreview(const Opening& opening) : vxpreview(opening, Printout(), Everything)

@@ -48,6 +48,8 @@ private:
     void stopLayingOut();
     /// Lays out until the page (from 1) is there, or there are no more.
     void reach(int page);
+    /// Shows what the layout got to. A layout that fails says so and closes the preview: false.
+    bool guarded(const std::function<void()>& layOut);
 
     PageView* m_view;
     std::unique_ptr<Pagination> m_pending;
