@@ -113,8 +113,8 @@ public:
             break;
         case Stage::Ending:
             if (m_linesPerPage > 0 && m_document.end > m_document.first)
-                padPage(heightOf(m_ending));
-            for (Strip& strip : std::exchange(m_ending, {}))
+                padPage(heightOf(ending()));
+            for (Strip& strip : std::exchange(ending(), {}))
                 add(std::move(strip));
             endDocument();
             break;
@@ -159,6 +159,8 @@ private:
         /// The subtotal of the run in hand, which follows its rows.
         Strip subtotal = {};
         bool inRun = false;
+        /// Whether these rows end the document, so that its ending follows them too.
+        bool lastOfDocument = false;
     };
 
     /// The run of rows from `first` that agree on `key`; without a key or without rows, all of them.
@@ -211,9 +213,28 @@ private:
 
     void beginBody()
     {
+        m_ending.clear();
+        m_endingMade = false;
+        // Slips share the page out by the height of their ending; a list makes its ending, with the totals
+        // over every row, only as its last row comes.
+        if (m_linesPerPage > 0)
+            chooseRowHeight(heightOf(ending()));
+        m_stage = Stage::Ending;
+        if (m_document.end > m_document.first) {
+            m_frames.push_back({0, m_document, 0, m_document.first, {}, false, true});
+            m_stage = Stage::Body;
+        } else if (!m_table.isEmpty() && m_layout.style == Layout::Style::List) {
+            add(m_table.filler("(無資料)", 0));
+        }
+    }
+
+    /// What follows the last row: the total, the closing, the summary and the signatures.
+    std::vector<Strip>& ending()
+    {
+        if (std::exchange(m_endingMade, true))
+            return m_ending;
         Place last = m_document;
         last.row = std::max(last.first, last.end - 1);
-        m_ending.clear();
         const bool hasRows = last.end > last.first;
         const bool totalled = m_table.hasTotals() || (m_layout.style == Layout::Style::List && hasRows);
         if (!m_table.isEmpty() && totalled && !m_layout.totalLabel.isEmpty())
@@ -222,19 +243,11 @@ private:
         m_ending.push_back(m_bands.compose(Section::Summary, last));
         const double summary = m_ending.back().height;
         m_ending.push_back(signatureStrip(m_page, last));
-        chooseRowHeight(heightOf(m_ending));
-
         // The last rows keep their totals with them, but a chart may stand on a page of its own.
         const bool charted =
             std::ranges::count(m_layout.summary.items, Layout::Item::Kind::Chart, &Layout::Item::kind) > 0;
-        m_stage = Stage::Ending;
-        if (hasRows) {
-            m_frames.push_back(
-                {0, m_document, heightOf(m_ending) - (charted ? summary : 0), m_document.first});
-            m_stage = Stage::Body;
-        } else if (!m_table.isEmpty() && m_layout.style == Layout::Style::List) {
-            add(m_table.filler("(無資料)", 0));
-        }
+        m_endingRoom = heightOf(m_ending) - (charted ? summary : 0);
+        return m_ending;
     }
 
     /// A fixed number of lines shares what the heading and the ending leave of a page, within reason.
@@ -259,8 +272,9 @@ private:
     {
         Frame& frame = m_frames.back();
         if (frame.level == m_layout.groups.size()) {
-            if (frame.next < frame.rows.end)
-                addRow({frame.next++, frame.rows.first, frame.rows.end}, frame.totals);
+            if (const int row = frame.next++; row < frame.rows.end)
+                addRow({row, frame.rows.first, frame.rows.end},
+                       frame.lastOfDocument && row + 1 == frame.rows.end ? totalsAtTheEnd() : frame.totals);
             else
                 m_frames.pop_back();
         } else if (frame.inRun) {
@@ -281,12 +295,23 @@ private:
                                  : Strip();
             frame.inRun = true;
             const double totals = frame.subtotal.height + (run.end == frame.rows.end ? frame.totals : 0);
-            m_frames.push_back({frame.level + 1, run, totals, run.first});
+            const bool last = frame.lastOfDocument && run.end == frame.rows.end;
+            m_frames.push_back({frame.level + 1, run, totals, run.first, {}, false, last});
         } else {
             m_frames.pop_back();
         }
         if (m_frames.empty())
             m_stage = Stage::Ending;
+    }
+
+    /// Below the last row: the subtotals of the runs that it ends, and the ending.
+    double totalsAtTheEnd()
+    {
+        ending();
+        double totals = m_endingRoom;
+        for (size_t level = 0; level + 1 < m_frames.size(); ++level)
+            totals = m_frames[level].subtotal.height + totals;
+        return totals;
     }
 
     /// `totals` is the height of what follows the last row of the run, and stays on its page.
@@ -451,6 +476,9 @@ private:
     // The document in hand.
     Place m_document;
     std::vector<Strip> m_ending;
+    bool m_endingMade = false;
+    /// The height of the ending that stays with the last rows.
+    double m_endingRoom = 0;
     std::vector<Frame> m_frames;
     Place m_labelPlace;
     size_t m_firstPage = 0;
