@@ -1,5 +1,6 @@
 // The period reports over ten years of orders: from the preview button to its first page painted, with the
-// criteria that each report opens with. The slowest of them is the figure; the others go to the log.
+// criteria that each report opens with (the rows read, and the first page laid out). The slowest of them is
+// the figure; the others go to the log.
 #include "bench/benchmarks.h"
 
 namespace workshop::bench {
@@ -22,6 +23,9 @@ double firstPage(Workstation& station, const char* report)
     require(
         station.prompter.unexpected.isEmpty(),
         QString("%1 would show its first page, not %2").arg(report, station.prompter.unexpected.join('/')));
+    // The preview shows its first page while it lays out the others, and the press ends with that page.
+    require(person.top() == "vxpreview",
+            QString("%1 would show its preview, not %2").arg(report, person.top()));
     person.closeAll();
     return taken;
 }

@@ -63,6 +63,18 @@ Query linesOfPeriod(const RepairPeriodCriteria& criteria)
         .where(criteria.period.covers(orvitem.tradedate) && criteria.owners.covers(orvitem.ctmno));
 }
 
+/// The unit as each part is sold now, with the parts read once for all the lines.
+void withUnitsOfNow(const Reader& reader, RowSet& lines)
+{
+    using st::goods;
+    QHash<QString, QString> units;
+    for (const Row& part : reader.rows(from(goods).select({goods.goodno, goods.unit})))
+        if (!units.contains(part[goods.goodno]))
+            units.insert(part[goods.goodno], part[goods.unit]);
+    for (Row& line : lines)
+        line.set(orvitem.unit, units.value(line[orvitem.goodno]));
+}
+
 Listed withPlate(const Reader& reader, const RepairPeriodCriteria& criteria, RowSet rows)
 {
     return {std::move(rows), {{"lcOcarno", previousPlateOf(reader, criteria.carno)}}};
@@ -128,9 +140,7 @@ Listed orderLinesOfPeriod(const Reader& reader, const RepairPeriodCriteria& crit
     if (const QString department = criteria.department.trimmed(); !department.isEmpty())
         found.removeIf(
             [&](const Row& line) { return QString(line[orvitem.rvdeptname]).trimmed() != department; });
-    // The unit as the part is sold now.
-    for (Row& line : found)
-        line.set(orvitem.unit, reader.lookUp(st::goods.unit, st::goods.goodno, line[orvitem.goodno]));
+    withUnitsOfNow(reader, found);
     if (!criteria.departmentTotals)
         return withPlate(reader, criteria, std::move(found));
 
@@ -188,8 +198,7 @@ Listed staffLines(const Reader& reader, const RepairPeriodCriteria& criteria)
         linesOfPeriod(criteria)
             .where(criteria.parts.covers(orvitem.goodno) && criteria.salespeople.covers(orvitem.rvsalesno))
             .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
-    for (Row& line : lines)
-        line.set(orvitem.unit, reader.lookUp(st::goods.unit, st::goods.goodno, line[orvitem.goodno]));
+    withUnitsOfNow(reader, lines);
     RepairPeriodCriteria wholePlate = criteria;
     wholePlate.previousPlate = false;
     keepVehicle(reader, wholePlate, orvitem.carno, lines);

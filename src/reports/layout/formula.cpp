@@ -200,7 +200,9 @@ std::optional<Formula> FormulaCompiler::named(const QString& name) const
     if (name == "page")
         return [](const Place& at) { return Decimal(at.page); };
     if (name == "pages" || name == "nTotpage")
-        return [](const Place& at) { return Decimal(at.pages); };
+        return [](const Place& at) {
+            return at.pages == Place::countOpen ? Value(QString("…")) : Value(Decimal(at.pages));
+        };
     if (name == "row")
         return [](const Place& at) { return Decimal(at.row - at.first + 1); };
     if (const auto reading = m_source.find(name))
@@ -212,17 +214,22 @@ Formula FormulaCompiler::aggregate(const QString& name, const QStringList& argum
 {
     if (name == "count" && argument.isEmpty())
         return [](const Place& at) { return Decimal(at.end - at.first); };
-    // With the sum before each row at hand, any subtotal is one subtraction, also in a group's heading.
+    // With the sum before each row at hand, any subtotal is one subtraction, also in a group's heading. The
+    // sums are added up as far as they are asked for, so that the first page need not wait for the last row.
     const Formula term = compile(argument);
     const int rows = m_source.rowCount();
-    const auto before = std::make_shared<std::vector<Decimal>>(rows + 1);
-    for (int row = 0; row < rows; ++row) {
-        const Value value = term({row, 0, rows});
-        (*before)[row + 1] =
-            (*before)[row] + (name == "count" ? Decimal(isBlank(value) ? 0 : 1) : numberIn(value));
-    }
-    return [before, running = name == "running"](const Place& at) {
-        return (*before)[running ? std::min(at.row + 1, at.end) : at.end] - (*before)[at.first];
+    const auto before = std::make_shared<std::vector<Decimal>>(1);
+    const auto upTo = [before, term, rows, counting = name == "count"](int end) {
+        while (static_cast<int>(before->size()) <= std::min(end, rows)) {
+            const int row = static_cast<int>(before->size()) - 1;
+            const Value value = term({row, 0, rows});
+            before->push_back(before->back() +
+                              (counting ? Decimal(isBlank(value) ? 0 : 1) : numberIn(value)));
+        }
+        return (*before)[std::clamp(end, 0, rows)];
+    };
+    return [upTo, running = name == "running"](const Place& at) {
+        return upTo(running ? std::min(at.row + 1, at.end) : at.end) - upTo(at.first);
     };
 }
 

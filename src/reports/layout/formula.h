@@ -13,7 +13,10 @@ struct Place {
     int first = 0; ///< sums and counts cover the rows from `first` up to, but without, `end`
     int end = 0;
     int page = 0;
+    /// `countOpen` while the last page is not known yet.
     int pages = 0;
+
+    static constexpr int countOpen = -1;
 };
 
 using Formula = std::function<Value(const Place&)>;

@@ -28,6 +28,20 @@ void PageView::show(Printout printout)
     setPage(m_page);
 }
 
+void PageView::append(Page page)
+{
+    m_printout.pages.push_back(std::move(page));
+    layOut();
+    if (m_page == 0)
+        setPage(1);
+}
+
+void PageView::replace(int index, Page page)
+{
+    m_printout.pages.at(index) = std::move(page);
+    viewport()->update();
+}
+
 int PageView::zoom() const
 {
     const double trueWidth = std::max(m_printout.paper.width(), 1.0) * logicalDpiX() / 25.4;
@@ -157,8 +171,10 @@ void PageView::wheelEvent(QWheelEvent* event)
 
 void PageView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
-        goTo(event->key() == Qt::Key_Home ? 1 : m_printout.count());
+    if (event->key() == Qt::Key_Home)
+        goTo(1);
+    else if (event->key() == Qt::Key_End && (!beforeEnd || beforeEnd()))
+        goTo(m_printout.count());
     else if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)
         zoomBy(event->key() == Qt::Key_Plus ? 1 : -1);
     else

@@ -14,6 +14,10 @@ public:
     /// Keeps the zoom, and as far as it can the place.
     void show(Printout printout);
     const Printout& printout() const { return m_printout; }
+    /// Adds a page at the end, while the rest of the report is still being laid out.
+    void append(Page page);
+    /// Puts a page in place of one that is shown (from 0), as when its page count has become known.
+    void replace(int index, Page page);
 
     /// From 1; 0 while there is none.
     int currentPage() const { return m_page; }
@@ -25,6 +29,8 @@ public:
     /// Marks and shows the next text that holds `sought`, going round to the start. False when none does.
     bool findNext(const QString& sought);
 
+    /// Before the End key goes to the last page: false stays.
+    std::function<bool()> beforeEnd;
     /// After the page or the zoom has changed.
     std::function<void()> onMoved;
 

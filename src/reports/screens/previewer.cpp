@@ -2,11 +2,17 @@
 
 #include "common/mail.h"
 #include "reports/output/printer.h"
+#include "reports/pages/paginator.h"
 #include "reports/screens/page_view.h"
 #include "reports/screens/prompts.h"
 
+#include <QElapsedTimer>
+
 namespace workshop {
 namespace {
+
+/// The time that laying out takes between two looks at the person's keys and mouse.
+constexpr int sliceMilliseconds = 25;
 
 class PageControl : public Control {
 public:
@@ -67,6 +73,7 @@ vxpreview::vxpreview(const Opening& opening, Printout printout, Tools tools)
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setBar(tbrpreviewer(tools));
     setForm(Stack{Element(*m_viewControl).stretch(1), positionLine()});
+    m_view->beforeEnd = [this] { return layOutTheRest(); };
     m_view->onMoved = [this] {
         if (std::exchange(m_page, m_view->currentPage()) != m_view->currentPage() ||
             m_zoom != m_view->zoom()) {
@@ -79,7 +86,105 @@ vxpreview::vxpreview(const Opening& opening, Printout printout, Tools tools)
     setPreferredSize(size.width(), size.height());
 }
 
-vxpreview::vxpreview(const Opening& opening) : vxpreview(opening, {}, Everything)
+vxpreview::vxpreview(const Opening& opening, std::unique_ptr<Pagination> pagination, Tools tools)
+    : vxpreview(opening, pagination->heading(), tools)
+{
+    m_pending = std::move(pagination);
+    // A layout that fails here fails as the preview opens.
+    while (m_pending->settledPages() < 1 && m_pending->step())
+        ;
+    deliver();
+    m_slices.setInterval(1);
+    connect(&m_slices, &QTimer::timeout, this, [this] { layOutMore(); });
+    connect(this, &QDialog::finished, this, [this] { stopLayingOut(); });
+    if (isLayingOut())
+        m_slices.start();
+}
+
+vxpreview::~vxpreview() = default;
+
+bool vxpreview::isLayingOut() const
+{
+    return m_pending && !m_pending->isFinished();
+}
+
+void vxpreview::reach(int page)
+{
+    guarded([&] {
+        while (m_pending->settledPages() < page && m_pending->step())
+            ;
+    });
+}
+
+void vxpreview::layOutMore()
+{
+    if (!isLayingOut())
+        return stopLayingOut();
+    QElapsedTimer clock;
+    clock.start();
+    guarded([&] {
+        while (clock.elapsed() < sliceMilliseconds && m_pending->step())
+            ;
+    });
+    if (!isLayingOut())
+        stopLayingOut();
+    refresh();
+}
+
+bool vxpreview::guarded(const std::function<void()>& layOut)
+{
+    if (!workspace().guard(layOut)) {
+        // The rest cannot be laid out, and what is shown would mislead.
+        stopLayingOut();
+        reject();
+        return false;
+    }
+    deliver();
+    return true;
+}
+
+void vxpreview::deliver()
+{
+    if (!m_pending)
+        return;
+    const int final = m_pending->finalPages();
+    const int shown = m_view->printout().count();
+    for (int index = m_finalShown; index < std::min(final, shown); ++index)
+        m_view->replace(index, m_pending->page(index));
+    for (int index = shown; index < m_pending->settledPages(); ++index)
+        m_view->append(m_pending->page(index));
+    m_finalShown = std::max(m_finalShown, final);
+    // Every page is in the view now, which keeps them alone.
+    if (m_pending->isFinished())
+        m_pending.reset();
+}
+
+bool vxpreview::layOutTheRest()
+{
+    if (!isLayingOut())
+        return true;
+    m_slices.stop();
+    bool done = false;
+    if (!guarded([&] {
+            done = withProgress(installation(),
+                                installation().wording("報表資料整理中,請稍後!....",
+                                                       "Report data compilation, please wait!...."),
+                                [this](const Advance& advance) { m_pending->finish(advance); });
+        }))
+        return false;
+    if (isLayingOut())
+        m_slices.start();
+    refresh();
+    return done;
+}
+
+void vxpreview::stopLayingOut()
+{
+    m_slices.stop();
+    m_pending.reset();
+}
+
+vxpreview::vxpreview(const Opening& opening) : vxpreview(opening, Printout(), Everything)
 {
     if (!opening.value.isEmpty())
         showFile(installation().path(opening.value));
@@ -114,8 +219,26 @@ std::vector<std::vector<Button>> vxpreview::tbrpreviewer(Tools tools)
              .needs(Right::ReportPrint)},
         {turn(text("首頁", "First"), 'I', "first", [] { return 1; }),
          turn(text("上頁", "Back"), 'J', "previous", [this] { return m_view->currentPage() - 1; }),
-         turn(text("下頁", "Next"), 'K', "next", [this] { return m_view->currentPage() + 1; }),
-         turn(text("末頁", "Last"), 'L', "last", [this] { return m_view->printout().count(); })},
+         button(text("下頁", "Next"),
+                [this] {
+                    const int next = m_view->currentPage() + 1;
+                    if (isLayingOut())
+                        reach(next);
+                    m_view->goTo(next);
+                })
+             .key('K')
+             .icon("next")
+             .enabledWhen(
+                 [this] { return isLayingOut() || m_view->currentPage() < m_view->printout().count(); }),
+         button(text("末頁", "Last"),
+                [this] {
+                    if (layOutTheRest())
+                        m_view->goTo(m_view->printout().count());
+                })
+             .key('L')
+             .icon("last")
+             .enabledWhen(
+                 [this] { return isLayingOut() || m_view->currentPage() < m_view->printout().count(); })},
         {button(text("縮小", "Smaller"), [this] { m_view->zoomBy(-1); }).icon("zoom-out").key('S'),
          button(text("放大", "Larger"), [this] { m_view->zoomBy(1); }).icon("zoom-in").key('B')}};
     if (tools == Everything) {
@@ -162,9 +285,14 @@ Element vxpreview::positionLine()
     return Across{field(m_page, text("頁次", "Page"))
                       .width(5)
                       .onChange([this] { m_view->goTo(m_page); })
-                      .then(shown("/", [this] { return Decimal(m_view->printout().count()); })
+                      .then(shown("/",
+                                  [this] {
+                                      // The count grows while the rest is laid out.
+                                      const QString count = QString::number(m_view->printout().count());
+                                      return isLayingOut() ? count + "…" : count;
+                                  })
                                 .named("總頁數")
-                                .digits(5, 0)),
+                                .width(6)),
                   field(m_zoom, text("比例", "Zoom")).width(3).suffix("%").onChange([this] {
                       m_view->setZoom(m_zoom);
                   }),
@@ -187,12 +315,16 @@ void vxpreview::find()
         return;
     if (isBlank(m_sought))
         focus(installation().wording("尋找文字", "Text"));
+    else if (!layOutTheRest())
+        return;
     else if (!m_view->findNext(m_sought.trimmed()))
         msgbox("S找不到「" + m_sought.trimmed() + "」");
 }
 
 void vxpreview::cmdPrint()
 {
+    if (!layOutTheRest())
+        return;
     getppage prompt(child("getppage"), "Print Pages Select window");
     if (prompt.run())
         printPages(installation(), m_view->printout(),
@@ -209,12 +341,15 @@ void vxpreview::cmdOpen()
 
 void vxpreview::showFile(const QString& path)
 {
+    stopLayingOut();
     m_view->show(openPages(path));
     m_view->goTo(1);
 }
 
 void vxpreview::cmdExport(FileKind kind)
 {
+    if (!layOutTheRest())
+        return;
     frmoptions dialog(child("frmoptions"), {kind}, hintFor(installation(), kind));
     if (!dialog.run())
         return;

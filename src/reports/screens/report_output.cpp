@@ -69,12 +69,13 @@ bool xReport2(const Opening& caller, Output output, const Report& report, PageRa
         exportReport(caller.workspace, report, exportScript);
         return true;
     }
-    auto printout = layOut(caller.workspace.installation, report);
-    if (!printout)
-        return false;
-    if (output == Output::Printer)
-        return printPages(caller.workspace.installation, *printout, pages);
-    vxpreview({caller.workspace, "vxpreview", {}, caller.rights}, std::move(*printout),
+    if (output == Output::Printer) {
+        const auto printout = layOut(caller.workspace.installation, report);
+        return printout && printPages(caller.workspace.installation, *printout, pages);
+    }
+    // The preview shows the first page at once and lays out the others while the person reads it.
+    vxpreview({caller.workspace, "vxpreview", {}, caller.rights},
+              std::make_unique<Pagination>(caller.workspace.installation, report),
               output == Output::Convert ? vxpreview::Everything : vxpreview::ViewAndPrint)
         .run();
     return true;
