@@ -512,8 +512,11 @@ Pagination::Pagination(const Installation& installation, const Report& report)
 }
 
 Pagination::Pagination(const Installation& installation, const Report& report, const Layout& layout)
-    : m_work(new Work{nullptr, Paginator(installation, report, layout), {}})
 {
+    // A copy: the layout that a caller hands over may not outlive the laying out, which goes on afterwards.
+    auto kept = std::make_unique<const Layout>(layout);
+    const Layout& own = *kept;
+    m_work.reset(new Work{std::move(kept), Paginator(installation, report, own), {}});
     m_work->heading = m_work->paginator.heading();
 }
 
