@@ -138,6 +138,26 @@ Decimal Reader::sum(const Field<Decimal>& field, const Query& query) const
     return Decimal::fromScaled(numberFrom(*m_connection, sql), field.decimals());
 }
 
+std::vector<std::pair<Value, std::vector<Decimal>>>
+Reader::sumsBy(const Column& key, const std::vector<const Field<Decimal>*>& fields, const Query& query) const
+{
+    if (query.isDistinct || query.rowLimit)
+        throw Error("Sums by a key are taken over every row of a query");
+    Sql sql("SELECT ");
+    sql.valueOf(key, query);
+    for (const Field<Decimal>* field : fields)
+        (sql << ",sum(").valueOf(*field, query) << ")";
+    sql.source(query) << " GROUP BY 1";
+    std::vector<std::pair<Value, std::vector<Decimal>>> sums;
+    for (Statement rows(*m_connection, sql); rows.next();) {
+        std::vector<Decimal> values;
+        for (size_t place = 0; place < fields.size(); ++place)
+            values.push_back(Decimal::fromScaled(rows.integer(int(place) + 1), fields[place]->decimals()));
+        sums.emplace_back(rows.value(0, key), std::move(values));
+    }
+    return sums;
+}
+
 Value Reader::lowest(const Column& column, const Condition& condition) const
 {
     return extreme(*m_connection, "min", column, condition);

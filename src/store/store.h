@@ -34,6 +34,9 @@ public:
     /// Hands over the rows one by one, however many. `visit` must not show or ask anything.
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
     Decimal sum(const Field<Decimal>& field, const Query& query) const;
+    /// For each value of `key` among the query's rows, the sums of the fields, in the order of the fields.
+    std::vector<std::pair<Value, std::vector<Decimal>>>
+    sumsBy(const Column& key, const std::vector<const Field<Decimal>*>& fields, const Query& query) const;
     /// Blank when the table has no such row.
     /// The largest row id in the table, read from its end: as many rows as it ever held, at most.
     qint64 lastId(const Table& table) const;

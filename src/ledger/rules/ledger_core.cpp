@@ -27,17 +27,17 @@ bool isClosingVoucher(const QString& accno, int nines)
     return accno.mid(1, nines) == QString(nines, '9');
 }
 
-ByAccount sumLines(const Reader& reader, const Condition& condition, Level level,
-                   const std::function<bool(const QString&)>& keep)
+Condition notOfClosingVouchers(int nines)
+{
+    return !matchesPattern(acitem.accno, "_" + QString(nines, '9') + "%");
+}
+
+ByAccount sumLines(const Reader& reader, const Condition& condition, Level level)
 {
     ByAccount sums;
-    reader.forEach(
-        from(acitem).select({acitem.accno, acitem.itemno, acitem.pricea, acitem.priceb}).where(condition),
-        [&](const Row& line) {
-            if (keep && !keep(line[acitem.accno]))
-                return;
-            sums[folded(line[acitem.itemno], level)] += {line[acitem.pricea], line[acitem.priceb]};
-        });
+    for (const auto& [code, sides] :
+         reader.sumsBy(acitem.itemno, {&acitem.pricea, &acitem.priceb}, from(acitem).where(condition)))
+        sums[folded(toText(code), level)] += {sides[0], sides[1]};
     return sums;
 }
 

@@ -18,6 +18,8 @@ QString folded(const QString& code, Level level);
 
 /// A closing voucher holds `nines` nines from its second character on.
 bool isClosingVoucher(const QString& accno, int nines);
+/// The voucher lines that are not of such a voucher.
+Condition notOfClosingVouchers(int nines);
 
 /// A debit and a credit, added up.
 struct Sides {
@@ -34,9 +36,8 @@ struct Sides {
 };
 using ByAccount = std::map<QString, Sides>;
 
-/// The voucher lines that pass, summed by account folded to the level; `keep` may leave lines out by number.
-ByAccount sumLines(const Reader& reader, const Condition& condition, Level level,
-                   const std::function<bool(const QString& accno)>& keep = {});
+/// The voucher lines that pass, summed by account folded to the level. The file adds them up.
+ByAccount sumLines(const Reader& reader, const Condition& condition, Level level);
 /// The chart's openings of the accounts that pass, by account folded to the level.
 ByAccount sumOpenings(const Reader& reader, const Condition& condition, Level level);
 void addTo(ByAccount& into, const ByAccount& more);

@@ -281,14 +281,14 @@ Listed trialBalance(const Reader& reader, const TrialBalanceCriteria& criteria)
 {
     const LedgerSettings& ledger = criteria.ledger;
     const Level level = criteria.level.value();
-    const auto open = [](const QString& accno) { return !isClosingVoucher(accno, 7); };
     InventoryValues values;
     if (ledger.trialAdjustment)
         values = periodValues(reader, criteria.period, ledger, ",無法進行試算");
 
-    ByAccount opening = sumLines(reader, acitem.accdate < criteria.period.xbeginno, level, open);
+    const Condition open = notOfClosingVouchers(7);
+    ByAccount opening = sumLines(reader, acitem.accdate < criteria.period.xbeginno && open, level);
     addTo(opening, sumOpenings(reader, items.remaina != 0_d || items.remainb != 0_d, level));
-    ByAccount moved = sumLines(reader, criteria.period.covers(acitem.accdate), level, open);
+    ByAccount moved = sumLines(reader, criteria.period.covers(acitem.accdate) && open, level);
     if (ledger.trialAdjustment) {
         const Decimal change = values.begin - values.initial;
         Sides& inventory = opening[folded(ledger.inventory, level)];
@@ -419,11 +419,10 @@ Listed incomeStatement(const Reader& reader, const IncomeStatementCriteria& crit
         values = periodValues(reader, criteria.period, ledger, ",無法進行試算");
 
     ByAccount lines;
-    const auto keep = [&](const QString& accno) {
-        return ledger.keepClosingVouchers || !isClosingVoucher(accno, 8);
-    };
-    for (const auto& [code, sides] :
-         sumLines(reader, criteria.period.covers(acitem.accdate) && inChart(), Level::Detail, keep)) {
+    Condition kept = criteria.period.covers(acitem.accdate) && inChart();
+    if (!ledger.keepClosingVouchers)
+        kept = kept && notOfClosingVouchers(8);
+    for (const auto& [code, sides] : sumLines(reader, kept, Level::Detail)) {
         const QString kind = kindOf(chart, code);
         if (kind.left(1) < "4" || kind.left(1) > "8")
             continue;
