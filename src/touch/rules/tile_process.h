@@ -15,7 +15,7 @@ struct ProductStep : Table {
     Code goodno{this, "goodno", 20};
     Code mkno{this, "mkno", 10};
     Number pkno{this, "pkno", 10};
-    Text mkspec{this, "mkspec", 250}; ///< the specification the step is made to
+    Text mkspec{this, "mkspec", 250}; ///< how the step is to be made: size, finish and the like
     Number saleprice{this, "saleprice", 14, 4};
     Tag byGoods{this, "prbitemn", {goodno}};
 };
@@ -39,7 +39,7 @@ struct ProcessStep {
     std::optional<Row> row; ///< the step's own row
     int pkno = 0;           ///< its key
     QString mkname;         ///< the step's name; empty when the step is not known
-    QString mkspec;         ///< the specification the person types; empty to start with
+    QString mkspec;         ///< how the person wants the step made, as typed; empty to start with
     bool chosen = false;
 };
 
@@ -56,7 +56,7 @@ struct ProcessSelection {
 
 TileProfile processTile();
 
-/// The steps that a product may be made with, in their order, their specifications blank.
+/// The steps that a product may be made with, in their order, with nothing typed yet on how each is made.
 std::vector<ProcessStep> processSteps(TouchSource& local, const QString& goodno);
 /// The keys of the chosen steps, each followed by a comma.
 QString chosenKeys(const std::vector<ProcessStep>& steps);
