@@ -184,18 +184,24 @@ ParameterPage workshopOperation()
           .column = 1}}};
 }
 
+/// The numbering of requests, purchases, returns and payments, on both editions' numbering pages.
+ParameterGroup purchaseNumbering()
+{
+    return {.title = "進貨管理",
+            .lines = {numberingLine(option::purchaseRequestNumbering, option::purchaseRequestLetter,
+                                    st::stseqno.ppseqno, "[01]請購單號", serialOrTyped),
+                      numberingLine(option::purchaseNumbering, option::purchaseLetter, st::stseqno.inpseqno,
+                                    "[02]進貨單號", everyNumbering),
+                      numberingLine(option::purchaseReturnNumbering, option::purchaseReturnLetter,
+                                    st::stseqno.inpbseqno, "[03]進退單號", everyNumbering),
+                      numberingLine(option::paymentNumbering, option::paymentLetter, st::stseqno.icashseqno,
+                                    "[04]付款單號", serialOrTyped)}};
+}
+
 ParameterPage workshopNumbering()
 {
     return {"單號設定",
-            {{.title = "進貨管理",
-              .lines = {numberingLine(option::purchaseRequestNumbering, option::purchaseRequestLetter,
-                                      st::stseqno.ppseqno, "[01]請購單號", serialOrTyped),
-                        numberingLine(option::purchaseNumbering, option::purchaseLetter, st::stseqno.inpseqno,
-                                      "[02]進貨單號", everyNumbering),
-                        numberingLine(option::purchaseReturnNumbering, option::purchaseReturnLetter,
-                                      st::stseqno.inpbseqno, "[03]進退單號", everyNumbering),
-                        numberingLine(option::paymentNumbering, option::paymentLetter, st::stseqno.icashseqno,
-                                      "[04]付款單號", serialOrTyped)}},
+            {purchaseNumbering(),
              {.title = "單號設定",
               .lines = {numberingLine(option::orderNumbering, option::orderLetter, rv::rvseqno.outseqno,
                                       "[01]進廠單號", everyNumbering),
@@ -389,15 +395,7 @@ ParameterPage tradeNumbering()
                                       st::stseqno.outbseqno, "[03]銷退單號", everyNumbering),
                         numberingLine(option::receiptNumbering, option::receiptLetter, st::stseqno.ocashseqno,
                                       "[04]收款單號", serialOrTyped)}},
-             {.title = "進貨管理",
-              .lines = {numberingLine(option::purchaseRequestNumbering, option::purchaseRequestLetter,
-                                      st::stseqno.ppseqno, "[01]請購單號", serialOrTyped),
-                        numberingLine(option::purchaseNumbering, option::purchaseLetter, st::stseqno.inpseqno,
-                                      "[02]進貨單號", everyNumbering),
-                        numberingLine(option::purchaseReturnNumbering, option::purchaseReturnLetter,
-                                      st::stseqno.inpbseqno, "[03]進退單號", everyNumbering),
-                        numberingLine(option::paymentNumbering, option::paymentLetter, st::stseqno.icashseqno,
-                                      "[04]付款單號", serialOrTyped)}}}};
+             purchaseNumbering()}};
 }
 
 ParameterPage tradeOwnFields()
