@@ -20,17 +20,26 @@ NamedVariables<ReceiptReportCriteria> ReceiptReportCriteria::variables()
             {"lnKind", &C::kind}};
 }
 
+namespace {
+
+/// The receipts of a period and of a range of customers, by date and number, with the customer's name.
+RowSet receiptsOf(const Reader& reader, const ReceiptHeader& receipts, const Range<Date>& period,
+                  const Range<QString>& customers)
+{
+    Columns wanted = receipts.columns();
+    wanted.push_back(st::ctm.ctmname);
+    return reader.rows(from(receipts)
+                           .lookUp(st::ctm.ctmno, receipts.ctmno)
+                           .select(wanted)
+                           .where(period.covers(receipts.datadate) && customers.covers(receipts.ctmno))
+                           .orderBy({receipts.datadate, receipts.cashino}));
+}
+
+} // namespace
+
 Listed receiptsOfPeriod(const Reader& reader, const ReceiptReportCriteria& criteria)
 {
-    using st::cashin;
-    Columns wanted = cashin.columns();
-    wanted.push_back(st::ctm.ctmname);
-    return reader.rows(
-        from(cashin)
-            .lookUp(st::ctm.ctmno, cashin.ctmno)
-            .select(wanted)
-            .where(criteria.period.covers(cashin.datadate) && criteria.customers.covers(cashin.ctmno))
-            .orderBy({cashin.datadate, cashin.cashino}));
+    return receiptsOf(reader, st::cashin, criteria.period, criteria.customers);
 }
 
 namespace {
@@ -233,15 +242,7 @@ NamedVariables<RepairReceiptCriteria> RepairReceiptCriteria::variables()
 
 Listed repairReceiptsOfPeriod(const Reader& reader, const RepairReceiptCriteria& criteria)
 {
-    using rv::cashinrv;
-    Columns wanted = cashinrv.columns();
-    wanted.push_back(st::ctm.ctmname);
-    return reader.rows(
-        from(cashinrv)
-            .lookUp(st::ctm.ctmno, cashinrv.ctmno)
-            .select(wanted)
-            .where(criteria.period.covers(cashinrv.datadate) && criteria.customers.covers(cashinrv.ctmno))
-            .orderBy({cashinrv.datadate, cashinrv.cashino}));
+    return receiptsOf(reader, rv::cashinrv, criteria.period, criteria.customers);
 }
 
 } // namespace workshop
