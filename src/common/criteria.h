@@ -100,11 +100,29 @@ struct Listed {
     {
     }
 
+    /// A list too long to be read before its first page shows: the first rows, and the rest to be read a
+    /// stretch at a time by `more`. `shape` goes over each stretch as it is read, and may leave rows out or
+    /// fill fields in; it must not ask anything or hold a transaction.
+    static Listed inStretches(const Reader& reader, const Query& query,
+                              std::function<void(RowSet&)> shape = {},
+                              std::map<QString, Value> variables = {});
+
+    /// Reads whatever rows are left.
+    Listed& complete()
+    {
+        while (more && more(rows))
+            ;
+        more = {};
+        return *this;
+    }
+
     RowSet rows;
     std::map<QString, Value> variables;
     /// What the query found before the rows that the criteria leave out. With none found, the report has
     /// nothing to print and says so; rows that are all left out still print as an empty list.
     int found;
+    /// The rest of the rows, where they are not all read yet.
+    RowFeed more = {};
 };
 
 } // namespace workshop

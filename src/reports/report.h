@@ -25,6 +25,18 @@ struct Report {
     QStringList costs = {};
     /// In place of the layout's, unless 0.
     int linesPerPage = 0;
+    /// The rest of the rows of a long report, where `rows` holds only those read so far. The preview reads
+    /// them while it shows the first page; whatever else puts the report out completes it first.
+    RowFeed more = {};
+
+    /// Reads whatever rows are left.
+    Report& complete()
+    {
+        while (more && more(rows))
+            ;
+        more = {};
+        return *this;
+    }
 
     /// Makes each field of `row` a variable, named "table.field".
     Report& add(const Row& row);

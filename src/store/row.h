@@ -102,4 +102,7 @@ private:
     std::vector<Row> m_original;
 };
 
+/// Puts the next stretch of a long list's rows after those read so far; false once the last are read.
+using RowFeed = std::function<bool(RowSet& rows)>;
+
 } // namespace workshop

@@ -382,15 +382,23 @@ Sql& Sql::select(const Query& query, const Columns& columns, bool withId)
     return *this;
 }
 
-Sql& Sql::page(const Query& query, const std::vector<Stored>& values)
+Sql& Sql::page(const Query& query, const std::vector<Stored>& values, const Columns& columns, bool walksOrder)
 {
     (*this << "SELECT ").idOf(*query.table);
+    for (const Column& column : columns)
+        (*this << ",").valueOf(column, query);
     for (const Term& t : termsOf(query))
         (*this << ",").term(t, query);
     *this << " FROM " << *query.table;
     for (const Query::Join& partner : query.joins)
         join(partner, query);
-    where(query);
+    if (walksOrder && query.condition.node()) {
+        // A unary plus makes the whole condition one that no index can serve.
+        ConditionWriter(*this << " WHERE +(", query).write(query.condition);
+        *this << ")";
+    } else {
+        where(query);
+    }
     if (!values.empty())
         after(query, values);
     else if (std::ranges::any_of(query.joins, &Query::Join::walked))

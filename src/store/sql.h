@@ -10,6 +10,7 @@ namespace workshop {
 /// The bytes of a text's order, which the file keeps as a blob.
 struct SortKey {
     QByteArray bytes;
+    friend bool operator==(const SortKey&, const SortKey&) = default;
 };
 
 /// A value as the file holds it: a number counted in its last decimal, UTF-8, or a text's order.
@@ -80,8 +81,11 @@ public:
 
     /// The whole query. Unless it is distinct, `withId` puts the row id before the columns.
     Sql& select(const Query& query, const Columns& columns, bool withId);
-    /// The ids and the terms of the rows after those values (none: from the first), in order.
-    Sql& page(const Query& query, const std::vector<Stored>& after);
+    /// The ids, the columns and the terms of the rows after those values (none: from the first), in order.
+    /// `walksOrder` keeps the conditions from choosing an index, so that the rows are read in the order's
+    /// own and no stretch sorts more than its rows.
+    Sql& page(const Query& query, const std::vector<Stored>& after, const Columns& columns = {},
+              bool walksOrder = false);
     /// FROM, the joins and WHERE.
     Sql& source(const Query& query);
     Sql& where(const Query& query);

@@ -56,19 +56,24 @@ QString tagName(const Table& table, const Tag& tag)
     return QString("%1_%2").arg(table.tableName(), tag.name).toLower();
 }
 
-void Reader::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
-{
-    const bool isWholeRow = query.columns.empty() && query.joins.empty();
-    const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
-    const Columns& columns = isWholeRow ? query.table->columns() : *selection;
-    std::vector<std::pair<size_t, int>> roundings;
-    for (size_t place = 0; place < columns.size(); ++place)
-        if (const int decimals = query.decimalsOf(columns[place]); decimals < columns[place]->decimals())
-            roundings.emplace_back(place, decimals);
-    Sql sql;
-    Statement statement(*m_connection, sql.select(query, columns, true));
-    while (statement.next()) {
-        int place = 0;
+namespace {
+
+/// How the rows of a query are read from a statement: its columns, and those that it rounds.
+struct RowReading {
+    explicit RowReading(const Query& query)
+        : query(query), selection(query.columns.empty() && query.joins.empty()
+                                      ? nullptr
+                                      : std::make_shared<const Columns>(query.resultColumns())),
+          columns(selection ? *selection : query.table->columns())
+    {
+        for (size_t place = 0; place < columns.size(); ++place)
+            if (const int decimals = query.decimalsOf(columns[place]); decimals < columns[place]->decimals())
+                roundings.emplace_back(place, decimals);
+    }
+
+    /// The row whose id is at `place`, with its columns after it.
+    Row rowAt(const Statement& statement, int place) const
+    {
         const RowId id = query.isDistinct ? 0 : statement.integer(place++);
         std::vector<Value> values;
         values.reserve(columns.size());
@@ -76,7 +81,67 @@ void Reader::forEach(const Query& query, const std::function<void(const Row&)>& 
             values.push_back(statement.value(place++, column));
         for (const auto& [at, decimals] : roundings)
             values[at] = std::get<Decimal>(values[at]).rounded(decimals);
-        visit(Row(*query.table, selection, id, std::move(values)));
+        return Row(*query.table, selection, id, std::move(values));
+    }
+
+    const Query& query;
+    std::shared_ptr<const Columns> selection;
+    const Columns& columns;
+    std::vector<std::pair<size_t, int>> roundings;
+};
+
+} // namespace
+
+void Reader::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
+{
+    const RowReading reading(query);
+    Sql sql;
+    Statement statement(*m_connection, sql.select(query, reading.columns, true));
+    while (statement.next())
+        visit(reading.rowAt(statement, 0));
+}
+
+Reader::RowStretch Reader::rowsAfter(const Query& query, Bookmark& place, int wanted) const
+{
+    if (query.isDistinct || query.rowLimit)
+        throw Error("A list read in stretches is neither distinct nor limited");
+    const RowReading reading(query);
+    // Without an index in the list's order, each stretch would sort the whole list: it comes in one.
+    Sql plan("EXPLAIN QUERY PLAN ");
+    Statement planned(*m_connection, plan.page(query.limit(wanted + 1), place.values, reading.columns, true));
+    while (planned.next())
+        if (planned.text(3).contains("TEMP B-TREE FOR ORDER BY"))
+            return {rows(query), true};
+    const int terms = static_cast<int>(Sql::termsOf(query).size());
+    const int firstTerm = 1 + static_cast<int>(reading.columns.size());
+    for (;; wanted *= 2) {
+        std::vector<Row> rows;
+        std::vector<std::vector<Stored>> places;
+        Sql sql;
+        Statement statement(*m_connection,
+                            sql.page(query.limit(wanted + 1), place.values, reading.columns, true));
+        while (statement.next()) {
+            rows.push_back(reading.rowAt(statement, 0));
+            std::vector<Stored>& values = places.emplace_back();
+            for (int term = 0; term < terms; ++term)
+                values.push_back(statement.stored(firstTerm + term));
+        }
+        const bool isLast = std::ssize(rows) <= wanted;
+        if (!isLast) {
+            // The row beyond the stretch tells whose run goes on into the next one: that run waits for it.
+            const Stored next = places.back().front();
+            rows.pop_back();
+            places.pop_back();
+            while (!rows.empty() && places.back().front() == next) {
+                rows.pop_back();
+                places.pop_back();
+            }
+            if (rows.empty())
+                continue; // one run is longer than the stretch
+        }
+        if (!places.empty())
+            place.values = places.back();
+        return {RowSet(*query.table, std::move(rows)), isLast};
     }
 }
 

@@ -162,5 +162,68 @@ TEST_F(ThePreview, OnceClosedItLaysOutNoMore)
     EXPECT_EQ(preview.view().printout().count(), shown);
 }
 
+/// The report's rows handed over as a long report's are: the first ones, then a stretch at a time.
+struct InStretches : PageByPage {
+    InStretches()
+    {
+        lines(3000);
+        writeFile("rpt/sold.frx", soldList);
+    }
+    Report fed(int first, int stretch)
+    {
+        Report made = report;
+        made.rows = RowSet(sold);
+        const auto give = [this](RowSet& rows, int count) {
+            for (; count > 0 && given < report.rows.size(); --count)
+                rows.append(report.rows[given++]);
+            return given < report.rows.size();
+        };
+        give(made.rows, first);
+        made.more = [this, give, stretch](RowSet& rows) {
+            ++stretches;
+            return give(rows, stretch);
+        };
+        return made;
+    }
+    int given = 0;
+    int stretches = 0;
+};
+
+TEST_F(InStretches, ThePreviewShowsTheFirstPageFromTheFirstRowsAndEndsWithTheWholeReport)
+{
+    const QStringList whole = pdfPages(paginate(installation, report));
+    const Report long_ = fed(500, 400);
+    vxpreview preview({workspace, "vxpreview", {}, {}}, std::make_unique<Pagination>(installation, long_),
+                      vxpreview::ViewAndPrint);
+    EXPECT_EQ(stretches, 0);
+    EXPECT_GE(preview.view().printout().count(), 1);
+    EXPECT_TRUE(preview.isLayingOut());
+
+    preview.show();
+    for (const QDeadlineTimer deadline(20000); preview.isLayingOut() && !deadline.hasExpired();)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(stretches, 7);
+    EXPECT_EQ(pdfPages(preview.view().printout()), whole);
+}
+
+TEST_F(InStretches, LaidOutAfreshOnceReadTheyGiveThePagesOfTheWholeReport)
+{
+    // Runs that the first rows cut short: their heading, subtotal and page breaks come out as in one piece.
+    for (int row = 0; row < report.rows.size(); ++row)
+        report.rows[row].set(sold.kind, row < 520 ? "A" : row < 2900 ? "B" : "C");
+    const Layout layout = parseLayout(R"json({"title": "分類", "groups": [
+        {"by": "kind", "heading": "類別 {kind} 共 {count()} 筆", "subtotal": "小計"}],
+        "columns": [{"field": "goodno"}, {"field": "price", "sum": true}]})json",
+                                      "sold.frx");
+    const QStringList whole = pdfPages(paginate(installation, report, layout));
+    const Report long_ = fed(500, 1000);
+    Pagination pagination(installation, long_, layout);
+    while (pagination.settledPages() < 1 && pagination.step())
+        ;
+    EXPECT_EQ(stretches, 0);
+    EXPECT_EQ(pdfPages(pagination.take()), whole);
+    EXPECT_EQ(given, 3000);
+}
+
 } // namespace
 } // namespace workshop

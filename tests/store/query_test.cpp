@@ -1,5 +1,6 @@
 #include "store/row_list.h"
 #include "store/sample_store.h"
+#include "store/sql.h"
 
 namespace workshop {
 namespace {
@@ -211,6 +212,63 @@ TEST_F(SampleStore, ASortedListIsSearchedByHalvesWhateverWasDeletedSince)
     tx.commit();
     EXPECT_EQ(list.indexFrom(part.no >= "1998"), 499);
     EXPECT_EQ(list.indexFrom(part.no >= "1999"), -1);
+}
+
+} // namespace
+} // namespace workshop
+
+namespace workshop {
+namespace {
+
+class Stretches : public SampleStore {
+protected:
+    Stretches()
+    {
+        std::vector<Row> rows;
+        const std::pair<const char*, int> runs[] = {{"K1", 3}, {"K2", 6}, {"K3", 1}, {"K4", 2}, {"K5", 3}};
+        for (const auto& [kind, count] : runs)
+            for (int i = 0; i < count; ++i)
+                rows.push_back(Row(kinds).set(kinds.kind, kind).set(kinds.stock, i == 1 ? 0 : 1 + i));
+        save(rows);
+    }
+
+    /// Each stretch as "kind kind …", and whether the last one said so.
+    std::pair<QStringList, bool> read(const Query& query, int wanted) const
+    {
+        QStringList stretches;
+        Bookmark place;
+        for (int guard = 0; guard < 20; ++guard) {
+            const Reader::RowStretch stretch = store.rowsAfter(query, place, wanted);
+            QStringList kindsRead;
+            for (const Row& row : stretch.rows)
+                kindsRead << row[kinds.kind];
+            stretches << kindsRead.join(' ');
+            if (stretch.isLast)
+                return {stretches, true};
+        }
+        return {stretches, false};
+    }
+};
+
+TEST_F(Stretches, TheyHoldEveryRowOnceInOrderAndNeverSplitARunOfTheFirstOrder)
+{
+    const Query query = from(kinds).where(kinds.stock > 0).orderBy({kinds.kind, kinds.stock});
+    const auto [stretches, ended] = read(query, 4);
+    ASSERT_TRUE(ended);
+    // K2's five rows are more than a stretch: it grows to hold them, and ends before K5's run.
+    EXPECT_THAT(stretches, testing::ElementsAre("K1 K1", "K2 K2 K2 K2 K2 K3 K4", "K5 K5"));
+    QStringList whole;
+    for (const Row& row : store.rows(query))
+        whole << row[kinds.kind];
+    EXPECT_EQ(stretches.join(' '), whole.join(' '));
+}
+
+TEST_F(Stretches, AListInAnOrderThatNoTagServesComesInOne)
+{
+    const auto [stretches, ended] = read(from(kinds).orderBy({kinds.name, kinds.stock}), 4);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(stretches.size(), 1);
+    EXPECT_EQ(stretches.front().split(' ').size(), 15);
 }
 
 } // namespace

@@ -64,15 +64,37 @@ Query linesOfPeriod(const RepairPeriodCriteria& criteria)
 }
 
 /// The unit as each part is sold now, with the parts read once for all the lines.
+class UnitsOfNow {
+public:
+    explicit UnitsOfNow(const Reader& reader)
+    {
+        using st::goods;
+        for (const Row& part : reader.rows(from(goods).select({goods.goodno, goods.unit})))
+            if (!m_units.contains(part[goods.goodno]))
+                m_units.insert(part[goods.goodno], part[goods.unit]);
+    }
+
+    void fillIn(RowSet& lines) const
+    {
+        for (Row& line : lines)
+            line.set(orvitem.unit, m_units.value(line[orvitem.goodno]));
+    }
+
+private:
+    QHash<QString, QString> m_units;
+};
+
 void withUnitsOfNow(const Reader& reader, RowSet& lines)
 {
-    using st::goods;
-    QHash<QString, QString> units;
-    for (const Row& part : reader.rows(from(goods).select({goods.goodno, goods.unit})))
-        if (!units.contains(part[goods.goodno]))
-            units.insert(part[goods.goodno], part[goods.unit]);
-    for (Row& line : lines)
-        line.set(orvitem.unit, units.value(line[orvitem.goodno]));
+    UnitsOfNow(reader).fillIn(lines);
+}
+
+/// The lines of the period, of the owners and parts asked for, with the part's name, by order.
+Query partLinesOfPeriod(const RepairPeriodCriteria& criteria)
+{
+    return linesOfPeriod(criteria)
+        .where(criteria.parts.covers(orvitem.goodno))
+        .orderBy({orvitem.tradeno, orvitem.line_no});
 }
 
 Listed withPlate(const Reader& reader, const RepairPeriodCriteria& criteria, RowSet rows)
@@ -127,23 +149,27 @@ Listed ordersOfVehicle(const Reader& reader, const RepairPeriodCriteria& criteri
 
 Listed orderLinesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    Columns wanted = orvitem.columns();
-    wanted.push_back(st::goods.goodname);
-    RowSet found =
-        reader.rows(from(orvitem)
-                        .lookUp(st::goods.goodno, orvitem.goodno)
-                        .select(wanted)
-                        .where(criteria.period.covers(orvitem.tradedate) &&
-                               criteria.owners.covers(orvitem.ctmno) && criteria.parts.covers(orvitem.goodno))
-                        .orderBy({orvitem.tradeno, orvitem.line_no}));
+    if (!criteria.departmentTotals) {
+        // Ten years of lines are read a stretch at a time, while the first page shows.
+        const Query lines = partLinesOfPeriod(criteria);
+        auto units = std::make_shared<const UnitsOfNow>(reader);
+        return Listed::inStretches(
+            reader, lines,
+            [&reader, criteria, units](RowSet& found) {
+                keepVehicle(reader, criteria, orvitem.carno, found);
+                if (const QString department = criteria.department.trimmed(); !department.isEmpty())
+                    found.removeIf([&](const Row& line) {
+                        return QString(line[orvitem.rvdeptname]).trimmed() != department;
+                    });
+                units->fillIn(found);
+            },
+            {{"lcOcarno", previousPlateOf(reader, criteria.carno)}});
+    }
+    RowSet found = reader.rows(partLinesOfPeriod(criteria));
     keepVehicle(reader, criteria, orvitem.carno, found);
     if (const QString department = criteria.department.trimmed(); !department.isEmpty())
         found.removeIf(
             [&](const Row& line) { return QString(line[orvitem.rvdeptname]).trimmed() != department; });
-    withUnitsOfNow(reader, found);
-    if (!criteria.departmentTotals)
-        return withPlate(reader, criteria, std::move(found));
-
     std::map<QString, Row> byDepartment;
     Decimal quantity, amount;
     for (const Row& line : found) {

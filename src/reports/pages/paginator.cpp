@@ -498,33 +498,83 @@ private:
 } // namespace
 
 struct Pagination::Work {
-    std::unique_ptr<const Layout> loaded;
-    Paginator paginator;
+    Work(const Installation& installation, const Report& report, std::unique_ptr<const Layout> layout)
+        : installation(installation), layout(std::move(layout)),
+          own(report.more ? std::make_unique<Report>(report) : nullptr), report(own ? *own : report),
+          paginator(std::make_unique<Paginator>(installation, this->report, *this->layout)),
+          heading(paginator->heading())
+    {
+    }
+
+    /// A long report is laid out first from the rows read so far, until its first page is settled. Those
+    /// pages are shown while the rest of the rows are read, and the whole report is then laid out afresh.
+    enum class Stage { FirstRows, Reading, Whole };
+
+    bool step(const Advance& advance)
+    {
+        if (stage == Stage::FirstRows) {
+            if (paginator->settledPages() < 1 && paginator->step(advance))
+                return true;
+            for (int index = 0; index < paginator->settledPages(); ++index)
+                early.push_back(pageOf(index));
+            paginator.reset();
+            stage = Stage::Reading;
+            return true;
+        }
+        if (stage == Stage::Reading) {
+            if (own->more(own->rows))
+                return true;
+            own->more = {};
+            paginator = std::make_unique<Paginator>(installation, report, *layout);
+            heading = paginator->heading();
+            stage = Stage::Whole;
+        }
+        return paginator->step(advance);
+    }
+
+    int settledPages() const
+    {
+        const int laidOut = paginator ? paginator->settledPages() : 0;
+        return std::max(laidOut, static_cast<int>(early.size()));
+    }
+
+    int finalPages() const { return stage == Stage::Whole ? paginator->finalPages() : 0; }
+
+    Page pageOf(int index)
+    {
+        if (!paginator || index >= paginator->settledPages())
+            return early.at(index);
+        return index < paginator->finalPages() ? paginator->page(index) : paginator->provisional(index);
+    }
+
+    const Installation& installation;
+    std::unique_ptr<const Layout> layout;
+    /// The report whose rows are still being read, kept here as they come.
+    std::unique_ptr<Report> own;
+    const Report& report;
+    std::unique_ptr<Paginator> paginator;
     Printout heading;
+    Stage stage = own ? Stage::FirstRows : Stage::Whole;
+    std::vector<Page> early;
 };
 
 Pagination::Pagination(const Installation& installation, const Report& report)
+    : m_work(std::make_unique<Work>(installation, report,
+                                    std::make_unique<const Layout>(loadLayout(installation, report.layout))))
 {
-    auto loaded = std::make_unique<const Layout>(loadLayout(installation, report.layout));
-    const Layout& layout = *loaded;
-    m_work.reset(new Work{std::move(loaded), Paginator(installation, report, layout), {}});
-    m_work->heading = m_work->paginator.heading();
 }
 
 Pagination::Pagination(const Installation& installation, const Report& report, const Layout& layout)
-{
     // A copy: the layout that a caller hands over may not outlive the laying out, which goes on afterwards.
-    auto kept = std::make_unique<const Layout>(layout);
-    const Layout& own = *kept;
-    m_work.reset(new Work{std::move(kept), Paginator(installation, report, own), {}});
-    m_work->heading = m_work->paginator.heading();
+    : m_work(std::make_unique<Work>(installation, report, std::make_unique<const Layout>(layout)))
+{
 }
 
 Pagination::~Pagination() = default;
 
 bool Pagination::step(const Advance& advance)
 {
-    return m_work->paginator.step(advance);
+    return m_work->step(advance);
 }
 
 void Pagination::finish(const Advance& advance)
@@ -535,22 +585,22 @@ void Pagination::finish(const Advance& advance)
 
 bool Pagination::isFinished() const
 {
-    return m_work->paginator.isFinished();
+    return m_work->stage == Work::Stage::Whole && m_work->paginator->isFinished();
 }
 
 int Pagination::settledPages() const
 {
-    return m_work->paginator.settledPages();
+    return m_work->settledPages();
 }
 
 int Pagination::finalPages() const
 {
-    return m_work->paginator.finalPages();
+    return m_work->finalPages();
 }
 
 Page Pagination::page(int index)
 {
-    return index < finalPages() ? m_work->paginator.page(index) : m_work->paginator.provisional(index);
+    return m_work->pageOf(index);
 }
 
 const Printout& Pagination::heading() const
@@ -562,7 +612,7 @@ Printout Pagination::take()
 {
     finish();
     Printout whole = m_work->heading;
-    whole.pages = m_work->paginator.take();
+    whole.pages = m_work->paginator->take();
     return whole;
 }
 

@@ -54,8 +54,14 @@ struct RangeReport {
     /// Changes the rows of a report that goes to the export script ("資料匯出") alone.
     void (*forExport)(RowSet& rows) = nullptr;
 
-    /// The report of these criteria. Throws Refusal when there is nothing to print.
+    /// The report of these criteria, with all its rows. Throws Refusal when there is nothing to print.
     Report report(const Reader& reader, const Criteria& criteria) const
+    {
+        return firstOf(reader, criteria).complete();
+    }
+
+    /// The same, with only the first rows read where the rows function reads the rest a stretch at a time.
+    Report firstOf(const Reader& reader, const Criteria& criteria) const
     {
         Listed listed = rows(reader, criteria);
         if (listed.found == 0 && !empty.isEmpty())
@@ -82,7 +88,8 @@ struct RangeReport {
                 .rows = std::move(listed.rows),
                 .variables = std::move(all),
                 .relations = relations,
-                .costs = costs};
+                .costs = costs,
+                .more = std::move(listed.more)};
     }
 
     std::unique_ptr<Screen> make(const Opening& opening) const;
@@ -133,16 +140,16 @@ private:
 
     Report report() const
     {
-        Report made = m_declaration.report(store(), criteria());
+        Report made = m_declaration.firstOf(store(), criteria());
         if (m_declaration.divert && !isSampling() && isOn(m_diverted))
-            throw Refusal(m_declaration.divert(installation(), made.rows));
+            throw Refusal(m_declaration.divert(installation(), made.complete().rows));
         return forOutput(std::move(made));
     }
 
     Report forOutput(Report report) const
     {
         if (m_declaration.forExport && output() == Output::Export)
-            m_declaration.forExport(report.rows);
+            m_declaration.forExport(report.complete().rows);
         return report;
     }
 

@@ -186,6 +186,9 @@ void ReportScreen::run(Output output, const std::function<bool(const Report&)>& 
         m_make([&](Report report) {
             if (m_pageLines.toInt() > 0)
                 report.linesPerPage = m_pageLines.toInt();
+            // Only the preview shows a long report before its last rows are read.
+            if (output != Output::Preview)
+                report.complete();
             if (busy.isStopped() || !send(report))
                 throw Cancelled{};
         });
@@ -207,8 +210,8 @@ std::vector<Report> ReportScreen::samples(const QString& until)
         if (!reports.empty() && layoutFileName(installation(), reports.back().layout) == until)
             return;
         try {
-            m_make([&](const Report& report) {
-                keep(report);
+            m_make([&](Report report) {
+                keep(report.complete());
                 throw Cancelled{};
             });
         } catch (const Cancelled&) {

@@ -1,0 +1,45 @@
+#include "common/criteria.h"
+
+#include "store/sql.h"
+
+namespace workshop {
+namespace {
+
+/// Enough rows for the first pages of any layout.
+constexpr int firstRows = 500;
+/// A stretch reads in some milliseconds, so that the window answers between two of them.
+constexpr int stretchRows = 2000;
+
+} // namespace
+
+Listed Listed::inStretches(const Reader& reader, const Query& query, std::function<void(RowSet&)> shape,
+                           std::map<QString, Value> variables)
+{
+    struct Place {
+        Bookmark bookmark;
+        bool isLast = false;
+    };
+    auto place = std::make_shared<Place>();
+    auto found = std::make_shared<int>(0);
+    const auto read = [&reader, query, shape = std::move(shape), place, found](RowSet& rows) {
+        if (place->isLast)
+            return false;
+        Reader::RowStretch stretch = reader.rowsAfter(query, place->bookmark, stretchRows);
+        place->isLast = stretch.isLast;
+        *found += stretch.rows.size();
+        if (shape)
+            shape(stretch.rows);
+        for (Row& row : stretch.rows)
+            rows.append(std::move(row));
+        return !place->isLast;
+    };
+    Listed listed(RowSet(*query.table), std::move(variables));
+    while (listed.rows.size() < firstRows && read(listed.rows))
+        ;
+    listed.found = *found;
+    if (!place->isLast)
+        listed.more = read;
+    return listed;
+}
+
+} // namespace workshop
