@@ -5,8 +5,10 @@
 namespace workshop {
 namespace {
 
-/// Enough rows for the first pages of any layout.
+/// Enough rows for the first pages of any layout, read at once.
 constexpr int firstRows = 500;
+/// Where the criteria leave out most of what is read, it goes on until this many are kept.
+constexpr int fewestFirstRows = 100;
 /// A stretch reads in some milliseconds, so that the window answers between two of them.
 constexpr int stretchRows = 2000;
 
@@ -24,7 +26,8 @@ Listed Listed::inStretches(const Reader& reader, const Query& query, std::functi
     const auto read = [&reader, query, shape = std::move(shape), place, found](RowSet& rows) {
         if (place->isLast)
             return false;
-        Reader::RowStretch stretch = reader.rowsAfter(query, place->bookmark, stretchRows);
+        const int wanted = place->bookmark.values.empty() ? firstRows : stretchRows;
+        Reader::RowStretch stretch = reader.rowsAfter(query, place->bookmark, wanted);
         place->isLast = stretch.isLast;
         *found += stretch.rows.size();
         if (shape)
@@ -34,7 +37,7 @@ Listed Listed::inStretches(const Reader& reader, const Query& query, std::functi
         return !place->isLast;
     };
     Listed listed(RowSet(*query.table), std::move(variables));
-    while (listed.rows.size() < firstRows && read(listed.rows))
+    while (read(listed.rows) && listed.rows.size() < fewestFirstRows)
         ;
     listed.found = *found;
     if (!place->isLast)

@@ -114,6 +114,8 @@ Reader::RowStretch Reader::rowsAfter(const Query& query, Bookmark& place, int wa
             return {rows(query), true};
     const int terms = static_cast<int>(Sql::termsOf(query).size());
     const int firstTerm = 1 + static_cast<int>(reading.columns.size());
+    // A run: the rows that agree on every order but the last, such as the lines of one document.
+    const auto runTerms = static_cast<std::ptrdiff_t>(std::max<size_t>(query.order.size(), 1) - 1);
     for (;; wanted *= 2) {
         std::vector<Row> rows;
         std::vector<std::vector<Stored>> places;
@@ -129,10 +131,13 @@ Reader::RowStretch Reader::rowsAfter(const Query& query, Bookmark& place, int wa
         const bool isLast = std::ssize(rows) <= wanted;
         if (!isLast) {
             // The row beyond the stretch tells whose run goes on into the next one: that run waits for it.
-            const Stored next = places.back().front();
+            const auto runOf = [&](const std::vector<Stored>& values) {
+                return std::vector<Stored>(values.begin(), values.begin() + runTerms);
+            };
+            const std::vector<Stored> next = runOf(places.back());
             rows.pop_back();
             places.pop_back();
-            while (!rows.empty() && places.back().front() == next) {
+            while (runTerms > 0 && !rows.empty() && runOf(places.back()) == next) {
                 rows.pop_back();
                 places.pop_back();
             }

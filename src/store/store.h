@@ -67,9 +67,9 @@ public:
     };
     Stretch idsAfter(const Query& query, Bookmark& place, int wanted) const;
     /// The next rows of a long list after the row at `place` (from the first when it is empty), some
-    /// `wanted` of them, and `place` moves on to the last. Rows that agree on the list's first order come in
-    /// one stretch, so that the lines of a document are read at one moment. The query is not run again from
-    /// its beginning.
+    /// `wanted` of them, and `place` moves on to the last. Rows that agree on every order of the list but
+    /// the last come in one stretch, so that the lines of a document are read at one moment. The query is
+    /// not run again from its beginning.
     struct RowStretch {
         RowSet rows;
         bool isLast = false; ///< no row follows

@@ -1,5 +1,6 @@
 #include "common/files.h"
 #include "sample/generator/sample.h"
+#include "schema/repair/orders.h"
 #include "schema/trade/codes.h"
 #include "support/reports/read_back.h"
 #include "support/screens/screen_test.h"
@@ -77,6 +78,11 @@ TEST_F(RangeReports, TheExportHasTypedCellsAndThePreviewHoldsNoTransaction)
         const QStringList rows = sheetRows(platform.openedFiles.first());
         ASSERT_GT(rows.size(), 1);
         const QString body = rows.mid(1).join('\n');
+        // Its lines are more than the first stretch that a preview shows at once: the export has them all.
+        if (QString(name) == "pdayrvp") {
+            EXPECT_GT(store.count(from(rv::orvitem)), 1000);
+            EXPECT_EQ(rows.size() - 1, store.count(from(rv::orvitem)));
+        }
         EXPECT_TRUE(body.contains(number)) << body.left(300).toStdString();
         // Totals per month or per part and the picking sheet have no day, and a statement of the working
         // date's month may hold only what was open before it.

@@ -84,11 +84,6 @@ private:
     QHash<QString, QString> m_units;
 };
 
-void withUnitsOfNow(const Reader& reader, RowSet& lines)
-{
-    UnitsOfNow(reader).fillIn(lines);
-}
-
 /// The lines of the period, of the owners and parts asked for, with the part's name, by order.
 Query partLinesOfPeriod(const RepairPeriodCriteria& criteria)
 {
@@ -126,16 +121,21 @@ NamedVariables<RepairPeriodCriteria> RepairPeriodCriteria::variables()
 
 Listed ordersOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    RowSet rows = reader.rows(from(outrv)
-                                  .where(criteria.period.covers(outrv.tradedate) &&
-                                         criteria.owners.covers(outrv.ctmno) &&
-                                         criteria.salespeople.covers(outrv.salesno))
-                                  .orderBy({outrv.tradedate, outrv.tradeno}));
-    keepVehicle(reader, criteria, outrv.carno, rows);
-    if (const ExitState exit = criteria.exit.value(); exit != ExitState::All)
-        rows.removeIf(
-            [&](const Row& order) { return order[outrv.foutdate].isEmpty() == (exit == ExitState::Left); });
-    return withPlate(reader, criteria, std::move(rows));
+    const Query orders =
+        from(outrv)
+            .where(criteria.period.covers(outrv.tradedate) && criteria.owners.covers(outrv.ctmno) &&
+                   criteria.salespeople.covers(outrv.salesno))
+            .orderBy({outrv.tradedate, outrv.tradeno});
+    return Listed::inStretches(reader, orders,
+                               [&reader, criteria](RowSet& rows) {
+                                   keepVehicle(reader, criteria, outrv.carno, rows);
+                                   if (const ExitState exit = criteria.exit.value(); exit != ExitState::All)
+                                       rows.removeIf([&](const Row& order) {
+                                           return order[outrv.foutdate].isEmpty() ==
+                                                  (exit == ExitState::Left);
+                                       });
+                               },
+                               {{"lcOcarno", previousPlateOf(reader, criteria.carno)}});
 }
 
 Listed ordersOfVehicle(const Reader& reader, const RepairPeriodCriteria& criteria)
@@ -206,29 +206,32 @@ Listed estimatesOfPeriod(const Reader& reader, const RepairPeriodCriteria& crite
 Listed profitLines(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
     const QString tradeno = criteria.tradeno.trimmed();
-    RowSet lines = reader.rows(
+    const Query lines =
         tradeno.isEmpty()
             ? from(orvitem)
                   .where(criteria.period.covers(orvitem.tradedate) && criteria.owners.covers(orvitem.ctmno))
                   .orderBy({orvitem.tradeno, orvitem.line_no})
-            : from(orvitem).where(orvitem.tradeno == criteria.tradeno).orderBy({orvitem.line_no}));
+            : from(orvitem).where(orvitem.tradeno == criteria.tradeno).orderBy({orvitem.line_no});
     RepairPeriodCriteria wholePlate = criteria;
     wholePlate.previousPlate = false;
-    keepVehicle(reader, wholePlate, orvitem.carno, lines);
-    return lines;
+    return Listed::inStretches(reader, lines, [&reader, wholePlate](RowSet& rows) {
+        keepVehicle(reader, wholePlate, orvitem.carno, rows);
+    });
 }
 
 Listed staffLines(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    RowSet lines = reader.rows(
+    const Query lines =
         linesOfPeriod(criteria)
             .where(criteria.parts.covers(orvitem.goodno) && criteria.salespeople.covers(orvitem.rvsalesno))
-            .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
-    withUnitsOfNow(reader, lines);
+            .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no});
     RepairPeriodCriteria wholePlate = criteria;
     wholePlate.previousPlate = false;
-    keepVehicle(reader, wholePlate, orvitem.carno, lines);
-    return lines;
+    auto units = std::make_shared<const UnitsOfNow>(reader);
+    return Listed::inStretches(reader, lines, [&reader, wholePlate, units](RowSet& rows) {
+        units->fillIn(rows);
+        keepVehicle(reader, wholePlate, orvitem.carno, rows);
+    });
 }
 
 Listed staffTotals(const Reader& reader, const RepairPeriodCriteria& criteria)

@@ -31,6 +31,8 @@ struct OrderItem : RepairLine {
     Tag orvitemd{this, "orvitemd", {tradedate}};
     Tag byPart{this, "byPart", {goodno, ctmno, tradedate}};
     Tag byPlate{this, "byPlate", {carno}};
+    /// The lines of each salesperson in order of the orders, as the staff reports read them.
+    Tag bySalesperson{this, "bySalesperson", {rvsalesno, tradeno}};
 };
 extern const OrderItem orvitem;
 
