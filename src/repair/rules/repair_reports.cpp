@@ -36,23 +36,6 @@ void keepVehicle(const Reader& reader, const RepairPeriodCriteria& criteria, con
     });
 }
 
-/// One row per key, in order of the keys: the first row of each, with `summed` added up.
-RowSet grouped(const RowSet& rows, const Column& key, const std::vector<const Number*>& summed)
-{
-    std::map<QString, Row> byKey;
-    for (const Row& row : rows) {
-        auto [place, added] = byKey.try_emplace(toText(row.value(key)), row);
-        if (added)
-            continue;
-        for (const Number* field : summed)
-            place->second.set(*field, place->second[*field] + row[*field]);
-    }
-    RowSet result(rows.table());
-    for (auto& [code, row] : byKey)
-        result.append(std::move(row));
-    return result;
-}
-
 Query linesOfPeriod(const RepairPeriodCriteria& criteria)
 {
     Columns wanted = orvitem.columns();
@@ -78,6 +61,52 @@ void withUnitsOfNow(const Reader& reader, RowSet& lines)
 Listed withPlate(const Reader& reader, const RepairPeriodCriteria& criteria, RowSet rows)
 {
     return {std::move(rows), {{"lcOcarno", previousPlateOf(reader, criteria.carno)}}};
+}
+
+/// The rows of the plate, and of its previous plate where that is asked for; every row for a blank plate.
+Condition ofVehicle(const Reader& reader, const RepairPeriodCriteria& criteria, const Code& carno)
+{
+    const QString plate = criteria.carno.trimmed();
+    if (plate.isEmpty())
+        return {};
+    const QString previous = criteria.previousPlate ? previousPlateOf(reader, plate) : QString();
+    return previous.isEmpty() ? carno == plate : (carno == plate || carno == previous);
+}
+
+/// One row per department name of the lines, in order of the names, with the totals of all of them.
+Listed departmentTotals(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    const RowSet departments = reader.firstOfEach(
+        orvitem.rvdeptname, {orvitem.tradeqty, orvitem.gamount},
+        from(orvitem)
+            .select({orvitem.rvdeptname, orvitem.tradeqty, orvitem.gamount})
+            .where(criteria.period.covers(orvitem.tradedate) && criteria.owners.covers(orvitem.ctmno) &&
+                   criteria.parts.covers(orvitem.goodno) && ofVehicle(reader, criteria, orvitem.carno)));
+    const QString department = criteria.department.trimmed();
+    // Names that differ in their leading blanks are one department.
+    std::map<QString, Row> byDepartment;
+    Decimal quantity, amount;
+    for (const Row& lines : departments) {
+        const QString name = QString(lines[orvitem.rvdeptname]).trimmed();
+        if (!department.isEmpty() && name != department)
+            continue;
+        auto [place, added] = byDepartment.try_emplace(name, Row(departmentTotalRow));
+        Row& total = place->second;
+        if (added)
+            total.set(departmentTotalRow.rvdeptname, name)
+                .set(departmentTotalRow.rvdeptno,
+                     reader.lookUp(rv::rvdept.rvdeptno, rv::rvdept.rvdeptname, name));
+        total.set(departmentTotalRow.tradeqty, total[departmentTotalRow.tradeqty] + lines[orvitem.tradeqty]);
+        total.set(departmentTotalRow.gamount, total[departmentTotalRow.gamount] + lines[orvitem.gamount]);
+        quantity += lines[orvitem.tradeqty];
+        amount += lines[orvitem.gamount];
+    }
+    RowSet totals(departmentTotalRow);
+    for (auto& [name, total] : byDepartment)
+        totals.append(std::move(total));
+    Listed listed = withPlate(reader, criteria, std::move(totals));
+    listed.variables.insert({{"nTotQty", quantity}, {"nTotAmt", amount}});
+    return listed;
 }
 
 } // namespace
@@ -127,6 +156,8 @@ Listed ordersOfVehicle(const Reader& reader, const RepairPeriodCriteria& criteri
 
 Listed orderLinesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
+    if (criteria.departmentTotals)
+        return departmentTotals(reader, criteria);
     Columns wanted = orvitem.columns();
     wanted.push_back(st::goods.goodname);
     RowSet found =
@@ -141,30 +172,7 @@ Listed orderLinesOfPeriod(const Reader& reader, const RepairPeriodCriteria& crit
         found.removeIf(
             [&](const Row& line) { return QString(line[orvitem.rvdeptname]).trimmed() != department; });
     withUnitsOfNow(reader, found);
-    if (!criteria.departmentTotals)
-        return withPlate(reader, criteria, std::move(found));
-
-    std::map<QString, Row> byDepartment;
-    Decimal quantity, amount;
-    for (const Row& line : found) {
-        const QString name = QString(line[orvitem.rvdeptname]).trimmed();
-        auto [place, added] = byDepartment.try_emplace(name, Row(departmentTotalRow));
-        Row& total = place->second;
-        if (added)
-            total.set(departmentTotalRow.rvdeptname, name)
-                .set(departmentTotalRow.rvdeptno,
-                     reader.lookUp(rv::rvdept.rvdeptno, rv::rvdept.rvdeptname, name));
-        total.set(departmentTotalRow.tradeqty, total[departmentTotalRow.tradeqty] + line[orvitem.tradeqty]);
-        total.set(departmentTotalRow.gamount, total[departmentTotalRow.gamount] + line[orvitem.gamount]);
-        quantity += line[orvitem.tradeqty];
-        amount += line[orvitem.gamount];
-    }
-    RowSet totals(departmentTotalRow);
-    for (auto& [name, total] : byDepartment)
-        totals.append(std::move(total));
-    Listed listed = withPlate(reader, criteria, std::move(totals));
-    listed.variables.insert({{"nTotQty", quantity}, {"nTotAmt", amount}});
-    return listed;
+    return withPlate(reader, criteria, std::move(found));
 }
 
 Listed estimatesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
@@ -207,25 +215,25 @@ Listed staffLines(const Reader& reader, const RepairPeriodCriteria& criteria)
 
 Listed staffTotals(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    RowSet lines = reader.rows(from(orvitem)
-                                   .where(criteria.period.covers(orvitem.tradedate) &&
-                                          criteria.salespeople.covers(orvitem.rvsalesno))
-                                   .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
-    for (Row& line : lines)
-        line.set(orvitem.saleprice,
-                 (line[orvitem.tradeqty] * line[orvitem.saleprice]).rounded(criteria.decimals));
-    return grouped(lines, orvitem.rvsalesno,
-                   {&orvitem.saleprice, &orvitem.wkprice, &orvitem.gamount, &orvitem.discrate});
+    // The parts amount of each line is rounded before it is added.
+    const auto partsAmount =
+        Reader::Summed::product(orvitem.saleprice, orvitem.tradeqty, orvitem.saleprice, criteria.decimals);
+    return reader.firstOfEach(orvitem.rvsalesno,
+                              {partsAmount, orvitem.wkprice, orvitem.gamount, orvitem.discrate},
+                              from(orvitem)
+                                  .where(criteria.period.covers(orvitem.tradedate) &&
+                                         criteria.salespeople.covers(orvitem.rvsalesno))
+                                  .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
 }
 
 Listed vehicleCosts(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    const RowSet orders = reader.rows(from(outrv)
-                                          .where(criteria.period.covers(outrv.tradedate) &&
-                                                 criteria.owners.covers(outrv.ctmno) &&
-                                                 criteria.salespeople.covers(outrv.salesno))
-                                          .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno}));
-    return grouped(orders, outrv.carno, {&outrv.psamount, &outrv.pdamount, &outrv.pwamount, &outrv.amount});
+    return reader.firstOfEach(outrv.carno, {outrv.psamount, outrv.pdamount, outrv.pwamount, outrv.amount},
+                              from(outrv)
+                                  .where(criteria.period.covers(outrv.tradedate) &&
+                                         criteria.owners.covers(outrv.ctmno) &&
+                                         criteria.salespeople.covers(outrv.salesno))
+                                  .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno}));
 }
 
 Listed yearByMonth(const Reader& reader, const RepairPeriodCriteria& criteria)
