@@ -165,6 +165,20 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
         return compared(left->places, right->places, ways) < 0;
     });
 
+    // The first rows are read as forEach reads rows, with the sums in place of their fields' values.
+    const bool isWholeRow = query.columns.empty() && query.joins.empty();
+    const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
+    const Columns& columns = isWholeRow ? query.table->columns() : *selection;
+    std::vector<size_t> placesOfSums;
+    for (const Summed& each : summed) {
+        const auto place = std::ranges::find(columns, each.into, &ColumnRef::get);
+        if (place == columns.end())
+            throw Error(QString("%1 不在所選的欄位之中").arg(each.into->fullName()));
+        placesOfSums.push_back(place - columns.begin());
+    }
+    std::unordered_map<RowId, const Group*> groupOf;
+    for (const Group* group : inOrder)
+        groupOf.emplace(group->first, group);
     std::unordered_map<RowId, Row> firstRows;
     for (size_t from = 0; from < inOrder.size(); from += idsAtOnce) {
         std::vector<qint64> ids;
@@ -173,19 +187,33 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
         Query byIds = query;
         byIds.condition = hasId(*query.table, std::move(ids));
         byIds.order.clear();
-        forEach(byIds, [&](const Row& row) { firstRows.emplace(row.id(), row); });
-    }
-    RowSet result(*query.table);
-    for (const Group* group : inOrder) {
-        Row& row = result.append(firstRows.at(group->first));
-        for (size_t field = 0; field < summed.size(); ++field) {
-            const Field<Decimal>& into = *summed[field].into;
-            const __int128 sum = group->sums[field];
-            if (sum > std::numeric_limits<qint64>::max() || sum < std::numeric_limits<qint64>::min())
-                throw StoreError(StoreError::TooWide, QString("欄位 %1 的合計超出位數").arg(into.fullName()));
-            row.set(into, Decimal::fromScaled(static_cast<qint64>(sum), into.decimals()));
+        Sql rows;
+        for (Statement row(*m_connection, rows.select(byIds, columns, true)); row.next();) {
+            const RowId id = row.integer(0);
+            std::vector<Value> values;
+            values.reserve(columns.size());
+            for (size_t place = 0; place < columns.size(); ++place) {
+                Value value = row.value(static_cast<int>(place) + 1, columns[place]);
+                if (const int decimals = query.decimalsOf(columns[place]);
+                    decimals < columns[place]->decimals())
+                    value = std::get<Decimal>(value).rounded(decimals);
+                values.push_back(std::move(value));
+            }
+            const Group& group = *groupOf.at(id);
+            for (size_t field = 0; field < summed.size(); ++field) {
+                const Field<Decimal>& into = *summed[field].into;
+                const __int128 sum = group.sums[field];
+                if (sum > std::numeric_limits<qint64>::max() || sum < std::numeric_limits<qint64>::min())
+                    throw StoreError(StoreError::TooWide,
+                                     QString("欄位 %1 的合計超出位數").arg(into.fullName()));
+                values[placesOfSums[field]] = Decimal::fromScaled(static_cast<qint64>(sum), into.decimals());
+            }
+            firstRows.emplace(id, Row(*query.table, selection, id, std::move(values)));
         }
     }
+    RowSet result(*query.table);
+    for (const Group* group : inOrder)
+        result.append(std::move(firstRows.at(group->first)));
     return result;
 }
 
