@@ -266,6 +266,24 @@ Stored Statement::stored(int place) const
     return copy;
 }
 
+std::string_view Statement::bytes(int place) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, place));
+    return {bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(m_statement, place))};
+}
+
+Statement::Kind Statement::kind(int place) const
+{
+    switch (sqlite3_column_type(m_statement, place)) {
+    case SQLITE_TEXT:
+        return IsText;
+    case SQLITE_BLOB:
+        return IsSortKey;
+    default:
+        return IsNumber;
+    }
+}
+
 Value Statement::value(int place, const Column& column) const
 {
     if (column.isText())

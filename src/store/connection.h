@@ -78,6 +78,12 @@ public:
     Value value(int place, const Column& column) const;
     /// The value as the file holds it.
     Stored stored(int place) const;
+    /// Without copying them: the bytes of a text or a sort key, which last until the next step.
+    std::string_view bytes(int place) const;
+    /// Whether the value is a number (or nothing), a text or a sort key: the order in which SQLite sorts
+    /// them.
+    enum Kind { IsNumber, IsText, IsSortKey };
+    Kind kind(int place) const;
 
 private:
     Connection& m_connection;

@@ -37,6 +37,24 @@ public:
     /// For each value of `key` among the query's rows, the sums of the fields, in the order of the fields.
     std::vector<std::pair<Value, std::vector<Decimal>>>
     sumsBy(const Column& key, const std::vector<const Field<Decimal>*>& fields, const Query& query) const;
+    /// What firstOfEach adds up into a field of each row that it returns.
+    struct Summed {
+        /// The field's own numbers.
+        Summed(const Field<Decimal>& field) : into(&field) {}
+        /// The product of `left` and `right` of each row, rounded to `decimals` with halves away from zero,
+        /// and then as `into` keeps a number.
+        static Summed product(const Field<Decimal>& into, const Field<Decimal>& left,
+                              const Field<Decimal>& right, int decimals);
+        const Field<Decimal>* into;
+        const Field<Decimal>* left = nullptr;
+        const Field<Decimal>* right = nullptr;
+        int decimals = 0;
+    };
+    /// For each value of `key` among the query's rows, the one of them that comes first in the query's order,
+    /// with each field of `summed` holding the sum over them all; these rows in the query's order. The rows
+    /// are added up as the file hands them over, unsorted, and only the first of each value is read whole.
+    /// Throws StoreError when a sum is too wide for a number of the file.
+    RowSet firstOfEach(const Column& key, const std::vector<Summed>& summed, const Query& query) const;
     /// Blank when the table has no such row.
     /// The largest row id in the table, read from its end: as many rows as it ever held, at most.
     qint64 lastId(const Table& table) const;

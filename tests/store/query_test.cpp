@@ -87,6 +87,27 @@ TEST_F(Queries, TotalsRespectLimitAndDistinct)
     EXPECT_EQ(numbers(from(part).where(!isAmong(part.kind, from(kinds).select({kinds.kind})))), "A1 B23456");
 }
 
+TEST_F(Queries, EachKeyHasItsFirstRowInTheOrderWithItsSums)
+{
+    save({partRow("C1", 0.5_d).set(part.name, "丁").set(part.kind, "X")});
+    const auto firstOfEach = [&](const std::vector<Reader::Summed>& summed, const Query& query) {
+        QStringList found;
+        for (const Row& row : store.firstOfEach(part.kind, summed, query))
+            found << QString("%1 %2 %3").arg(row[part.no], row[part.kind], row[part.stock].toString());
+        return found.join(" | ");
+    };
+    // Of kind X, 乙 comes first in Big5 order and 丁 in Unicode.
+    EXPECT_EQ(firstOfEach({part.stock}, from(part).orderBy({part.name})),
+              "A1 X -0.75 | B23456  0 | A10 K 4.25");
+    EXPECT_EQ(firstOfEach({part.stock}, from(part).orderBy({descending(part.name)})),
+              "a%_ K 4.25 | B23456  0 | C1 X -0.75");
+    // Each square is rounded before it is added: 1.5625 and 0.25 make 1.6 and 0.3.
+    EXPECT_EQ(firstOfEach({Reader::Summed::product(part.stock, part.stock, part.stock, 1)},
+                          from(part).where(part.kind != "")),
+              "A10 K 10.6 | A1 X 1.9");
+    EXPECT_EQ(firstOfEach({part.stock}, from(part).where(part.stock > 99)), "");
+}
+
 TEST_F(Queries, ALookUpAddsTheFirstPartnerOrBlanksAndIsNeverWritten)
 {
     const Query query = from(part).lookUp(kinds.kind, part.kind);

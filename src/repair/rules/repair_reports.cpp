@@ -23,36 +23,6 @@ QString previousPlateOf(const Reader& reader, const QString& carno)
     return QString(reader.lookUp(rv::ctmr.ocarno, rv::ctmr.carno, carno)).trimmed();
 }
 
-/// Keeps the rows of the vehicle, and of its previous plate where that is asked for.
-void keepVehicle(const Reader& reader, const RepairPeriodCriteria& criteria, const Code& carno, RowSet& rows)
-{
-    const QString plate = criteria.carno.trimmed();
-    if (plate.isEmpty())
-        return;
-    const QString previous = criteria.previousPlate ? previousPlateOf(reader, plate) : QString();
-    rows.removeIf([&](const Row& row) {
-        const QString own = QString(row[carno]).trimmed();
-        return own != plate && (previous.isEmpty() || own != previous);
-    });
-}
-
-/// One row per key, in order of the keys: the first row of each, with `summed` added up.
-RowSet grouped(const RowSet& rows, const Column& key, const std::vector<const Number*>& summed)
-{
-    std::map<QString, Row> byKey;
-    for (const Row& row : rows) {
-        auto [place, added] = byKey.try_emplace(toText(row.value(key)), row);
-        if (added)
-            continue;
-        for (const Number* field : summed)
-            place->second.set(*field, place->second[*field] + row[*field]);
-    }
-    RowSet result(rows.table());
-    for (auto& [code, row] : byKey)
-        result.append(std::move(row));
-    return result;
-}
-
 Query linesOfPeriod(const RepairPeriodCriteria& criteria)
 {
     Columns wanted = orvitem.columns();
@@ -97,6 +67,52 @@ Listed withPlate(const Reader& reader, const RepairPeriodCriteria& criteria, Row
     return {std::move(rows), {{"lcOcarno", previousPlateOf(reader, criteria.carno)}}};
 }
 
+/// The rows of the plate, and of its previous plate where that is asked for; every row for a blank plate.
+Condition ofVehicle(const Reader& reader, const RepairPeriodCriteria& criteria, const Code& carno)
+{
+    const QString plate = criteria.carno.trimmed();
+    if (plate.isEmpty())
+        return {};
+    const QString previous = criteria.previousPlate ? previousPlateOf(reader, plate) : QString();
+    return previous.isEmpty() ? carno == plate : (carno == plate || carno == previous);
+}
+
+/// One row per department name of the lines, in order of the names, with the totals of all of them.
+Listed departmentTotals(const Reader& reader, const RepairPeriodCriteria& criteria)
+{
+    const RowSet departments = reader.firstOfEach(
+        orvitem.rvdeptname, {orvitem.tradeqty, orvitem.gamount},
+        from(orvitem)
+            .select({orvitem.rvdeptname, orvitem.tradeqty, orvitem.gamount})
+            .where(criteria.period.covers(orvitem.tradedate) && criteria.owners.covers(orvitem.ctmno) &&
+                   criteria.parts.covers(orvitem.goodno) && ofVehicle(reader, criteria, orvitem.carno)));
+    const QString department = criteria.department.trimmed();
+    // Names that differ in their leading blanks are one department.
+    std::map<QString, Row> byDepartment;
+    Decimal quantity, amount;
+    for (const Row& lines : departments) {
+        const QString name = QString(lines[orvitem.rvdeptname]).trimmed();
+        if (!department.isEmpty() && name != department)
+            continue;
+        auto [place, added] = byDepartment.try_emplace(name, Row(departmentTotalRow));
+        Row& total = place->second;
+        if (added)
+            total.set(departmentTotalRow.rvdeptname, name)
+                .set(departmentTotalRow.rvdeptno,
+                     reader.lookUp(rv::rvdept.rvdeptno, rv::rvdept.rvdeptname, name));
+        total.set(departmentTotalRow.tradeqty, total[departmentTotalRow.tradeqty] + lines[orvitem.tradeqty]);
+        total.set(departmentTotalRow.gamount, total[departmentTotalRow.gamount] + lines[orvitem.gamount]);
+        quantity += lines[orvitem.tradeqty];
+        amount += lines[orvitem.gamount];
+    }
+    RowSet totals(departmentTotalRow);
+    for (auto& [name, total] : byDepartment)
+        totals.append(std::move(total));
+    Listed listed = withPlate(reader, criteria, std::move(totals));
+    listed.variables.insert({{"nTotQty", quantity}, {"nTotAmt", amount}});
+    return listed;
+}
+
 } // namespace
 
 NamedVariables<RepairPeriodCriteria> RepairPeriodCriteria::variables()
@@ -124,11 +140,10 @@ Listed ordersOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria
     const Query orders =
         from(outrv)
             .where(criteria.period.covers(outrv.tradedate) && criteria.owners.covers(outrv.ctmno) &&
-                   criteria.salespeople.covers(outrv.salesno))
+                   criteria.salespeople.covers(outrv.salesno) && ofVehicle(reader, criteria, outrv.carno))
             .orderBy({outrv.tradedate, outrv.tradeno});
     return Listed::inStretches(reader, orders,
-                               [&reader, criteria](RowSet& rows) {
-                                   keepVehicle(reader, criteria, outrv.carno, rows);
+                               [criteria](RowSet& rows) {
                                    if (const ExitState exit = criteria.exit.value(); exit != ExitState::All)
                                        rows.removeIf([&](const Row& order) {
                                            return order[outrv.foutdate].isEmpty() ==
@@ -149,57 +164,29 @@ Listed ordersOfVehicle(const Reader& reader, const RepairPeriodCriteria& criteri
 
 Listed orderLinesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    if (!criteria.departmentTotals) {
-        // Ten years of lines are read a stretch at a time, while the first page shows.
-        const Query lines = partLinesOfPeriod(criteria);
-        auto units = std::make_shared<const UnitsOfNow>(reader);
-        return Listed::inStretches(
-            reader, lines,
-            [&reader, criteria, units](RowSet& found) {
-                keepVehicle(reader, criteria, orvitem.carno, found);
-                if (const QString department = criteria.department.trimmed(); !department.isEmpty())
-                    found.removeIf([&](const Row& line) {
-                        return QString(line[orvitem.rvdeptname]).trimmed() != department;
-                    });
-                units->fillIn(found);
-            },
-            {{"lcOcarno", previousPlateOf(reader, criteria.carno)}});
-    }
-    RowSet found = reader.rows(partLinesOfPeriod(criteria));
-    keepVehicle(reader, criteria, orvitem.carno, found);
-    if (const QString department = criteria.department.trimmed(); !department.isEmpty())
-        found.removeIf(
-            [&](const Row& line) { return QString(line[orvitem.rvdeptname]).trimmed() != department; });
-    std::map<QString, Row> byDepartment;
-    Decimal quantity, amount;
-    for (const Row& line : found) {
-        const QString name = QString(line[orvitem.rvdeptname]).trimmed();
-        auto [place, added] = byDepartment.try_emplace(name, Row(departmentTotalRow));
-        Row& total = place->second;
-        if (added)
-            total.set(departmentTotalRow.rvdeptname, name)
-                .set(departmentTotalRow.rvdeptno,
-                     reader.lookUp(rv::rvdept.rvdeptno, rv::rvdept.rvdeptname, name));
-        total.set(departmentTotalRow.tradeqty, total[departmentTotalRow.tradeqty] + line[orvitem.tradeqty]);
-        total.set(departmentTotalRow.gamount, total[departmentTotalRow.gamount] + line[orvitem.gamount]);
-        quantity += line[orvitem.tradeqty];
-        amount += line[orvitem.gamount];
-    }
-    RowSet totals(departmentTotalRow);
-    for (auto& [name, total] : byDepartment)
-        totals.append(std::move(total));
-    Listed listed = withPlate(reader, criteria, std::move(totals));
-    listed.variables.insert({{"nTotQty", quantity}, {"nTotAmt", amount}});
-    return listed;
+    if (criteria.departmentTotals)
+        return departmentTotals(reader, criteria);
+    // Ten years of lines are read a stretch at a time, while the first page shows.
+    auto units = std::make_shared<const UnitsOfNow>(reader);
+    return Listed::inStretches(
+        reader, partLinesOfPeriod(criteria).where(ofVehicle(reader, criteria, orvitem.carno)),
+        [criteria, units](RowSet& found) {
+            if (const QString department = criteria.department.trimmed(); !department.isEmpty())
+                found.removeIf([&](const Row& line) {
+                    return QString(line[orvitem.rvdeptname]).trimmed() != department;
+                });
+            units->fillIn(found);
+        },
+        {{"lcOcarno", previousPlateOf(reader, criteria.carno)}});
 }
 
 Listed estimatesOfPeriod(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    RowSet rows = reader.rows(
-        from(quotrv)
-            .where(criteria.period.covers(quotrv.tradedate) && criteria.owners.covers(quotrv.ctmno))
-            .orderBy({quotrv.tradedate, quotrv.tradeno}));
-    keepVehicle(reader, criteria, quotrv.carno, rows);
+    RowSet rows = reader.rows(from(quotrv)
+                                  .where(criteria.period.covers(quotrv.tradedate) &&
+                                         criteria.owners.covers(quotrv.ctmno) &&
+                                         ofVehicle(reader, criteria, quotrv.carno))
+                                  .orderBy({quotrv.tradedate, quotrv.tradeno}));
     return withPlate(reader, criteria, std::move(rows));
 }
 
@@ -214,9 +201,7 @@ Listed profitLines(const Reader& reader, const RepairPeriodCriteria& criteria)
             : from(orvitem).where(orvitem.tradeno == criteria.tradeno).orderBy({orvitem.line_no});
     RepairPeriodCriteria wholePlate = criteria;
     wholePlate.previousPlate = false;
-    return Listed::inStretches(reader, lines, [&reader, wholePlate](RowSet& rows) {
-        keepVehicle(reader, wholePlate, orvitem.carno, rows);
-    });
+    return Listed::inStretches(reader, lines.where(ofVehicle(reader, wholePlate, orvitem.carno)));
 }
 
 Listed staffLines(const Reader& reader, const RepairPeriodCriteria& criteria)
@@ -228,33 +213,31 @@ Listed staffLines(const Reader& reader, const RepairPeriodCriteria& criteria)
     RepairPeriodCriteria wholePlate = criteria;
     wholePlate.previousPlate = false;
     auto units = std::make_shared<const UnitsOfNow>(reader);
-    return Listed::inStretches(reader, lines, [&reader, wholePlate, units](RowSet& rows) {
-        units->fillIn(rows);
-        keepVehicle(reader, wholePlate, orvitem.carno, rows);
-    });
+    return Listed::inStretches(reader, lines.where(ofVehicle(reader, wholePlate, orvitem.carno)),
+                               [units](RowSet& rows) { units->fillIn(rows); });
 }
 
 Listed staffTotals(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    RowSet lines = reader.rows(from(orvitem)
-                                   .where(criteria.period.covers(orvitem.tradedate) &&
-                                          criteria.salespeople.covers(orvitem.rvsalesno))
-                                   .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
-    for (Row& line : lines)
-        line.set(orvitem.saleprice,
-                 (line[orvitem.tradeqty] * line[orvitem.saleprice]).rounded(criteria.decimals));
-    return grouped(lines, orvitem.rvsalesno,
-                   {&orvitem.saleprice, &orvitem.wkprice, &orvitem.gamount, &orvitem.discrate});
+    // The parts amount of each line is rounded before it is added.
+    const auto partsAmount =
+        Reader::Summed::product(orvitem.saleprice, orvitem.tradeqty, orvitem.saleprice, criteria.decimals);
+    return reader.firstOfEach(orvitem.rvsalesno,
+                              {partsAmount, orvitem.wkprice, orvitem.gamount, orvitem.discrate},
+                              from(orvitem)
+                                  .where(criteria.period.covers(orvitem.tradedate) &&
+                                         criteria.salespeople.covers(orvitem.rvsalesno))
+                                  .orderBy({orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no}));
 }
 
 Listed vehicleCosts(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    const RowSet orders = reader.rows(from(outrv)
-                                          .where(criteria.period.covers(outrv.tradedate) &&
-                                                 criteria.owners.covers(outrv.ctmno) &&
-                                                 criteria.salespeople.covers(outrv.salesno))
-                                          .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno}));
-    return grouped(orders, outrv.carno, {&outrv.psamount, &outrv.pdamount, &outrv.pwamount, &outrv.amount});
+    return reader.firstOfEach(outrv.carno, {outrv.psamount, outrv.pdamount, outrv.pwamount, outrv.amount},
+                              from(outrv)
+                                  .where(criteria.period.covers(outrv.tradedate) &&
+                                         criteria.owners.covers(outrv.ctmno) &&
+                                         criteria.salespeople.covers(outrv.salesno))
+                                  .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno}));
 }
 
 Listed yearByMonth(const Reader& reader, const RepairPeriodCriteria& criteria)

@@ -124,5 +124,63 @@ TEST_F(RepairReports, TheAnalysesGroupByMechanicVehicleAndMonth)
     EXPECT_EQ(refusalOf([&] { yearByMonth(store, criteria); }), "S 年度不可為空白");
 }
 
+TEST_F(RepairReports, EachLinesPartsAmountIsRoundedBeforeItIsAdded)
+{
+    // Stored before the other order's lines, and still not the mechanic's first line.
+    line("A00005", "CD-2", "OIL", "", 2.675_d, 10);
+    line("A00004", "CD-2", "OIL", "", -1.005_d, -4);
+    line("A00004", "CD-2", "OIL", "", 3, 5);
+    change({{orvitem.rvsalesno, "M2"}, {orvitem.saleprice, 1}},
+           orvitem.tradeno == "A00004" || orvitem.tradeno == "A00005");
+    change({{orvitem.saleprice, 0.125_d}, {orvitem.wkprice, 7}}, orvitem.tradeqty == 3);
+    RepairPeriodCriteria criteria = all();
+    criteria.salespeople = {"M1", "M9"};
+    criteria.decimals = 2;
+    // 2.68 - 1.01 + 0.38: halves go away from zero, below zero too.
+    EXPECT_EQ(fieldsOf(staffTotals(store, criteria).rows,
+                       {orvitem.rvsalesno, orvitem.tradeno, orvitem.line_no, orvitem.tradeqty,
+                        orvitem.saleprice, orvitem.wkprice, orvitem.gamount}),
+              "M2 A00004 6 -1.005 2.05 7 11");
+    criteria.period = {Date(2024, 5, 3), Date(2024, 5, 31)};
+    EXPECT_EQ(staffTotals(store, criteria).rows.size(), 0);
+}
+
+TEST_F(RepairReports, TheTotalsKeepEveryFilterOfTheirLines)
+{
+    change({{orvitem.ctmno, "C5"}}, orvitem.tradeno == "A00003");
+    const auto& row = departmentTotalRow;
+    const auto departments = [&](const std::function<void(RepairPeriodCriteria&)>& choose) {
+        RepairPeriodCriteria criteria = all();
+        criteria.departmentTotals = true;
+        choose(criteria);
+        const Listed totals = orderLinesOfPeriod(store, criteria);
+        return fieldsOf(totals.rows, {row.rvdeptname, row.tradeqty, row.gamount}) + " / " +
+               toText(totals.variables.at("nTotQty")) + " " + toText(totals.variables.at("nTotAmt"));
+    };
+    using C = RepairPeriodCriteria;
+    EXPECT_EQ(departments([](C&) {}), "4 1000 | 保養 3 900 / 7 1900");
+    EXPECT_EQ(departments([](C& c) { c.period = {Date(2024, 5, 3), Date(2024, 5, 31)}; }), " / 0 0");
+    EXPECT_EQ(departments([](C& c) { c.owners = {"", "C4"}; }), "1 100 | 保養 3 900 / 4 1000");
+    EXPECT_EQ(departments([](C& c) { c.parts = {"A", "N"}; }), "1 100 / 1 100");
+    EXPECT_EQ(departments([](C& c) { c.carno = "AB-1"; }), "1 100 | 保養 2 600 / 3 700");
+    EXPECT_EQ(departments([](C& c) {
+                  c.carno = "AB-1";
+                  c.previousPlate = true;
+                  c.department = "保養";
+              }),
+              "保養 3 900 / 3 900");
+
+    change({{outrv.amount, 100}});
+    change({{outrv.salesno, "S2"}}, outrv.tradeno != "A00001");
+    RepairPeriodCriteria criteria = all();
+    criteria.salespeople = {"S1", "S9"};
+    EXPECT_EQ(fieldsOf(vehicleCosts(store, criteria).rows, {outrv.carno, outrv.tradeno, outrv.amount}),
+              "CD-2 A00003 100 | OLD-1 A00002 100");
+    criteria.owners = {"C1", "C9"};
+    EXPECT_EQ(fieldsOf(vehicleCosts(store, criteria).rows, {outrv.carno}), "OLD-1");
+    criteria.period = {Date(2024, 5, 2), Date(2024, 5, 31)};
+    EXPECT_EQ(vehicleCosts(store, criteria).rows.size(), 0);
+}
+
 } // namespace
 } // namespace workshop

@@ -1,0 +1,220 @@
+// Sums by a key with the first row of each key, added up in one pass over the rows as the file hands them
+// over: a sort of every row, as GROUP BY would make, costs more than the reading itself.
+#include "store/connection.h"
+#include "store/store.h"
+
+#include "core/big5.h"
+
+#include <unordered_map>
+
+namespace workshop {
+namespace {
+
+/// Ids in one statement: SQLite takes some thirty thousand bound values at most.
+constexpr size_t idsAtOnce = 10'000;
+
+/// A value of a term of the order, kept from the row that is first so far.
+struct Place {
+    Statement::Kind kind = Statement::IsNumber;
+    qint64 number = 0;
+    std::string bytes;
+};
+
+/// How a term of the order compares: in Big5 order or byte by byte, and which way.
+struct Way {
+    bool inBig5Order;
+    bool descending;
+};
+
+int compared(Statement::Kind leftKind, qint64 leftNumber, std::string_view leftBytes, const Place& right,
+             const Way& way)
+{
+    int result = 0;
+    if (leftKind != right.kind)
+        result = leftKind < right.kind ? -1 : 1;
+    else if (leftKind == Statement::IsNumber)
+        result = leftNumber < right.number ? -1 : leftNumber > right.number ? 1 : 0;
+    else if (way.inBig5Order && leftKind == Statement::IsText)
+        result = big5::compareUtf8(leftBytes, right.bytes);
+    else
+        result = leftBytes.compare(right.bytes) < 0 ? -1 : leftBytes.compare(right.bytes) > 0 ? 1 : 0;
+    return way.descending ? -result : result;
+}
+
+int compared(const std::vector<Place>& left, const std::vector<Place>& right, const std::vector<Way>& ways)
+{
+    for (size_t term = 0; term < ways.size(); ++term)
+        if (const int result =
+                compared(left[term].kind, left[term].number, left[term].bytes, right[term], ways[term]))
+            return result;
+    return 0;
+}
+
+/// Whether the row at hand comes before the one whose terms are `first`; its terms begin at `at`.
+bool comesBefore(const Statement& row, int at, const std::vector<Place>& first, const std::vector<Way>& ways)
+{
+    for (size_t term = 0; term < ways.size(); ++term) {
+        const int place = at + static_cast<int>(term);
+        const Statement::Kind kind = row.kind(place);
+        const bool isNumber = kind == Statement::IsNumber;
+        if (const int result =
+                compared(kind, isNumber ? row.integer(place) : 0,
+                         isNumber ? std::string_view() : row.bytes(place), first[term], ways[term]))
+            return result < 0;
+    }
+    return false;
+}
+
+void keep(const Statement& row, int at, std::vector<Place>& places)
+{
+    for (size_t term = 0; term < places.size(); ++term) {
+        const int place = at + static_cast<int>(term);
+        Place& kept = places[term];
+        kept.kind = row.kind(place);
+        kept.number = kept.kind == Statement::IsNumber ? row.integer(place) : 0;
+        kept.bytes = kept.kind == Statement::IsNumber ? std::string() : std::string(row.bytes(place));
+    }
+}
+
+struct Group {
+    RowId first = 0;
+    std::vector<Place> places;
+    std::vector<__int128> sums;
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+} // namespace
+
+Reader::Summed Reader::Summed::product(const Field<Decimal>& into, const Field<Decimal>& left,
+                                       const Field<Decimal>& right, int decimals)
+{
+    Summed summed(into);
+    summed.left = &left;
+    summed.right = &right;
+    summed.decimals = decimals;
+    return summed;
+}
+
+RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed, const Query& query) const
+{
+    if (query.isDistinct || query.rowLimit)
+        throw Error("Sums by a key are taken over every row of a query");
+    const std::vector<Sql::Term> terms = Sql::termsOf(query);
+    std::vector<Way> ways;
+    for (const Sql::Term& term : terms)
+        ways.push_back(
+            {term.column && !term.column->hasSortKey() &&
+                 (term.column->type() == ColumnType::Text || term.column->type() == ColumnType::Memo),
+             term.descending});
+
+    // The row's id, the key, what is added up (one number or two) and the terms of the order.
+    Sql sql("SELECT ");
+    sql.idOf(*query.table) << ",";
+    sql.valueOf(key, query);
+    for (const Summed& each : summed) {
+        (sql << ",").valueOf(each.left ? *each.left : *each.into, query);
+        if (each.right)
+            (sql << ",").valueOf(*each.right, query);
+    }
+    for (const Sql::Term& term : terms)
+        (sql << ",").term(term, query);
+    sql.source(query);
+
+    std::unordered_map<std::string, Group, KeyHash, std::equal_to<>> groups;
+    std::string number;
+    for (Statement row(*m_connection, sql); row.next();) {
+        const bool isNumber = row.kind(1) == Statement::IsNumber;
+        if (isNumber)
+            number = std::to_string(row.integer(1));
+        const std::string_view value = isNumber ? std::string_view(number) : row.bytes(1);
+        auto place = groups.find(value);
+        const bool isNew = place == groups.end();
+        if (isNew)
+            place = groups
+                        .emplace(std::string(value), Group{0, std::vector<Place>(terms.size()),
+                                                           std::vector<__int128>(summed.size())})
+                        .first;
+        Group& group = place->second;
+        int at = 2;
+        for (size_t field = 0; field < summed.size(); ++field) {
+            const Summed& each = summed[field];
+            if (each.right) {
+                const Decimal product = Decimal::fromScaled(row.integer(at), each.left->decimals()) *
+                                        Decimal::fromScaled(row.integer(at + 1), each.right->decimals());
+                group.sums[field] += product.rounded(each.decimals).toScaled(each.into->decimals());
+                at += 2;
+            } else {
+                group.sums[field] += row.integer(at++);
+            }
+        }
+        if (isNew || comesBefore(row, at, group.places, ways)) {
+            group.first = row.integer(0);
+            keep(row, at, group.places);
+        }
+    }
+
+    std::vector<const Group*> inOrder;
+    inOrder.reserve(groups.size());
+    for (const auto& [value, group] : groups)
+        inOrder.push_back(&group);
+    std::ranges::sort(inOrder, [&](const Group* left, const Group* right) {
+        return compared(left->places, right->places, ways) < 0;
+    });
+
+    // The first rows are read as forEach reads rows, with the sums in place of their fields' values.
+    const bool isWholeRow = query.columns.empty() && query.joins.empty();
+    const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
+    const Columns& columns = isWholeRow ? query.table->columns() : *selection;
+    std::vector<size_t> placesOfSums;
+    for (const Summed& each : summed) {
+        const auto place = std::ranges::find(columns, each.into, &ColumnRef::get);
+        if (place == columns.end())
+            throw Error(QString("%1 不在所選的欄位之中").arg(each.into->fullName()));
+        placesOfSums.push_back(place - columns.begin());
+    }
+    std::unordered_map<RowId, const Group*> groupOf;
+    for (const Group* group : inOrder)
+        groupOf.emplace(group->first, group);
+    std::unordered_map<RowId, Row> firstRows;
+    for (size_t from = 0; from < inOrder.size(); from += idsAtOnce) {
+        std::vector<qint64> ids;
+        for (size_t at = from; at < std::min(inOrder.size(), from + idsAtOnce); ++at)
+            ids.push_back(inOrder[at]->first);
+        Query byIds = query;
+        byIds.condition = hasId(*query.table, std::move(ids));
+        byIds.order.clear();
+        Sql rows;
+        for (Statement row(*m_connection, rows.select(byIds, columns, true)); row.next();) {
+            const RowId id = row.integer(0);
+            std::vector<Value> values;
+            values.reserve(columns.size());
+            for (size_t place = 0; place < columns.size(); ++place) {
+                Value value = row.value(static_cast<int>(place) + 1, columns[place]);
+                if (const int decimals = query.decimalsOf(columns[place]);
+                    decimals < columns[place]->decimals())
+                    value = std::get<Decimal>(value).rounded(decimals);
+                values.push_back(std::move(value));
+            }
+            const Group& group = *groupOf.at(id);
+            for (size_t field = 0; field < summed.size(); ++field) {
+                const Field<Decimal>& into = *summed[field].into;
+                const __int128 sum = group.sums[field];
+                if (sum > std::numeric_limits<qint64>::max() || sum < std::numeric_limits<qint64>::min())
+                    throw StoreError(StoreError::TooWide,
+                                     QString("欄位 %1 的合計超出位數").arg(into.fullName()));
+                values[placesOfSums[field]] = Decimal::fromScaled(static_cast<qint64>(sum), into.decimals());
+            }
+            firstRows.emplace(id, Row(*query.table, selection, id, std::move(values)));
+        }
+    }
+    RowSet result(*query.table);
+    for (const Group* group : inOrder)
+        result.append(std::move(firstRows.at(group->first)));
+    return result;
+}
+
+} // namespace workshop
