@@ -23,23 +23,22 @@ NamedVariables<ReceiptReportCriteria> ReceiptReportCriteria::variables()
 namespace {
 
 /// The receipts of a period and of a range of customers, by date and number, with the customer's name.
-RowSet receiptsOf(const Reader& reader, const ReceiptHeader& receipts, const Range<Date>& period,
-                  const Range<QString>& customers)
+Query receiptsQuery(const ReceiptHeader& receipts, const Range<Date>& period, const Range<QString>& customers)
 {
     Columns wanted = receipts.columns();
     wanted.push_back(st::ctm.ctmname);
-    return reader.rows(from(receipts)
-                           .lookUp(st::ctm.ctmno, receipts.ctmno)
-                           .select(wanted)
-                           .where(period.covers(receipts.datadate) && customers.covers(receipts.ctmno))
-                           .orderBy({receipts.datadate, receipts.cashino}));
+    return from(receipts)
+        .lookUp(st::ctm.ctmno, receipts.ctmno)
+        .select(wanted)
+        .where(period.covers(receipts.datadate) && customers.covers(receipts.ctmno))
+        .orderBy({receipts.datadate, receipts.cashino});
 }
 
 } // namespace
 
 Listed receiptsOfPeriod(const Reader& reader, const ReceiptReportCriteria& criteria)
 {
-    return receiptsOf(reader, st::cashin, criteria.period, criteria.customers);
+    return reader.rows(receiptsQuery(st::cashin, criteria.period, criteria.customers));
 }
 
 namespace {
@@ -205,30 +204,33 @@ Listed repairReceivables(const Reader& reader, const RepairReceivablesCriteria& 
     Query orders = from(outrv).where(criteria.customers.covers(outrv.ctmno));
     if (!byMonths)
         orders = orders.where(criteria.period.covers(outrv.tradedate));
+    // Codes and dates in their stored form order as their padded texts do.
+    orders = orders.orderBy(
+        {byMonths ? outrv.monthsec : static_cast<const Column&>(outrv.tradedate), outrv.ctmno});
     const QString first = criteria.firstMonth.left(10).trimmed();
     const QString last = criteria.lastMonth.left(10).trimmed();
-    RowSet rows(outrv);
-    for (const Row& order : reader.rows(orders)) {
-        const QString month = QString(order[outrv.monthsec]).trimmed();
-        if (byMonths && (month.left(first.size()) < first || month.left(last.size()) > last))
-            continue;
-        const Decimal open =
-            order[outrv.amount] + order[outrv.tax] - order[outrv.moneypay] - order[outrv.discount];
-        if (criteria.listsSettled || !open.isZero())
-            rows.append(order);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [byMonths](const Row& one, const Row& other) {
-        const auto key = [byMonths](const Row& row) {
-            return (byMonths ? padded(row[rv::outrv.monthsec]) : dateKey(row[rv::outrv.tradedate])) +
-                   padded(row[rv::outrv.ctmno]);
-        };
-        return key(one) < key(other);
-    });
+    // Months before the first are passed over in the file, but for those stored behind blanks, which the
+    // check of each order below trims.
+    if (byMonths && !first.isEmpty())
+        orders = orders.where(outrv.monthsec >= first || outrv.monthsec < "!");
+    const bool listsSettled = criteria.listsSettled;
     std::map<QString, Value> variables{{"lcCtmname", QString()}};
     if (criteria.customers.xbeginno == criteria.customers.xendno)
         if (const auto customer = reader.find(st::ctm.ctmno, criteria.customers.xbeginno))
             variables["lcCtmname"] = QString((*customer)[st::ctm.ctmname]).trimmed();
-    return {std::move(rows), std::move(variables)};
+    return Listed::inStretches(
+        reader, orders,
+        [byMonths, first, last, listsSettled](RowSet& found) {
+            found.removeIf([&](const Row& order) {
+                const QString month = QString(order[outrv.monthsec]).trimmed();
+                if (byMonths && (month.left(first.size()) < first || month.left(last.size()) > last))
+                    return true;
+                const Decimal open =
+                    order[outrv.amount] + order[outrv.tax] - order[outrv.moneypay] - order[outrv.discount];
+                return !listsSettled && open.isZero();
+            });
+        },
+        std::move(variables));
 }
 
 NamedVariables<RepairReceiptCriteria> RepairReceiptCriteria::variables()
@@ -242,7 +244,7 @@ NamedVariables<RepairReceiptCriteria> RepairReceiptCriteria::variables()
 
 Listed repairReceiptsOfPeriod(const Reader& reader, const RepairReceiptCriteria& criteria)
 {
-    return receiptsOf(reader, rv::cashinrv, criteria.period, criteria.customers);
+    return Listed::inStretches(reader, receiptsQuery(rv::cashinrv, criteria.period, criteria.customers));
 }
 
 } // namespace workshop

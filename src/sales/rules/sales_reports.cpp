@@ -16,25 +16,85 @@ const QuotationDetailLine quotationDetailLine{"pdayqc"};
 
 namespace {
 
-/// The lines of sales or returns with their document's fields, dated by the lines' own dates.
+/// The lines of sales or returns with their document's tax, salesperson, remark and invoice number and their
+/// customer's name, looked up as they are read.
+Query detailQuery(const CustomerHeader& header, const CustomerLine& line, const Condition& wanted)
+{
+    Columns columns = line.columns();
+    for (const Column* looked : std::initializer_list<const Column*>{
+             &header.tax, &header.salesno, &header.remark, &header.recpno, &st::ctm.ctmname})
+        columns.push_back(*looked);
+    return from(line)
+        .lookUp(header.tradeno, line.tradeno)
+        .lookUp(st::ctm.ctmno, line.ctmno)
+        .select(columns)
+        .where(wanted);
+}
+
+/// The report rows of lines that detailQuery() read, dated by the lines' own dates.
+void addDetailRows(const CustomerHeader& header, const CustomerLine& line, const RowSet& found, RowSet& rows)
+{
+    for (const Row& one : found) {
+        Row& row = rows.append(Row(salesDetailLine));
+        row.copyFrom(one);
+        row.set(salesDetailLine.tax, one[header.tax])
+            .set(salesDetailLine.salesno, one[header.salesno])
+            .set(salesDetailLine.remark, one[header.remark])
+            .set(salesDetailLine.frecpno, one[header.recpno])
+            .set(salesDetailLine.ctmname, one[st::ctm.ctmname])
+            .set(salesDetailLine.iamount, one[line.saleprice] * one[line.tradeqty]);
+    }
+}
+
+/// The lines of sales or returns with their document's fields, in stored order.
 RowSet detailLines(const Reader& reader, const CustomerHeader& header, const CustomerLine& line,
                    const Condition& wanted)
 {
     RowSet rows(salesDetailLine);
-    const RowSet lines = reader.rows(from(line).where(wanted));
-    for (const Row& found : lines) {
-        Row& row = rows.append(Row(salesDetailLine));
-        row.copyFrom(found);
-        if (const auto document = reader.find(header.tradeno, found[line.tradeno])) {
-            row.set(salesDetailLine.tax, (*document)[header.tax])
-                .set(salesDetailLine.salesno, (*document)[header.salesno])
-                .set(salesDetailLine.remark, (*document)[header.remark])
-                .set(salesDetailLine.frecpno, (*document)[header.recpno]);
-        }
-        row.set(salesDetailLine.ctmname, reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, found[line.ctmno]));
-        row.set(salesDetailLine.iamount, found[line.saleprice] * found[line.tradeqty]);
-    }
+    addDetailRows(header, line, reader.rows(detailQuery(header, line, wanted)), rows);
     return rows;
+}
+
+/// Rows of `table` made by `make` from those of `read`, a stretch at a time as `read` reads them.
+Listed madeInto(Listed read, const Table& table, std::function<void(const RowSet&, RowSet&)> make)
+{
+    RowSet first(table);
+    make(read.rows, first);
+    Listed made(std::move(first), std::move(read.variables));
+    made.found = read.found;
+    if (read.more)
+        made.more = [more = std::move(read.more), source = &read.rows.table(), make](RowSet& rows) {
+            RowSet stretch(*source);
+            const bool goesOn = more(stretch);
+            make(stretch, rows);
+            return goesOn;
+        };
+    return made;
+}
+
+/// The lines of `lines`, which detailQuery() gives an order, a stretch at a time: `keep` leaves lines out and
+/// `finish` goes over the report rows of each stretch.
+Listed detailInStretches(const Reader& reader, const Query& lines, const CustomerHeader& header,
+                         const CustomerLine& line, std::function<void(RowSet&)> keep,
+                         std::function<void(RowSet&)> finish)
+{
+    return madeInto(Listed::inStretches(reader, lines, std::move(keep)), salesDetailLine,
+                    [&header, &line, finish = std::move(finish)](const RowSet& found, RowSet& rows) {
+                        RowSet made(salesDetailLine);
+                        addDetailRows(header, line, found, made);
+                        if (finish)
+                            finish(made);
+                        for (Row& row : made)
+                            rows.append(std::move(row));
+                    });
+}
+
+/// Of the lines of one document that stand together, only the last keeps its tax.
+void taxOnLastLine(RowSet& rows)
+{
+    for (int place = 0; place + 1 < rows.size(); ++place)
+        if (rows[place][salesDetailLine.tradeno] == rows[place + 1][salesDetailLine.tradeno])
+            rows[place].set(salesDetailLine.tax, 0);
 }
 
 /// Sorted so that the lines of one document stand together; its tax stays on the last of them.
@@ -48,9 +108,15 @@ void taxOnce(RowSet& rows, bool byCustomer)
         };
         return key(one) < key(other);
     });
-    for (int place = 0; place + 1 < rows.size(); ++place)
-        if (rows[place][row.tradeno] == rows[place + 1][row.tradeno])
-            rows[place].set(row.tax, 0);
+    taxOnLastLine(rows);
+}
+
+/// The order of taxOnce(), for lines read in it.
+std::vector<Order> taxOnceOrder(const CustomerLine& line, bool byCustomer)
+{
+    if (byCustomer)
+        return {line.ctmno, line.tradedate, line.tradeno};
+    return {line.tradedate, line.tradeno};
 }
 
 } // namespace
@@ -75,26 +141,36 @@ Listed quotationHistory(const Reader& reader, const SalesDetailCriteria& criteri
 {
     using st::qitem;
     using st::quot;
-    RowSet rows(quotationDetailLine);
-    for (const Row& line : reader.rows(from(qitem).where(criteria.period.covers(qitem.datadate) &&
-                                                         criteria.parts.covers(qitem.goodno) &&
-                                                         criteria.customers.covers(qitem.ctmno)))) {
-        Row& row = rows.append(Row(quotationDetailLine));
-        row.copyFrom(line);
-        if (const auto quotation = reader.find(quot.quotno, line[qitem.quotno]))
-            row.set(quotationDetailLine.tax, (*quotation)[quot.tax])
-                .set(quotationDetailLine.tamount, (*quotation)[quot.tamount])
-                .set(quotationDetailLine.ctmno, (*quotation)[quot.ctmno])
-                .set(quotationDetailLine.datadate, (*quotation)[quot.datadate]);
-        row.set(quotationDetailLine.ctmname,
-                reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, row[quotationDetailLine.ctmno]));
-    }
-    const auto& row = quotationDetailLine;
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& one, const Row& other) {
-        return std::tuple(QString(one[row.ctmno]), one[row.datadate]) <
-               std::tuple(QString(other[row.ctmno]), other[row.datadate]);
-    });
-    return rows;
+    Columns columns = qitem.columns();
+    for (const Column* looked : std::initializer_list<const Column*>{
+             &quot.quotno, &quot.tax, &quot.tamount, &quot.ctmno, &quot.datadate, &st::ctm.ctmname})
+        columns.push_back(*looked);
+    // A line carries its quotation's customer and date, so that it comes in their order.
+    const Query lines =
+        from(qitem)
+            .lookUp(quot.quotno, qitem.quotno)
+            .lookUp(st::ctm.ctmno, qitem.ctmno)
+            .select(columns)
+            .where(criteria.period.covers(qitem.datadate) && criteria.parts.covers(qitem.goodno) &&
+                   criteria.customers.covers(qitem.ctmno))
+            .orderBy({qitem.ctmno, qitem.datadate});
+    return madeInto(Listed::inStretches(reader, lines), quotationDetailLine,
+                    [&reader](const RowSet& found, RowSet& rows) {
+                        const auto& row = quotationDetailLine;
+                        for (const Row& line : found) {
+                            Row& made = rows.append(Row(row));
+                            made.copyFrom(line);
+                            if (!isBlank(line[quot.quotno]))
+                                made.set(row.tax, line[quot.tax])
+                                    .set(row.tamount, line[quot.tamount])
+                                    .set(row.ctmno, line[quot.ctmno])
+                                    .set(row.datadate, line[quot.datadate]);
+                            made.set(row.ctmname,
+                                     made[row.ctmno] == line[qitem.ctmno]
+                                         ? line[st::ctm.ctmname]
+                                         : reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, made[row.ctmno]));
+                        }
+                    });
 }
 
 namespace {
@@ -120,51 +196,83 @@ void inSalesUnits(const SalesDetailCriteria& criteria, RowSet& rows)
 Listed salesDetail(const Reader& reader, const SalesDetailCriteria& criteria)
 {
     using st::opitem;
-    RowSet rows =
-        detailLines(reader, st::outp, opitem,
-                    criteria.period.covers(opitem.tradedate) && criteria.customers.covers(opitem.ctmno));
-    inSalesUnits(criteria, rows);
-    taxOnce(rows, criteria.order == SalesDetailOrder::ByCustomer);
-    return rows;
+    const Query lines =
+        detailQuery(st::outp, opitem,
+                    criteria.period.covers(opitem.tradedate) && criteria.customers.covers(opitem.ctmno))
+            .orderBy(taxOnceOrder(opitem, criteria.order == SalesDetailOrder::ByCustomer));
+    // A slip's lines share its date and customer, so they come in one stretch.
+    return detailInStretches(reader, lines, st::outp, opitem, {}, [criteria](RowSet& rows) {
+        inSalesUnits(criteria, rows);
+        taxOnLastLine(rows);
+    });
 }
 
 Listed salespersonDetail(const Reader& reader, const SalesDetailCriteria& criteria)
 {
     using st::opitem;
-    RowSet rows = detailLines(reader, st::outp, opitem, criteria.period.covers(opitem.tradedate));
-    if (const QString salesno = criteria.salesno.trimmed(); !salesno.isEmpty())
-        rows.removeIf(
-            [&](const Row& row) { return QString(row[salesDetailLine.salesno]).trimmed() != salesno; });
-    taxOnce(rows, false);
-    if (rows.isEmpty())
-        throw Refusal("S無資料");
+    using st::outp;
+    const Condition ofPeriod = criteria.period.covers(opitem.tradedate);
+    const std::vector<Order> order = taxOnceOrder(opitem, false);
+    const QString salesno = criteria.salesno.trimmed();
+    const auto isOthers = [salesno](const QString& code) {
+        return !salesno.isEmpty() && code.trimmed() != salesno;
+    };
+    // The totals that its end prints, each line's amount rounded on its own and a slip's tax counted on its
+    // last line, from a first quick read of the few fields that they need.
     const int decimals = criteria.settings ? (*criteria.settings)[option::amountDecimals].toInt() : 0;
     Decimal tax, amount;
-    for (const Row& row : rows) {
-        const Decimal rate = row[salesDetailLine.exrate].isZero() ? Decimal(1) : row[salesDetailLine.exrate];
-        tax += (row[salesDetailLine.tax] * rate).rounded(0);
-        amount += (row[salesDetailLine.tradeqty] * row[salesDetailLine.saleprice] * rate).rounded(decimals);
-    }
-    return {std::move(rows), {{"nTaxamt", tax}, {"nAmtamt", amount}}};
+    bool isAny = false;
+    std::optional<Row> previous;
+    const auto addTaxOf = [&tax](const Row& last) {
+        const Decimal rate = last[opitem.exrate].isZero() ? Decimal(1) : last[opitem.exrate];
+        tax += (last[outp.tax] * rate).rounded(0);
+    };
+    reader.forEach(from(opitem)
+                       .lookUp(outp.tradeno, opitem.tradeno)
+                       .select({opitem.tradeno, opitem.tradeqty, opitem.saleprice, opitem.exrate, outp.tax,
+                                outp.salesno})
+                       .where(ofPeriod)
+                       .orderBy(order),
+                   [&](const Row& line) {
+                       if (isOthers(line[outp.salesno]))
+                           return;
+                       isAny = true;
+                       const Decimal rate = line[opitem.exrate].isZero() ? Decimal(1) : line[opitem.exrate];
+                       amount += (line[opitem.tradeqty] * line[opitem.saleprice] * rate).rounded(decimals);
+                       if (previous && (*previous)[opitem.tradeno] != line[opitem.tradeno])
+                           addTaxOf(*previous);
+                       previous = line;
+                   });
+    if (!isAny)
+        throw Refusal("S無資料");
+    addTaxOf(*previous);
+    // A slip's lines share its date, so they come in one stretch.
+    Listed listed = detailInStretches(
+        reader, detailQuery(outp, opitem, ofPeriod).orderBy(order), outp, opitem,
+        [isOthers](RowSet& lines) {
+            lines.removeIf([&](const Row& line) { return isOthers(line[outp.salesno]); });
+        },
+        taxOnLastLine);
+    listed.variables = {{"nTaxamt", tax}, {"nAmtamt", amount}};
+    return listed;
 }
 
 Listed partSalesDetail(const Reader& reader, const SalesDetailCriteria& criteria)
 {
     using st::opitem;
-    RowSet rows =
-        detailLines(reader, st::outp, opitem,
+    const Query lines =
+        detailQuery(st::outp, opitem,
                     criteria.period.covers(opitem.tradedate) && criteria.parts.covers(opitem.goodno) &&
-                        criteria.customers.covers(opitem.ctmno));
+                        criteria.customers.covers(opitem.ctmno))
+            .orderBy({opitem.goodno, opitem.tradedate, opitem.ctmno});
+    std::function<void(RowSet&)> keep;
     if (const QString note = criteria.note.trimmed(); !note.isEmpty())
-        rows.removeIf(
-            [&](const Row& row) { return !QString(row[salesDetailLine.rem]).trimmed().contains(note); });
-    inSalesUnits(criteria, rows);
-    const auto& row = salesDetailLine;
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& one, const Row& other) {
-        return std::tuple(QString(one[row.goodno]), one[row.tradedate], QString(one[row.ctmno])) <
-               std::tuple(QString(other[row.goodno]), other[row.tradedate], QString(other[row.ctmno]));
-    });
-    return rows;
+        keep = [note](RowSet& lines) {
+            lines.removeIf(
+                [&](const Row& line) { return !QString(line[opitem.rem]).trimmed().contains(note); });
+        };
+    return detailInStretches(reader, lines, st::outp, opitem, std::move(keep),
+                             [criteria](RowSet& rows) { inSalesUnits(criteria, rows); });
 }
 
 Listed salesReturnDetail(const Reader& reader, const SalesDetailCriteria& criteria)

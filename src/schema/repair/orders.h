@@ -21,6 +21,7 @@ struct RepairOrder : RepairHeader {
     Tag byDateAndNumber{this, "byDateAndNumber", {tradedate, tradeno}};
     Tag byDeparture{this, "byDeparture", {foutdate}};
     Tag byPlateAlone{this, "byPlateAlone", {carno}}; ///< orders of one plate in stored order
+    Tag byMonth{this, "byMonth", {monthsec, ctmno}};
 };
 extern const RepairOrder outrv;
 

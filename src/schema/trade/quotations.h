@@ -97,6 +97,7 @@ struct QuotationItem : SlottedLine {
 
     Tag qitemn{this, "qitemn", {quotno, goodno}};
     Tag byPart{this, "byPart", {goodno, ctmno, datadate}};
+    Tag byCustomer{this, "byCustomer", {ctmno, datadate}};
 };
 extern const QuotationItem qitem;
 

@@ -28,6 +28,7 @@ struct SaleItem : SaleLine {
     Tag opitemng{this, "opitemng", {tradeno, line_no}};
     Tag byPart{this, "byPart", {goodno, ctmno, tradedate}};
     Tag byDate{this, "byDate", {tradedate}};
+    Tag byCustomer{this, "byCustomer", {ctmno, tradedate}};
 };
 extern const SaleItem opitem;
 

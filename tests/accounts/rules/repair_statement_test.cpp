@@ -1,6 +1,7 @@
 #include "accounts/rules/receivable_reports.h"
 #include "accounts/rules/statement_run.h"
 
+#include "core/big5.h"
 #include "schema/repair/orders.h"
 #include "support/receivables_test.h"
 
@@ -89,6 +90,60 @@ TEST_F(RepairStatements, TheReceivablesOfMonthsOrOfAPeriodComeByMonthOrDateThenC
     EXPECT_EQ(listed(RepairReceivablesBasis::Months, "1305", "1305", true, "C1"),
               "A00002 | A00003 / 順發車行");
     EXPECT_EQ(listed(RepairReceivablesBasis::Period, "", "", true), "A00003 | A00005 | A00002 / ");
+}
+
+TEST_F(RepairStatements, ALongListOfReceivablesComesInStretchesInTheOrderOfTheWholeList)
+{
+    // More orders than a stretch holds, with their months, dates and customers across the stored order; a
+    // few months are stored behind blanks or before them.
+    Transaction tx(store);
+    for (int number = 0; number < 2400; ++number) {
+        const QString month = QString("13%1").arg(number * 7 % 12 + 1, 2, 10, QChar('0'));
+        Row row(outrv);
+        row.set(outrv.tradeno, QString("B%1").arg(number, 5, 10, QChar('0')))
+            .set(outrv.ctmno, QString("C%1").arg(number * 11 % 23))
+            .set(outrv.tradedate, Date(2024, 1, 1).addDays(number * 5 % 97))
+            .set(outrv.monthsec, number % 100 == 1   ? " " + month
+                                 : number % 100 == 2 ? month + " "
+                                                     : month)
+            .set(outrv.amount, 100)
+            .set(outrv.moneypay, number % 3 == 0 ? 100 : 0);
+        tx.insert(row);
+    }
+    tx.commit();
+
+    const auto whole = [&](const RepairReceivablesCriteria& criteria, const QString& first,
+                           const QString& last) {
+        const bool byMonths = criteria.basis == RepairReceivablesBasis::Months;
+        RowSet rows(outrv);
+        for (const Row& order : store.rows(from(outrv).where(criteria.customers.covers(outrv.ctmno)))) {
+            const QString month = QString(order[outrv.monthsec]).trimmed();
+            if (byMonths && (month.left(first.size()) < first || month.left(last.size()) > last))
+                continue;
+            if (criteria.listsSettled || order[outrv.amount] + order[outrv.tax] != order[outrv.moneypay])
+                rows.append(order);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [byMonths](const Row& one, const Row& other) {
+            const auto key = [byMonths](const Row& row) {
+                return big5::padRight(
+                           byMonths ? QString(row[outrv.monthsec]) : row[outrv.tradedate].toDigits(), 10) +
+                       big5::padRight(row[outrv.ctmno], 10);
+            };
+            return key(one) < key(other);
+        });
+        return fieldsOf(rows, {outrv.tradeno});
+    };
+    for (const auto& [first, last, settled] : {std::tuple("1302", "1308", false), std::tuple("", "", true)}) {
+        RepairReceivablesCriteria criteria{
+            .firstMonth = first, .lastMonth = last, .customers = {"", "C9"}, .listsSettled = settled};
+        Listed listed = repairReceivables(store, criteria);
+        EXPECT_TRUE(listed.more) << first;
+        EXPECT_EQ(fieldsOf(listed.complete().rows, {outrv.tradeno}), whole(criteria, first, last)) << first;
+    }
+    RepairReceivablesCriteria byDate{.customers = {"", "C9"}, .basis = RepairReceivablesBasis::Period};
+    byDate.period = {Date(2024, 1, 1), Date(2024, 12, 31)};
+    EXPECT_EQ(fieldsOf(repairReceivables(store, byDate).complete().rows, {outrv.tradeno}),
+              whole(byDate, "", ""));
 }
 
 } // namespace

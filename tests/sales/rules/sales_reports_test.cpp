@@ -164,5 +164,141 @@ TEST_F(SalesReports, SalesTotalsNetReturnsAndAtCostMakeAListPerWarehouse)
     EXPECT_EQ(refusalOf(run), "S 查無資料");
 }
 
+/// More slips than a stretch holds, their lines stored out of their order: dates, customers and parts cross
+/// the order of the slips, and a slip's lines stand apart in the file.
+struct LongSalesReports : ReceivablesTest {
+    static constexpr int slips = 900;
+
+    LongSalesReports()
+    {
+        using st::outp;
+        using st::qitem;
+        using st::quot;
+        Transaction tx(store);
+        for (int slip = 0; slip < slips; ++slip) {
+            const Date date = Date(2024, 1, 1).addDays(slip * 7 % 61);
+            const QString ctmno = QString("C%1").arg(slip * 13 % 37);
+            Row sale(outp);
+            sale.set(outp.tradeno, number("S", slip))
+                .set(outp.tradedate, date)
+                .set(outp.ctmno, ctmno)
+                .set(outp.tax, Decimal(slip % 50))
+                .set(outp.salesno, slip % 3 == 0 ? "A1" : "A10");
+            tx.insert(sale);
+            Row quotation(quot);
+            quotation.set(quot.quotno, number("Q", slip))
+                .set(quot.datadate, date)
+                .set(quot.ctmno, ctmno)
+                .set(quot.tax, Decimal(slip % 7));
+            tx.insert(quotation);
+        }
+        for (int line = 1; line <= 3; ++line)
+            for (int slip = slips - 1; slip >= 0; --slip) {
+                const Date date = Date(2024, 1, 1).addDays(slip * 7 % 61);
+                const QString ctmno = QString("C%1").arg(slip * 13 % 37);
+                Row item(opitem);
+                item.set(opitem.tradeno, number("S", slip))
+                    .set(opitem.tradedate, date)
+                    .set(opitem.ctmno, ctmno)
+                    .set(opitem.goodno, QString("P%1").arg((slip + line) % 11))
+                    .set(opitem.line_no, Decimal(line))
+                    .set(opitem.tradeqty, Decimal::fromScaled(1500 + slip, 3))
+                    .set(opitem.saleprice, Decimal::fromScaled(33333, 4))
+                    .set(opitem.exrate, slip % 4 == 0 ? Decimal() : Decimal::fromScaled(15, 1))
+                    .set(opitem.rem, line == 2 ? "紅色款" : "");
+                tx.insert(item);
+                Row quoted(qitem);
+                quoted.set(qitem.quotno, number("Q", slip))
+                    .set(qitem.datadate, date)
+                    .set(qitem.ctmno, ctmno)
+                    .set(qitem.goodno, QString("P%1").arg(line))
+                    .set(qitem.line_no, Decimal(line));
+                tx.insert(quoted);
+            }
+        tx.commit();
+    }
+
+    static QString number(const char* letter, int slip)
+    {
+        return QString("%1%2").arg(letter).arg(slip, 5, 10, QChar('0'));
+    }
+
+    /// The lines as the whole list sorted them: stably, from the stored order, by `key`, with their slip's
+    /// tax; with `taxOnce`, that stands only on the last of the slip's lines that stand together.
+    template <class Key>
+    RowSet sorted(Key key, bool taxOnce, const std::function<bool(const Row&)>& keeps = {}) const
+    {
+        using st::outp;
+        RowSet lines = store.rows(from(opitem).lookUp(outp.tradeno, opitem.tradeno));
+        if (keeps)
+            lines.removeIf([&](const Row& line) { return !keeps(line); });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [&](const Row& one, const Row& other) { return key(one) < key(other); });
+        for (int place = 0; taxOnce && place + 1 < lines.size(); ++place)
+            if (lines[place][opitem.tradeno] == lines[place + 1][opitem.tradeno])
+                lines[place].set(outp.tax, 0);
+        return lines;
+    }
+    static QString listed(const RowSet& lines)
+    {
+        return fieldsOf(lines, {opitem.tradeno, opitem.line_no, st::outp.tax});
+    }
+
+    /// The rows once the report has read them all; it must not have read them at once.
+    static QString read(Listed listed, const Columns& columns)
+    {
+        EXPECT_TRUE(listed.more) << "read at once";
+        EXPECT_LT(listed.rows.size(), 3 * slips);
+        return fieldsOf(listed.complete().rows, columns);
+    }
+};
+
+TEST_F(LongSalesReports, ListsReadInStretchesComeInTheOrderOfTheWholeList)
+{
+    const SalesDetailCriteria all{
+        .period = {Date(2024, 1, 1), Date(2024, 12, 31)}, .customers = {"", "ZZ"}, .parts = {"", "ZZ"}};
+    const Columns printed = {salesDetailLine.tradeno, salesDetailLine.line_no, salesDetailLine.tax};
+    const auto byDate = [](const Row& line) {
+        return std::tuple(line[opitem.tradedate], QString(line[opitem.tradeno]));
+    };
+    const auto byCustomer = [](const Row& line) {
+        return std::tuple(QString(line[opitem.ctmno]), line[opitem.tradedate], QString(line[opitem.tradeno]));
+    };
+    const auto byPart = [](const Row& line) {
+        return std::tuple(QString(line[opitem.goodno]), line[opitem.tradedate], QString(line[opitem.ctmno]));
+    };
+    EXPECT_EQ(read(salesDetail(store, all), printed), listed(sorted(byDate, true)));
+    SalesDetailCriteria criteria = all;
+    criteria.order = SalesDetailOrder::ByCustomer;
+    EXPECT_EQ(read(salesDetail(store, criteria), printed), listed(sorted(byCustomer, true)));
+    EXPECT_EQ(read(partSalesDetail(store, all), printed), listed(sorted(byPart, false)));
+    criteria.note = "紅";
+    // Most lines are left out: the first page waits for enough of the others.
+    EXPECT_EQ(fieldsOf(partSalesDetail(store, criteria).complete().rows, printed),
+              listed(sorted(byPart, false,
+                            [](const Row& line) { return QString(line[opitem.rem]).contains("紅"); })));
+
+    criteria.salesno = "A1";
+    Listed one = salespersonDetail(store, criteria);
+    const RowSet lines =
+        sorted(byDate, true, [](const Row& line) { return QString(line[st::outp.salesno]) == "A1"; });
+    // The totals at its end, each line's amount rounded on its own, in the home currency.
+    Decimal tax, amount;
+    for (const Row& line : lines) {
+        const Decimal rate = line[opitem.exrate].isZero() ? Decimal(1) : line[opitem.exrate];
+        tax += (line[st::outp.tax] * rate).rounded(0);
+        amount += (line[opitem.tradeqty] * line[opitem.saleprice] * rate).rounded(0);
+    }
+    EXPECT_EQ(toText(one.variables.at("nTaxamt")) + " " + toText(one.variables.at("nAmtamt")),
+              toText(tax) + " " + toText(amount));
+    EXPECT_EQ(read(std::move(one), printed), listed(lines));
+
+    RowSet quoted = store.rows(from(st::qitem).lookUp(st::quot.quotno, st::qitem.quotno));
+    quoted.sortBy({st::qitem.ctmno, st::qitem.datadate});
+    EXPECT_EQ(read(quotationHistory(store, all),
+                   {quotationDetailLine.quotno, quotationDetailLine.goodno, quotationDetailLine.tax}),
+              fieldsOf(quoted, {st::qitem.quotno, st::qitem.goodno, st::quot.tax}));
+}
+
 } // namespace
 } // namespace workshop
