@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace workshop {
@@ -28,6 +29,9 @@ ParameterScreen::ParameterScreen(const Opening& opening, const ParameterSheet& s
     for (const ParameterPage& page : sheet.pages)
         pages.push_back({page.title, pageOf(page)});
     setDialog(pages.size() == 1 ? pages.front().content : Pages(pages));
+    // Every page's tab stays in sight: the window is as wide as the row of tabs.
+    if (auto* tabs = findChild<QTabWidget*>())
+        tabs->tabBar()->setUsesScrollButtons(false);
     if (sheet.modeless)
         setModeless();
     if (sheet.opensOnPage)

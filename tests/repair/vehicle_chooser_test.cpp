@@ -76,5 +76,18 @@ TEST_F(VehicleChooser, SeveralMatchesAreListedAndThePickGoesIntoTheReportsPlateB
     EXPECT_FALSE(person.closeAll().open("pdayrvc").isShown("carnosfmt"));
 }
 
+TEST_F(VehicleChooser, TheBoxWithItsButtonStandsInTheColumnOfTheOtherBoxes)
+{
+    const auto left = [this](const QString& box) {
+        QWidget* widget = dynamic_cast<Entry&>(*person.screen().part(box)).editor().widget();
+        return widget->mapTo(person.window(), QPoint()).x();
+    };
+    person.open("pdayrvp");
+    EXPECT_EQ(left("車牌號碼"), left("進廠期間 從"));
+    person.closeAll().open("prvprofit");
+    EXPECT_EQ(left("進廠單號"), left("進廠期間 從"));
+    EXPECT_EQ(left("車牌號碼"), left("進廠期間 從"));
+}
+
 } // namespace
 } // namespace workshop

@@ -173,8 +173,10 @@ const RangeReport<ReceivablesOfMonthsCriteria> ptctmde1{
         },
     .boxes = [](ReceivablesOfMonthsCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件",
-                     Across{field(criteria.firstMonth, "對帳月份 從").width(6).chars(6),
-                            field(criteria.lastMonth, "至").width(6).chars(6)},
+                     field(criteria.firstMonth, "對帳月份 從")
+                         .width(6)
+                         .chars(6)
+                         .then(field(criteria.lastMonth, "至").width(6).chars(6)),
                      range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno)};
     },
     .empty = "",
@@ -242,8 +244,10 @@ const RangeReport<RepairReceivablesCriteria> ptctmderv{
         },
     .boxes = [](RepairReceivablesCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件",
-                     Across{field(criteria.firstMonth, "對帳月份 從").width(6).chars(10),
-                            field(criteria.lastMonth, "至").width(6).chars(10)},
+                     field(criteria.firstMonth, "對帳月份 從")
+                         .width(6)
+                         .chars(10)
+                         .then(field(criteria.lastMonth, "至").width(6).chars(10)),
                      range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
                      range(criteria.period, "進廠期間 從"),
                      field(criteria.basis, "期間採").options({"帳款月份", "進廠期間"}),

@@ -38,6 +38,7 @@ public:
                                  .print = "pusermark",
                                  .adjustable = false,
                                  .buttons = {button("複製權限", [this] { copyFromUser(); })
+                                                 .icon("copy")
                                                  .whileEditing()
                                                  .tip("照另一位使用者的權限勾選")}}),
           m_functions(opening.workspace.registry.menuFunctions())

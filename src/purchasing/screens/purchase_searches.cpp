@@ -35,6 +35,11 @@ struct Listed {
                 field(header.tamount, total ? total : totalCaption).amount(),
                 {last, lastCaption}};
     }
+    /// Every document, with its supplier's name.
+    ListSource all() const
+    {
+        return [this](const QString&) { return supplierDocuments(header, last); };
+    }
     ListSource ofSupplier() const
     {
         return [this](const QString& supno) {
@@ -59,12 +64,18 @@ const PickList seekprepo{.name = "seekprepo",
                          .caption = "廠商請購單瀏覽",
                          .source = st::prepo_sv,
                          .columns = requestsListed.columns("採購金額")};
-const PickList lookinp{
-    .name = "lookinp", .caption = "進貨單據瀏覽", .source = inp, .columns = purchasesListed.columns()};
-const PickList lookibp{
-    .name = "lookibp", .caption = "退貨單據瀏覽", .source = inpback, .columns = returnsListed.columns()};
-const PickList lookprepo{
-    .name = "lookprepo", .caption = "廠商請購單瀏覽", .source = prepo, .columns = requestsListed.columns()};
+const PickList lookinp{.name = "lookinp",
+                       .caption = "進貨單據瀏覽",
+                       .source = purchasesListed.all(),
+                       .columns = purchasesListed.columns()};
+const PickList lookibp{.name = "lookibp",
+                       .caption = "退貨單據瀏覽",
+                       .source = returnsListed.all(),
+                       .columns = returnsListed.columns()};
+const PickList lookprepo{.name = "lookprepo",
+                         .caption = "廠商請購單瀏覽",
+                         .source = requestsListed.all(),
+                         .columns = requestsListed.columns()};
 /// Opened with a supplier: its purchases, whatever their date, payment or returns, to return goods of.
 const PickList lookinp1{.name = "lookinp1",
                         .caption = "進貨單據瀏覽",

@@ -77,7 +77,10 @@ Element boxWithChooser(QString& value, const Input& box, const QString& window, 
             chooser.icon(look.icon);
         if (!look.tip.isEmpty())
             chooser.tip(look.tip);
-        return Across{box, chooser}.build(screen);
+        // The box keeps its caption in the group's column of captions, with the button behind it.
+        Input withChooser = box;
+        withChooser.then(chooser);
+        return Element(withChooser).build(screen);
     }));
 }
 

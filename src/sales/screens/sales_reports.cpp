@@ -127,7 +127,7 @@ const RangeReport<DeliveryCriteria> pdsender{
                        const Settings& settings) { criteria.settings = &settings; },
     .boxes = [](DeliveryCriteria& criteria, const Installation&) -> Element {
         return Group{"列印條件", range(criteria.period, "銷貨期間 從"),
-                     Across{field(criteria.sender, "送貨人員").chars(10), note("(空白表示全部)")},
+                     field(criteria.sender, "送貨人員").chars(10).suffix("(空白表示全部)"),
                      range(criteria.customers, "客戶代號 從", "seekctm", st::ctm.ctmno),
                      field(criteria.summary, "總計表").tick()};
     },

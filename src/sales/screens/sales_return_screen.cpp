@@ -64,7 +64,7 @@ const PickList seekoutpback{
 const PickList lookoutp1{
     .name = "lookoutp1",
     .caption = "銷貨單據瀏覽",
-    .source = outp,
+    .source = [](const QString&) { return from(outp).lookUp(ctm.ctmno, outp.ctmno); },
     .columns = {{outp.tradeno, "銷貨單號 "},
                 {outp.tradedate, "銷貨日期"},
                 {outp.ctmno, "客戶代號"},

@@ -84,8 +84,8 @@ public:
         setPreferredSize(640, 0);
         setEditor(
             Across{Stack{Group{"撥號", field(m_number, "撥出號碼").chars(20).named("撥出號碼"),
-                               Across(Elements(keypad.begin(), keypad.begin() + 6)),
-                               Across(Elements(keypad.begin() + 6, keypad.end())),
+                               Stack{Across(Elements(keypad.begin(), keypad.begin() + 6)),
+                                     Across(Elements(keypad.begin() + 6, keypad.end()))},
                                button("撥號", [this] { dialNumber(); }).key('D').named("撥號")},
                          Group{"查詢", field(m_search.code, "代號").chars(10),
                                field(m_search.name, "名稱").chars(30), field(m_search.tel, "電話").chars(20),
