@@ -32,8 +32,12 @@ struct OrderItem : RepairLine {
     Tag orvitemd{this, "orvitemd", {tradedate}};
     Tag byPart{this, "byPart", {goodno, ctmno, tradedate}};
     Tag byPlate{this, "byPlate", {carno}};
-    /// The lines of each salesperson in order of the orders, as the staff reports read them.
-    Tag bySalesperson{this, "bySalesperson", {rvsalesno, tradeno}};
+    /// The lines of each salesperson in order of the orders, as the staff reports read them; it holds the
+    /// figures that the totals by salesperson add up, so that ten years of them are read from it alone.
+    Tag bySalesperson{
+        this,
+        "salespersonLines",
+        {rvsalesno, tradeno, line_no, tradedate, tradeqty, saleprice, wkprice, gamount, discrate}};
 };
 extern const OrderItem orvitem;
 
