@@ -45,4 +45,20 @@ Listed Listed::inStretches(const Reader& reader, const Query& query, std::functi
     return listed;
 }
 
+Listed Listed::madeInto(const Table& table, std::function<void(const RowSet& read, RowSet& made)> make) &&
+{
+    RowSet first(table);
+    make(rows, first);
+    Listed made(std::move(first), std::move(variables));
+    made.found = found;
+    if (more)
+        made.more = [more = std::move(more), source = &rows.table(), make](RowSet& into) {
+            RowSet stretch(*source);
+            const bool goesOn = more(stretch);
+            make(stretch, into);
+            return goesOn;
+        };
+    return made;
+}
+
 } // namespace workshop

@@ -107,6 +107,9 @@ struct Listed {
                               std::function<void(RowSet&)> shape = {},
                               std::map<QString, Value> variables = {});
 
+    /// These rows made into rows of `table` by `make`, a stretch at a time where they come so.
+    Listed madeInto(const Table& table, std::function<void(const RowSet& read, RowSet& made)> make) &&;
+
     /// Reads whatever rows are left.
     Listed& complete()
     {

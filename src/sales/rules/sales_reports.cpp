@@ -55,38 +55,22 @@ RowSet detailLines(const Reader& reader, const CustomerHeader& header, const Cus
     return rows;
 }
 
-/// Rows of `table` made by `make` from those of `read`, a stretch at a time as `read` reads them.
-Listed madeInto(Listed read, const Table& table, std::function<void(const RowSet&, RowSet&)> make)
-{
-    RowSet first(table);
-    make(read.rows, first);
-    Listed made(std::move(first), std::move(read.variables));
-    made.found = read.found;
-    if (read.more)
-        made.more = [more = std::move(read.more), source = &read.rows.table(), make](RowSet& rows) {
-            RowSet stretch(*source);
-            const bool goesOn = more(stretch);
-            make(stretch, rows);
-            return goesOn;
-        };
-    return made;
-}
-
 /// The lines of `lines`, which detailQuery() gives an order, a stretch at a time: `keep` leaves lines out and
 /// `finish` goes over the report rows of each stretch.
 Listed detailInStretches(const Reader& reader, const Query& lines, const CustomerHeader& header,
                          const CustomerLine& line, std::function<void(RowSet&)> keep,
                          std::function<void(RowSet&)> finish)
 {
-    return madeInto(Listed::inStretches(reader, lines, std::move(keep)), salesDetailLine,
-                    [&header, &line, finish = std::move(finish)](const RowSet& found, RowSet& rows) {
-                        RowSet made(salesDetailLine);
-                        addDetailRows(header, line, found, made);
-                        if (finish)
-                            finish(made);
-                        for (Row& row : made)
-                            rows.append(std::move(row));
-                    });
+    return Listed::inStretches(reader, lines, std::move(keep))
+        .madeInto(salesDetailLine,
+                  [&header, &line, finish = std::move(finish)](const RowSet& found, RowSet& rows) {
+                      RowSet made(salesDetailLine);
+                      addDetailRows(header, line, found, made);
+                      if (finish)
+                          finish(made);
+                      for (Row& row : made)
+                          rows.append(std::move(row));
+                  });
 }
 
 /// Of the lines of one document that stand together, only the last keeps its tax.
@@ -154,23 +138,22 @@ Listed quotationHistory(const Reader& reader, const SalesDetailCriteria& criteri
             .where(criteria.period.covers(qitem.datadate) && criteria.parts.covers(qitem.goodno) &&
                    criteria.customers.covers(qitem.ctmno))
             .orderBy({qitem.ctmno, qitem.datadate});
-    return madeInto(Listed::inStretches(reader, lines), quotationDetailLine,
-                    [&reader](const RowSet& found, RowSet& rows) {
-                        const auto& row = quotationDetailLine;
-                        for (const Row& line : found) {
-                            Row& made = rows.append(Row(row));
-                            made.copyFrom(line);
-                            if (!isBlank(line[quot.quotno]))
-                                made.set(row.tax, line[quot.tax])
-                                    .set(row.tamount, line[quot.tamount])
-                                    .set(row.ctmno, line[quot.ctmno])
-                                    .set(row.datadate, line[quot.datadate]);
-                            made.set(row.ctmname,
-                                     made[row.ctmno] == line[qitem.ctmno]
-                                         ? line[st::ctm.ctmname]
-                                         : reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, made[row.ctmno]));
-                        }
-                    });
+    return Listed::inStretches(reader, lines)
+        .madeInto(quotationDetailLine, [&reader](const RowSet& found, RowSet& rows) {
+            const auto& row = quotationDetailLine;
+            for (const Row& line : found) {
+                Row& made = rows.append(Row(row));
+                made.copyFrom(line);
+                if (!isBlank(line[quot.quotno]))
+                    made.set(row.tax, line[quot.tax])
+                        .set(row.tamount, line[quot.tamount])
+                        .set(row.ctmno, line[quot.ctmno])
+                        .set(row.datadate, line[quot.datadate]);
+                made.set(row.ctmname, made[row.ctmno] == line[qitem.ctmno]
+                                          ? line[st::ctm.ctmname]
+                                          : reader.lookUp(st::ctm.ctmname, st::ctm.ctmno, made[row.ctmno]));
+            }
+        });
 }
 
 namespace {
