@@ -180,8 +180,9 @@ TEST_F(SortKeys, AListOfFewRowsForManyPartnersWalksThemOnlyWhileItsFirstPageIsNe
                       .set(people.no, QString("%1").arg(place, 4, 10, QChar('0')))
                       .set(people.name, QString("N%1").arg(place * 7919 % partners, 5, 10, QChar('0'))));
     tx.commit();
-    // A handful of rows; and then enough to fill the first page among a quarter of the partners.
-    for (const auto& [rows, walks] : {std::pair{5, false}, std::pair{1900, true}}) {
+    // A handful of rows; and then enough to fill the first page among a quarter of the partners, unless only
+    // some of them are listed.
+    for (const int rows : {5, 1900}) {
         Transaction visiting(store);
         visiting.removeWhere(visits, {});
         for (int visit = 0; visit < rows; ++visit)
@@ -189,17 +190,20 @@ TEST_F(SortKeys, AListOfFewRowsForManyPartnersWalksThemOnlyWhileItsFirstPageIsNe
                                 .set(visits.no, QString("V%1").arg(visit, 5, 10, QChar('0')))
                                 .set(visits.person, QString("%1").arg(visit * 4, 4, 10, QChar('0'))));
         visiting.commit();
-        const Query query = from(visits).lookUp(people.no, visits.person).orderBy({people.name});
-        RowList list(store, query);
-        list.complete();
-        QStringList found;
-        for (int place = 0; place < list.size(); ++place)
-            found << list.at(place)[people.name];
-        QStringList sorted = found;
-        sorted.sort();
-        EXPECT_EQ(found.size(), rows);
-        EXPECT_EQ(found, sorted) << rows;
-        EXPECT_EQ(list.plan().contains("B-TREE"), !walks) << rows << "\n" << list.plan().toStdString();
+        const Query all = from(visits).lookUp(people.no, visits.person).orderBy({people.name});
+        for (const Query& query : {all, all.where(visits.no >= "V")}) {
+            const bool walks = rows > 5 && !query.condition.node();
+            RowList list(store, query);
+            list.complete();
+            QStringList found;
+            for (int place = 0; place < list.size(); ++place)
+                found << list.at(place)[people.name];
+            QStringList sorted = found;
+            sorted.sort();
+            EXPECT_EQ(found.size(), rows);
+            EXPECT_EQ(found, sorted) << rows;
+            EXPECT_EQ(list.plan().contains("B-TREE"), !walks) << rows << "\n" << list.plan().toStdString();
+        }
     }
 }
 
