@@ -119,7 +119,7 @@ void ChangeLog::insertlog(const LogEntry& entry)
     if (entry.onServer)
         insertOnServer(rowFor(entry), entry.tableSuffix);
     else
-        insertLocally(rowFor(entry));
+        insertLocally({rowFor(entry)});
 }
 
 void ChangeLog::insertlogWhereKept(LogEntry entry)
@@ -136,11 +136,32 @@ void ChangeLog::screenOpened(const QString& caption)
                             .cmdname = "Form1"});
 }
 
-void ChangeLog::insertLocally(const Row& row)
+void ChangeLog::holdBack()
 {
+    if (!m_heldBack)
+        m_heldBack.emplace();
+}
+
+void ChangeLog::release()
+{
+    if (!m_heldBack)
+        return;
+    const std::vector<Row> rows = std::move(*m_heldBack);
+    m_heldBack.reset();
+    if (!rows.empty())
+        insertLocally(rows);
+}
+
+void ChangeLog::insertLocally(const std::vector<Row>& rows)
+{
+    if (m_heldBack) {
+        m_heldBack->insert(m_heldBack->end(), rows.begin(), rows.end());
+        return;
+    }
     try {
         Transaction tx(Crtvxlog());
-        tx.insert(row);
+        for (const Row& row : rows)
+            tx.insert(row);
         tx.commit();
     } catch (const StoreError& error) {
         m_store.reset(); // the file may have been replaced

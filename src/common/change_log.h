@@ -51,15 +51,23 @@ public:
     /// For the start: moves a log of more than `rowsKept` rows into a file in `upd`. While another
     /// workstation holds the log, the person may put that off. Throws Error when it fails, and the rows stay.
     void archiveIfFull();
+    /// From here until release(), rows are kept back and then written in one go: the start shows the desktop
+    /// before it waits for the file.
+    void holdBack();
+    void release();
     /// Opens the file, and makes it and its table when they are missing. What is done with it next
     /// waits two seconds at most for another workstation, so the log never holds up the work for longer.
     Store& Crtvxlog();
-    /// Every row, oldest first.
-    RowSet rows() { return Crtvxlog().rows(from(sysvxlog)); }
+    /// Every row, oldest first, with those kept back.
+    RowSet rows()
+    {
+        release();
+        return Crtvxlog().rows(from(sysvxlog));
+    }
 
 private:
     Row rowFor(const LogEntry& entry) const;
-    void insertLocally(const Row& row);
+    void insertLocally(const std::vector<Row>& rows);
     void insertOnServer(const Row& row, const QString& tableSuffix);
     /// False when another workstation keeps the file for too long.
     bool tryToArchive();
@@ -67,6 +75,7 @@ private:
 
     Installation& m_installation;
     std::unique_ptr<Store> m_store;
+    std::optional<std::vector<Row>> m_heldBack;
 };
 
 } // namespace workshop

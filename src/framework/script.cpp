@@ -69,6 +69,42 @@ private:
     bool m_finished = false;
 };
 
+/// A thread that makes its engine at once, and then waits for the script to run on it.
+class EngineAhead {
+public:
+    using Job = std::function<void(QJSEngine&)>;
+
+    EngineAhead()
+        : m_thread(QThread::create([this] {
+              QJSEngine engine;
+              if (const Job job = m_job.get_future().get())
+                  job(engine);
+          }))
+    {
+        m_thread->start();
+    }
+    /// Waits for the job, or for the engine of none.
+    ~EngineAhead()
+    {
+        if (!m_isTaken)
+            m_job.set_value({});
+        m_thread->wait();
+    }
+
+    void run(Job job)
+    {
+        m_isTaken = true;
+        m_job.set_value(std::move(job));
+    }
+
+private:
+    std::promise<Job> m_job;
+    bool m_isTaken = false;
+    const std::unique_ptr<QThread> m_thread;
+};
+
+std::unique_ptr<EngineAhead> engineAhead;
+
 /// A stack frame reads "function:line:column:file".
 int lineIn(const QStringList& trace, const QString& fileName, const QJSValue& thrown)
 {
@@ -123,11 +159,10 @@ QVariant Script::run(const QString& source, const QString& fileName)
     QVariant result;
     std::optional<ScriptError> failure;
 
-    const std::unique_ptr<QThread> thread(QThread::create([&] {
+    const EngineAhead::Job job = [&](QJSEngine& engine) {
         ScriptBridge bridge([&](const QString& name, const QVariantList& arguments) {
             return exchange.call([&] { return m_functions.at(name)(arguments); });
         });
-        QJSEngine engine;
         exchange.attach(&engine);
         QJSEngine::setObjectOwnership(&bridge, QJSEngine::CppOwnership);
         const QJSValue caller = engine.newQObject(&bridge);
@@ -147,8 +182,18 @@ QVariant Script::run(const QString& source, const QString& fileName)
         else
             result = value.toVariant();
         exchange.attach(nullptr);
-    }));
-    thread->start();
+    };
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<EngineAhead> ahead = std::move(engineAhead);
+    if (ahead) {
+        ahead->run(job);
+    } else {
+        thread.reset(QThread::create([&] {
+            QJSEngine engine;
+            job(engine);
+        }));
+        thread->start();
+    }
 
     // Time spent in a window that the script opened is not time spent waiting for the script.
     std::unique_ptr<Progress> progress;
@@ -161,11 +206,24 @@ QVariant Script::run(const QString& source, const QString& fileName)
         if (progress && !progress->report(0, 0))
             exchange.interrupt();
     }
-    thread->wait();
+    if (thread)
+        thread->wait();
+    ahead.reset(); // waits for its thread
 
     if (failure)
         throw *failure;
     return result;
+}
+
+void Script::makeEngineAhead()
+{
+    if (!engineAhead)
+        engineAhead = std::make_unique<EngineAhead>();
+}
+
+void Script::dropEngineAhead()
+{
+    engineAhead.reset();
 }
 
 QVariant Script::runFile(const QString& path)

@@ -38,6 +38,12 @@ public:
     QVariant run(const QString& source, const QString& fileName);
     QVariant runFile(const QString& path);
 
+    /// Makes an engine on a thread of its own now, for the next run to take: the start has it made while
+    /// it reads the installation, so that the desktop's caption script need not wait for it. The one that
+    /// nothing took must be dropped before the application ends.
+    static void makeEngineAhead();
+    static void dropEngineAhead();
+
     /// False for a file of comments alone, which is not worth starting the engine for.
     static bool hasStatements(const QString& path);
     /// Finds the first mistake in the syntax without running anything.

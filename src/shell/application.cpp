@@ -1,10 +1,12 @@
 #include "shell/application.h"
 
+#include "framework/script.h"
 #include "framework/theme.h"
 #include "shell/all_screens.h"
 #include "shell/program.h"
 
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace workshop {
@@ -18,6 +20,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 int Application::runOn(const QString& folder)
 {
+    Script::makeEngineAhead();
+    const auto dropEngine = qScopeGuard([] { Script::dropEngineAhead(); });
     try {
         const auto platform = makeSystemPlatform();
         Installation installation(folder, *platform, m_prompter);

@@ -17,6 +17,34 @@
 #include "shell/trading_desktop.h"
 
 namespace workshop {
+namespace {
+
+/// Runs `then` as soon as the event loop is free after the widget's first painting.
+void afterFirstPaint(QWidget& widget, std::function<void()> then)
+{
+    class Watch : public QObject {
+    public:
+        Watch(QWidget& widget, std::function<void()> then) : QObject(&widget), m_then(std::move(then))
+        {
+            widget.installEventFilter(this);
+        }
+
+    private:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && m_then) {
+                QTimer::singleShot(0, parent(), std::exchange(m_then, {}));
+                deleteLater();
+            }
+            return false;
+        }
+
+        std::function<void()> m_then;
+    };
+    new Watch(widget, std::move(then));
+}
+
+} // namespace
 
 Program::Program(Workspace& workspace)
     : m_installation(workspace.installation), m_workspace(workspace), m_window(m_installation)
@@ -26,12 +54,14 @@ Program::Program(Workspace& workspace)
 Program::~Program()
 {
     m_workspace.mainWindow = nullptr;
+    m_installation.log().release();
 }
 
 bool Program::start()
 {
     if (serveInstead())
         return false;
+    m_installation.log().holdBack();
     prepare();
     awaitSoleUse(m_installation);
     m_workspace.endRun = [this] { end(); };
@@ -85,8 +115,16 @@ void Program::prepare()
 
 void Program::openLog()
 {
-    m_workspace.guard([this] { m_installation.log().archiveIfFull(); });
     logRun("進入系統");
+}
+
+void Program::writeLog()
+{
+    if (std::exchange(m_logWritten, true))
+        return;
+    // A full log is archived before the rows of this start are written into it.
+    m_workspace.guard([this] { m_installation.log().archiveIfFull(); });
+    m_installation.log().release();
 }
 
 void Program::logRun(const QString& event)
@@ -115,6 +153,8 @@ void Program::openDesktop()
     m_window.setCentralWidget(desktop);
     desktop->show();
     desktop->start();
+    afterFirstPaint(*desktop, [this] { writeLog(); });
+    QTimer::singleShot(1000, &m_window, [this] { writeLog(); }); // in case the painting does not come
     // A moment after the desktop has painted: the reminders read every vehicle, which the start need not wait
     // for, and a timer of no length would run before the first paint.
     if (m_workspace.mayOpen("hintform"))
@@ -134,6 +174,7 @@ void Program::end()
         }
     }
     m_ended = true;
+    m_installation.log().release();
     m_loop.quit();
 }
 

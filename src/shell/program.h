@@ -28,6 +28,8 @@ private:
     bool serveInstead();
     void prepare();
     void openLog();
+    /// The log's rows of the start, and its archiving, wait until the desktop is in sight.
+    void writeLog();
     bool admit();
     void openDesktop();
     void logRun(const QString& event);
@@ -39,6 +41,7 @@ private:
     MainWindow m_window;
     QEventLoop m_loop;
     bool m_ended = false;
+    bool m_logWritten = false;
 };
 
 } // namespace workshop

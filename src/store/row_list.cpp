@@ -23,7 +23,9 @@ Row blankRow(const Query& query)
 /// (an empty field comes before every other), in their stored order; then the looked-up table in the order of
 /// its tag; last the rows whose key names no partner, in their stored order. Only the third is out of order,
 /// and it is read only when the list is read to its end. A list that holds few rows for many partners is
-/// read in one query and sorted: walking all the partners to find its few would take longer.
+/// read in one query and sorted: walking all the partners to find its few would take longer. Unless the whole
+/// table is listed and its rows are still enough to fill the first page after a small part of the partners:
+/// sorting them all would then take longer than the walk.
 std::vector<Query> walksOf(const Reader& reader, Query query)
 {
     query.rowLimit.reset();
@@ -35,7 +37,12 @@ std::vector<Query> walksOf(const Reader& reader, Query query)
     if (partner == query.joins.end() || partner->required)
         return {query};
     constexpr qint64 partnersToARow = 4;
-    if (reader.lastId(*query.table) * partnersToARow < reader.lastId(sorted))
+    const qint64 rows = reader.lastId(*query.table);
+    const qint64 partners = reader.lastId(sorted);
+    // Spread over the partners, the rows fill the first page after partners × firstRows / rows of them. The
+    // rows of a condition may be far fewer than the table's.
+    const bool firstPageIsNear = !query.condition.node() && partners * firstRows * 2 < rows * rows;
+    if (rows * partnersToARow < partners && !firstPageIsNear)
         return {query};
     const Column& key = partner->ownKey;
     const Condition alone = !isAmong(key, from(sorted).select({partner->partnerKey}));

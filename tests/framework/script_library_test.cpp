@@ -111,5 +111,18 @@ TEST_F(InstallationTest, TheTabKeyEndsTheRetriesOfAServerLookup)
     EXPECT_EQ(shop.server().getsqlname("OIL", "part", "code", "name", "name"), Value(" "));
 }
 
+TEST_F(InstallationTest, AScriptRunsOnTheEngineMadeAheadAndTheNextOnANewOne)
+{
+    Script::makeEngineAhead();
+    Script first(installation);
+    first.define("twice", [](const QVariantList& values) { return values.value(0).toInt() * 2; });
+    EXPECT_EQ(first.run("twice(21)", "first").toInt(), 42);
+    Script second(installation);
+    EXPECT_THAT([&] { second.run("throw new Error('no')", "second"); },
+                ThrowsMessage<ScriptError>(HasSubstr("second 第 1 行: Error: no")));
+    Script::makeEngineAhead();
+    Script::dropEngineAhead(); // one that nothing took
+}
+
 } // namespace
 } // namespace workshop

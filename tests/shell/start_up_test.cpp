@@ -52,6 +52,17 @@ TEST_F(StartUp, AFirstStartAsksNothingAndOpensTheDesktopAndTheReminders)
     EXPECT_THAT(prompter.takeMessages(), IsEmpty());
 }
 
+TEST_F(StartUp, TheLogOfTheStartIsWrittenOnceTheDesktopIsInSight)
+{
+    const auto stored = [&] { return anotherWorkstation().installation.log().rows().size(); };
+    program.emplace(workspace);
+    ASSERT_TRUE(program->start());
+    EXPECT_EQ(stored(), 0);
+    person.waitUntil([&] { return stored() > 0; });
+    EXPECT_EQ(stored(), 2) << "the start and the desktop, together";
+    EXPECT_THAT(runLog(), ElementsAre("進入系統/"));
+}
+
 TEST_F(StartUp, TheSinglePasswordIsAskedUntilItIsRight)
 {
     settings.set(option::rightsOn, true);

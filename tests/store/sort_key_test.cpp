@@ -169,5 +169,43 @@ TEST_F(SortKeys, AListInTheOrderOfALookedUpNameWalksThePartnersAndEndsWithTheRow
     EXPECT_THAT(list.plan().toStdString(), AllOf(Not(HasSubstr("B-TREE")), HasSubstr("INDEX people_name")));
 }
 
+TEST_F(SortKeys, AListOfFewRowsForManyPartnersWalksThemOnlyWhileItsFirstPageIsNear)
+{
+    constexpr int partners = 8000;
+    make(people);
+    make(visits);
+    Transaction tx(store);
+    for (int place = 0; place < partners; ++place) // names in another order than the numbers
+        tx.insert(Row(people)
+                      .set(people.no, QString("%1").arg(place, 4, 10, QChar('0')))
+                      .set(people.name, QString("N%1").arg(place * 7919 % partners, 5, 10, QChar('0'))));
+    tx.commit();
+    // A handful of rows; and then enough to fill the first page among a quarter of the partners, unless only
+    // some of them are listed.
+    for (const int rows : {5, 1900}) {
+        Transaction visiting(store);
+        visiting.removeWhere(visits, {});
+        for (int visit = 0; visit < rows; ++visit)
+            visiting.insert(Row(visits)
+                                .set(visits.no, QString("V%1").arg(visit, 5, 10, QChar('0')))
+                                .set(visits.person, QString("%1").arg(visit * 4, 4, 10, QChar('0'))));
+        visiting.commit();
+        const Query all = from(visits).lookUp(people.no, visits.person).orderBy({people.name});
+        for (const Query& query : {all, all.where(visits.no >= "V")}) {
+            const bool walks = rows > 5 && !query.condition.node();
+            RowList list(store, query);
+            list.complete();
+            QStringList found;
+            for (int place = 0; place < list.size(); ++place)
+                found << list.at(place)[people.name];
+            QStringList sorted = found;
+            sorted.sort();
+            EXPECT_EQ(found.size(), rows);
+            EXPECT_EQ(found, sorted) << rows;
+            EXPECT_EQ(list.plan().contains("B-TREE"), !walks) << rows << "\n" << list.plan().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace workshop
