@@ -305,12 +305,13 @@ protected:
     }
 
     /// Each stretch as "kind kind …", and whether the last one said so.
-    std::pair<QStringList, bool> read(const Query& query, int wanted) const
+    std::pair<QStringList, bool> read(const Query& query, int wanted,
+                                      std::optional<int> together = std::nullopt) const
     {
         QStringList stretches;
         Bookmark place;
         for (int guard = 0; guard < 20; ++guard) {
-            const Reader::RowStretch stretch = store.rowsAfter(query, place, wanted);
+            const Reader::RowStretch stretch = store.rowsAfter(query, place, wanted, together);
             QStringList kindsRead;
             for (const Row& row : stretch.rows)
                 kindsRead << row[kinds.kind];
@@ -333,6 +334,15 @@ TEST_F(Stretches, TheyHoldEveryRowOnceInOrderAndNeverSplitARunOfTheFirstOrder)
     for (const Row& row : store.rows(query))
         whole << row[kinds.kind];
     EXPECT_EQ(stretches.join(' '), whole.join(' '));
+}
+
+TEST_F(Stretches, TheyKeepTogetherTheRunsOfAsManyFirstOrdersAsTheyAreTold)
+{
+    // No two rows of a kind share a stock: by default only rows of one kind and stock would stay together.
+    const Query query = from(kinds).where(kinds.stock > 0).orderBy({kinds.kind, kinds.stock, kinds.name});
+    EXPECT_THAT(read(query, 4).first, testing::ElementsAre("K1 K1 K2 K2", "K2 K2 K2 K3", "K4 K5 K5"));
+    EXPECT_THAT(read(query, 4, 1).first, testing::ElementsAre("K1 K1", "K2 K2 K2 K2 K2 K3 K4", "K5 K5"));
+    EXPECT_THAT(read(query, 4, 0).first, testing::ElementsAre("K1 K1 K2 K2", "K2 K2 K2 K3", "K4 K5 K5"));
 }
 
 TEST_F(Stretches, AListInAnOrderThatNoTagServesComesInOne)
