@@ -15,7 +15,7 @@ constexpr int stretchRows = 2000;
 } // namespace
 
 Listed Listed::inStretches(const Reader& reader, const Query& query, std::function<void(RowSet&)> shape,
-                           std::map<QString, Value> variables)
+                           std::map<QString, Value> variables, std::optional<int> together)
 {
     struct Place {
         Bookmark bookmark;
@@ -23,11 +23,11 @@ Listed Listed::inStretches(const Reader& reader, const Query& query, std::functi
     };
     auto place = std::make_shared<Place>();
     auto found = std::make_shared<int>(0);
-    const auto read = [&reader, query, shape = std::move(shape), place, found](RowSet& rows) {
+    const auto read = [&reader, query, shape = std::move(shape), place, found, together](RowSet& rows) {
         if (place->isLast)
             return false;
         const int wanted = place->bookmark.values.empty() ? firstRows : stretchRows;
-        Reader::RowStretch stretch = reader.rowsAfter(query, place->bookmark, wanted);
+        Reader::RowStretch stretch = reader.rowsAfter(query, place->bookmark, wanted, together);
         place->isLast = stretch.isLast;
         *found += stretch.rows.size();
         if (shape)

@@ -102,10 +102,12 @@ struct Listed {
 
     /// A list too long to be read before its first page shows: the first rows, and the rest to be read a
     /// stretch at a time by `more`. `shape` goes over each stretch as it is read, and may leave rows out or
-    /// fill fields in; it must not ask anything or hold a transaction.
+    /// fill fields in; it must not ask anything or hold a transaction. A stretch keeps together the rows
+    /// that agree on the `together` first orders (unless told: on all but the last, as Reader::rowsAfter).
     static Listed inStretches(const Reader& reader, const Query& query,
                               std::function<void(RowSet&)> shape = {},
-                              std::map<QString, Value> variables = {});
+                              std::map<QString, Value> variables = {},
+                              std::optional<int> together = std::nullopt);
 
     /// These rows made into rows of `table` by `make`, a stretch at a time where they come so.
     Listed madeInto(const Table& table, std::function<void(const RowSet& read, RowSet& made)> make) &&;

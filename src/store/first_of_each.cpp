@@ -5,6 +5,10 @@
 
 #include "core/big5.h"
 
+#include <array>
+#include <functional>
+#include <limits>
+#include <span>
 #include <unordered_map>
 
 namespace workshop {
@@ -50,21 +54,6 @@ int compared(const std::vector<Place>& left, const std::vector<Place>& right, co
     return 0;
 }
 
-/// Whether the row at hand comes before the one whose terms are `first`; its terms begin at `at`.
-bool comesBefore(const Statement& row, int at, const std::vector<Place>& first, const std::vector<Way>& ways)
-{
-    for (size_t term = 0; term < ways.size(); ++term) {
-        const int place = at + static_cast<int>(term);
-        const Statement::Kind kind = row.kind(place);
-        const bool isNumber = kind == Statement::IsNumber;
-        if (const int result =
-                compared(kind, isNumber ? row.integer(place) : 0,
-                         isNumber ? std::string_view() : row.bytes(place), first[term], ways[term]))
-            return result < 0;
-    }
-    return false;
-}
-
 void keep(const Statement& row, int at, std::vector<Place>& places)
 {
     for (size_t term = 0; term < places.size(); ++term) {
@@ -74,6 +63,75 @@ void keep(const Statement& row, int at, std::vector<Place>& places)
         kept.number = kept.kind == Statement::IsNumber ? row.integer(place) : 0;
         kept.bytes = kept.kind == Statement::IsNumber ? std::string() : std::string(row.bytes(place));
     }
+}
+
+/// The first term in which the row at hand differs from the one whose terms are `first`, and which way
+/// (-1: the row comes before); the number of terms when they agree on every one.
+std::pair<size_t, int> differenceFrom(const Statement& row, int at, const std::vector<Place>& first,
+                                      const std::vector<Way>& ways)
+{
+    for (size_t term = 0; term < ways.size(); ++term) {
+        const int place = at + static_cast<int>(term);
+        const Statement::Kind kind = row.kind(place);
+        const bool isNumber = kind == Statement::IsNumber;
+        if (const int result =
+                compared(kind, isNumber ? row.integer(place) : 0,
+                         isNumber ? std::string_view() : row.bytes(place), first[term], ways[term]))
+            return {term, result};
+    }
+    return {ways.size(), 0};
+}
+
+bool comesBefore(const Statement& row, int at, const std::vector<Place>& first, const std::vector<Way>& ways)
+{
+    return differenceFrom(row, at, first, ways).second < 0;
+}
+
+constexpr auto powersOfTen = [] {
+    std::array<__int128, 39> result{1};
+    for (size_t i = 1; i < result.size(); ++i)
+        result[i] = result[i - 1] * 10;
+    return result;
+}();
+
+/// Halves go away from zero, as Decimal rounds.
+__int128 roundedQuotient(__int128 dividend, __int128 divisor)
+{
+    const __int128 quotient = dividend / divisor;
+    const __int128 rest = dividend - quotient * divisor;
+    const __int128 magnitude = rest < 0 ? -rest : rest;
+    if (magnitude < divisor - magnitude)
+        return quotient;
+    return dividend < 0 ? quotient - 1 : quotient + 1;
+}
+
+/// left x right rounded to `decimals` and counted in units of 10^-scale, as
+/// (left * right).rounded(decimals).toScaled(scale) counts it, in whole numbers.
+qint64 roundedProduct(qint64 left, int leftScale, qint64 right, int rightScale, int decimals, int scale)
+{
+    __int128 units = static_cast<__int128>(left) * right;
+    int at = leftScale + rightScale;
+    const bool isPlain = decimals >= 0 && scale >= 0 && at - decimals < std::ssize(powersOfTen) &&
+                         scale - std::min(at, decimals) < 19;
+    if (isPlain) {
+        if (at > decimals) {
+            units = roundedQuotient(units, powersOfTen[at - decimals]);
+            at = decimals;
+        }
+        if (at > scale) {
+            units = roundedQuotient(units, powersOfTen[at - scale]);
+        } else if (at < scale) {
+            const __int128 widest = std::numeric_limits<qint64>::max();
+            if (units <= widest && units >= -widest)
+                units *= powersOfTen[scale - at];
+        }
+        if (units <= std::numeric_limits<qint64>::max() && units >= std::numeric_limits<qint64>::min())
+            return static_cast<qint64>(units);
+    }
+    // Beyond what whole numbers hold here: Decimal works it out, and says so when it does not fit.
+    return (Decimal::fromScaled(left, leftScale) * Decimal::fromScaled(right, rightScale))
+        .rounded(decimals)
+        .toScaled(scale);
 }
 
 struct Group {
@@ -86,6 +144,33 @@ struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
+
+/// How many of the order's first terms an index of the file serves, holding all that is read, when the rows
+/// are read in the order with the key as its first term. 0 when none does (a walk that goes to the table for
+/// each row is slower than reading every row in the file's own order), when the key's values could not be
+/// told apart by their bytes (a text in Big5 order or one with a sort key) or when a look-up leads the way.
+size_t termsServed(const Column& key, const Query& query, const std::vector<Sql::Term>& terms,
+                   const std::function<Sql&(Sql&)>& selected, Connection& connection)
+{
+    if (terms.empty() || terms.front().column != &key || key.hasSortKey() || key.type() == ColumnType::Text ||
+        key.type() == ColumnType::Memo || std::ranges::any_of(query.joins, &Query::Join::walked))
+        return 0;
+    for (size_t served = terms.size(); served > 0; --served) {
+        Sql sql("EXPLAIN QUERY PLAN ");
+        selected(sql).source(query, true) << " ORDER BY ";
+        sql.list(std::span(terms).first(served),
+                 [&](const Sql::Term& term) { sql.term(term, query) << (term.descending ? " DESC" : ""); });
+        bool isSorted = false;
+        bool isCovered = false;
+        for (Statement planned(connection, sql); planned.next();) {
+            isSorted |= planned.text(3).contains("TEMP B-TREE");
+            isCovered |= planned.text(3).contains("COVERING INDEX");
+        }
+        if (!isSorted)
+            return isCovered ? served : 0;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -112,58 +197,108 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
              term.descending});
 
     // The row's id, the key, what is added up (one number or two) and the terms of the order.
-    Sql sql("SELECT ");
-    sql.idOf(*query.table) << ",";
-    sql.valueOf(key, query);
-    for (const Summed& each : summed) {
-        (sql << ",").valueOf(each.left ? *each.left : *each.into, query);
-        if (each.right)
-            (sql << ",").valueOf(*each.right, query);
-    }
-    for (const Sql::Term& term : terms)
-        (sql << ",").term(term, query);
-    sql.source(query);
-
-    std::unordered_map<std::string, Group, KeyHash, std::equal_to<>> groups;
-    std::string number;
-    for (Statement row(*m_connection, sql); row.next();) {
-        const bool isNumber = row.kind(1) == Statement::IsNumber;
-        if (isNumber)
-            number = std::to_string(row.integer(1));
-        const std::string_view value = isNumber ? std::string_view(number) : row.bytes(1);
-        auto place = groups.find(value);
-        const bool isNew = place == groups.end();
-        if (isNew)
-            place = groups
-                        .emplace(std::string(value), Group{0, std::vector<Place>(terms.size()),
-                                                           std::vector<__int128>(summed.size())})
-                        .first;
-        Group& group = place->second;
+    const auto selected = [&](Sql& sql) -> Sql& {
+        (sql << "SELECT ").idOf(*query.table) << ",";
+        sql.valueOf(key, query);
+        for (const Summed& each : summed) {
+            (sql << ",").valueOf(each.left ? *each.left : *each.into, query);
+            if (each.right)
+                (sql << ",").valueOf(*each.right, query);
+        }
+        for (const Sql::Term& term : terms)
+            (sql << ",").term(term, query);
+        return sql;
+    };
+    const auto addUp = [&](const Statement& row, std::vector<__int128>& sums) {
         int at = 2;
         for (size_t field = 0; field < summed.size(); ++field) {
             const Summed& each = summed[field];
             if (each.right) {
-                const Decimal product = Decimal::fromScaled(row.integer(at), each.left->decimals()) *
-                                        Decimal::fromScaled(row.integer(at + 1), each.right->decimals());
-                group.sums[field] += product.rounded(each.decimals).toScaled(each.into->decimals());
+                sums[field] += roundedProduct(row.integer(at), each.left->decimals(), row.integer(at + 1),
+                                              each.right->decimals(), each.decimals, each.into->decimals());
                 at += 2;
             } else {
-                group.sums[field] += row.integer(at++);
+                sums[field] += row.integer(at++);
             }
         }
-        if (isNew || comesBefore(row, at, group.places, ways)) {
-            group.first = row.integer(0);
-            keep(row, at, group.places);
-        }
-    }
+        return at;
+    };
 
+    std::vector<Group> groupsInOrder;
+    if (const size_t served = termsServed(key, query, terms, selected, *m_connection)) {
+        // The rows come in the order's first terms, so a key's rows come together and its first row is
+        // among the first that it has; only rows that agree with it on those terms need comparing.
+        Sql sql;
+        selected(sql).source(query, true) << " ORDER BY ";
+        sql.list(std::span(terms).first(served),
+                 [&](const Sql::Term& term) { sql.term(term, query) << (term.descending ? " DESC" : ""); });
+        Statement::Kind kindOfKey = Statement::IsNumber;
+        qint64 numberOfKey = 0;
+        std::string bytesOfKey;
+        bool isSettled = false;
+        for (Statement row(*m_connection, sql); row.next();) {
+            const Statement::Kind kind = row.kind(1);
+            const bool isSame =
+                !groupsInOrder.empty() && kind == kindOfKey &&
+                (kind == Statement::IsNumber ? row.integer(1) == numberOfKey : row.bytes(1) == bytesOfKey);
+            if (!isSame) {
+                kindOfKey = kind;
+                numberOfKey = kind == Statement::IsNumber ? row.integer(1) : 0;
+                bytesOfKey = kind == Statement::IsNumber ? std::string() : std::string(row.bytes(1));
+                groupsInOrder.push_back(
+                    {0, std::vector<Place>(terms.size()), std::vector<__int128>(summed.size())});
+            }
+            Group& group = groupsInOrder.back();
+            const int at = addUp(row, group.sums);
+            if (!isSame) {
+                group.first = row.integer(0);
+                keep(row, at, group.places);
+                isSettled = served == terms.size();
+            } else if (!isSettled) {
+                const auto [term, way] = differenceFrom(row, at, group.places, ways);
+                if (term < served) {
+                    isSettled = true; // every later row of the key comes after it too
+                } else if (way < 0) {
+                    group.first = row.integer(0);
+                    keep(row, at, group.places);
+                }
+            }
+        }
+    } else {
+        Sql sql;
+        selected(sql).source(query);
+        std::unordered_map<std::string, Group, KeyHash, std::equal_to<>> groups;
+        std::string number;
+        for (Statement row(*m_connection, sql); row.next();) {
+            const bool isNumber = row.kind(1) == Statement::IsNumber;
+            if (isNumber)
+                number = std::to_string(row.integer(1));
+            const std::string_view value = isNumber ? std::string_view(number) : row.bytes(1);
+            auto place = groups.find(value);
+            const bool isNew = place == groups.end();
+            if (isNew)
+                place = groups
+                            .emplace(std::string(value), Group{0, std::vector<Place>(terms.size()),
+                                                               std::vector<__int128>(summed.size())})
+                            .first;
+            Group& group = place->second;
+            const int at = addUp(row, group.sums);
+            if (isNew || comesBefore(row, at, group.places, ways)) {
+                group.first = row.integer(0);
+                keep(row, at, group.places);
+            }
+        }
+        groupsInOrder.reserve(groups.size());
+        for (auto& [value, group] : groups)
+            groupsInOrder.push_back(std::move(group));
+        std::ranges::sort(groupsInOrder, [&](const Group& left, const Group& right) {
+            return compared(left.places, right.places, ways) < 0;
+        });
+    }
     std::vector<const Group*> inOrder;
-    inOrder.reserve(groups.size());
-    for (const auto& [value, group] : groups)
+    inOrder.reserve(groupsInOrder.size());
+    for (const Group& group : groupsInOrder)
         inOrder.push_back(&group);
-    std::ranges::sort(inOrder, [&](const Group* left, const Group* right) {
-        return compared(left->places, right->places, ways) < 0;
-    });
 
     // The first rows are read as forEach reads rows, with the sums in place of their fields' values.
     const bool isWholeRow = query.columns.empty() && query.joins.empty();

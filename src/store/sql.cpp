@@ -389,16 +389,7 @@ Sql& Sql::page(const Query& query, const std::vector<Stored>& values, const Colu
         (*this << ",").valueOf(column, query);
     for (const Term& t : termsOf(query))
         (*this << ",").term(t, query);
-    *this << " FROM " << *query.table;
-    for (const Query::Join& partner : query.joins)
-        join(partner, query);
-    if (walksOrder && query.condition.node()) {
-        // A unary plus makes the whole condition one that no index can serve.
-        ConditionWriter(*this << " WHERE +(", query).write(query.condition);
-        *this << ")";
-    } else {
-        where(query);
-    }
+    source(query, walksOrder);
     if (!values.empty())
         after(query, values);
     else if (std::ranges::any_of(query.joins, &Query::Join::walked))
@@ -426,11 +417,16 @@ Sql& Sql::from(const Query& query)
     return (term(first, query) << ">=").bind(least);
 }
 
-Sql& Sql::source(const Query& query)
+Sql& Sql::source(const Query& query, bool walksOrder)
 {
     *this << " FROM " << *query.table;
     for (const Query::Join& partner : query.joins)
         join(partner, query);
+    if (walksOrder && query.condition.node()) {
+        // A unary plus makes the whole condition one that no index can serve.
+        ConditionWriter(*this << " WHERE +(", query).write(query.condition);
+        return *this << ")";
+    }
     return where(query);
 }
 

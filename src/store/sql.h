@@ -86,8 +86,8 @@ public:
     /// own and no stretch sorts more than its rows.
     Sql& page(const Query& query, const std::vector<Stored>& after, const Columns& columns = {},
               bool walksOrder = false);
-    /// FROM, the joins and WHERE.
-    Sql& source(const Query& query);
+    /// FROM, the joins and WHERE; `walksOrder` as for page.
+    Sql& source(const Query& query, bool walksOrder = false);
     Sql& where(const Query& query);
 
     const std::string& text() const { return m_text; }

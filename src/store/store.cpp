@@ -101,7 +101,8 @@ void Reader::forEach(const Query& query, const std::function<void(const Row&)>& 
         visit(reading.rowAt(statement, 0));
 }
 
-Reader::RowStretch Reader::rowsAfter(const Query& query, Bookmark& place, int wanted) const
+Reader::RowStretch Reader::rowsAfter(const Query& query, Bookmark& place, int wanted,
+                                     std::optional<int> together) const
 {
     if (query.isDistinct || query.rowLimit)
         throw Error("A list read in stretches is neither distinct nor limited");
@@ -115,7 +116,8 @@ Reader::RowStretch Reader::rowsAfter(const Query& query, Bookmark& place, int wa
     const int terms = static_cast<int>(Sql::termsOf(query).size());
     const int firstTerm = 1 + static_cast<int>(reading.columns.size());
     // A run: the rows that agree on every order but the last, such as the lines of one document.
-    const auto runTerms = static_cast<std::ptrdiff_t>(std::max<size_t>(query.order.size(), 1) - 1);
+    const auto runTerms = static_cast<std::ptrdiff_t>(std::clamp<size_t>(
+        together.value_or(std::max<size_t>(query.order.size(), 1) - 1), 0, query.order.size()));
     for (;; wanted *= 2) {
         std::vector<Row> rows;
         std::vector<std::vector<Stored>> places;

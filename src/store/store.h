@@ -86,13 +86,15 @@ public:
     Stretch idsAfter(const Query& query, Bookmark& place, int wanted) const;
     /// The next rows of a long list after the row at `place` (from the first when it is empty), some
     /// `wanted` of them, and `place` moves on to the last. Rows that agree on every order of the list but
-    /// the last come in one stretch, so that the lines of a document are read at one moment. The query is
-    /// not run again from its beginning.
+    /// the last come in one stretch, so that the lines of a document are read at one moment; `together`
+    /// says instead on how many of the first orders they must agree. The query is not run again from its
+    /// beginning.
     struct RowStretch {
         RowSet rows;
         bool isLast = false; ///< no row follows
     };
-    RowStretch rowsAfter(const Query& query, Bookmark& place, int wanted) const;
+    RowStretch rowsAfter(const Query& query, Bookmark& place, int wanted,
+                         std::optional<int> together = std::nullopt) const;
     /// How SQLite would read such a stretch: the first one, or one after a row.
     QString planOfStretch(const Query& query, bool afterARow) const;
 

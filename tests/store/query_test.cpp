@@ -108,6 +108,57 @@ TEST_F(Queries, EachKeyHasItsFirstRowInTheOrderWithItsSums)
     EXPECT_EQ(firstOfEach({part.stock}, from(part).where(part.stock > 99)), "");
 }
 
+struct LineTable : Table {
+    using Table::Table;
+    Code line{this, "line", 4};
+    Code who{this, "who", 4};
+    Code doc{this, "doc", 4};
+    Number qty{this, "qty", 9, 2};
+    Number price{this, "price", 9, 3};
+    Tag byWho{this, "who", {who, line, doc, qty, price}};
+};
+
+TEST_F(Queries, EachKeyOfAnIndexedOrderHasItsFirstRowAndRoundedSums)
+{
+    // The tag holds what is read and walks each person's rows by line, not in the order: r1 comes before r3
+    // and r5 there, and r3 goes before r5 only by being stored first.
+    const LineTable lines("lines");
+    {
+        Transaction tx(store);
+        tx.create(lines);
+        tx.commit();
+    }
+    const auto line = [&](const char* name, const char* who, const char* doc, Decimal qty, Decimal price) {
+        return Row(lines)
+            .set(lines.line, name)
+            .set(lines.who, who)
+            .set(lines.doc, doc)
+            .set(lines.qty, qty)
+            .set(lines.price, price);
+    };
+    save({line("r1", "B", "D2", 1.5_d, 0.333_d), line("r2", "A", "D9", -1.5_d, 0.333_d),
+          line("r3", "B", "D1", 2, 1.0005_d), line("r4", "A", "D1", 1, 0.005_d),
+          line("r5", "B", "D1", -0.5_d, 0.01_d)});
+    const auto firstOfEach = [&](const Query& query) {
+        QStringList found;
+        // Each product is rounded to cents before it is added, halves away from zero: 0.4995 is 0.50 and
+        // -0.005 is -0.01.
+        for (const Row& row : store.firstOfEach(
+                 lines.who, {Reader::Summed::product(lines.price, lines.qty, lines.price, 2), lines.qty},
+                 query))
+            found << QString("%1 %2 %3")
+                         .arg(row[lines.line], row[lines.price].toString(), row[lines.qty].toString());
+        return found.join(" | ");
+    };
+    EXPECT_EQ(firstOfEach(from(lines).orderBy({lines.who, lines.doc})), "r4 -0.49 -0.5 | r3 2.49 3");
+    EXPECT_EQ(firstOfEach(from(lines).orderBy({descending(lines.who), descending(lines.doc)})),
+              "r1 2.49 3 | r2 -0.49 -0.5");
+    EXPECT_EQ(firstOfEach(from(lines).where(lines.doc != "D1").orderBy({lines.who, lines.doc})),
+              "r2 -0.5 -1.5 | r1 0.5 1.5");
+    // The same sums where the order's first term is not the key.
+    EXPECT_EQ(firstOfEach(from(lines).orderBy({lines.doc, lines.line})), "r3 2.49 3 | r4 -0.49 -0.5");
+}
+
 TEST_F(Queries, ALookUpAddsTheFirstPartnerOrBlanksAndIsNeverWritten)
 {
     const Query query = from(part).lookUp(kinds.kind, part.kind);
@@ -254,12 +305,13 @@ protected:
     }
 
     /// Each stretch as "kind kind …", and whether the last one said so.
-    std::pair<QStringList, bool> read(const Query& query, int wanted) const
+    std::pair<QStringList, bool> read(const Query& query, int wanted,
+                                      std::optional<int> together = std::nullopt) const
     {
         QStringList stretches;
         Bookmark place;
         for (int guard = 0; guard < 20; ++guard) {
-            const Reader::RowStretch stretch = store.rowsAfter(query, place, wanted);
+            const Reader::RowStretch stretch = store.rowsAfter(query, place, wanted, together);
             QStringList kindsRead;
             for (const Row& row : stretch.rows)
                 kindsRead << row[kinds.kind];
@@ -282,6 +334,15 @@ TEST_F(Stretches, TheyHoldEveryRowOnceInOrderAndNeverSplitARunOfTheFirstOrder)
     for (const Row& row : store.rows(query))
         whole << row[kinds.kind];
     EXPECT_EQ(stretches.join(' '), whole.join(' '));
+}
+
+TEST_F(Stretches, TheyKeepTogetherTheRunsOfAsManyFirstOrdersAsTheyAreTold)
+{
+    // No two rows of a kind share a stock: by default only rows of one kind and stock would stay together.
+    const Query query = from(kinds).where(kinds.stock > 0).orderBy({kinds.kind, kinds.stock, kinds.name});
+    EXPECT_THAT(read(query, 4).first, testing::ElementsAre("K1 K1 K2 K2", "K2 K2 K2 K3", "K4 K5 K5"));
+    EXPECT_THAT(read(query, 4, 1).first, testing::ElementsAre("K1 K1", "K2 K2 K2 K2 K2 K3 K4", "K5 K5"));
+    EXPECT_THAT(read(query, 4, 0).first, testing::ElementsAre("K1 K1 K2 K2", "K2 K2 K2 K3", "K4 K5 K5"));
 }
 
 TEST_F(Stretches, AListInAnOrderThatNoTagServesComesInOne)

@@ -66,16 +66,29 @@ bool isReturnRow(const Row& row)
     return !isBlank(row[outp.recpno]);
 }
 
-/// Orders rows by their keys, then a sale before a return of the same number.
+/// Orders rows by their keys, then a sale before a return of the same number. Each row's key is made once:
+/// made at each comparison, the keys of ten years of documents took longer than reading them.
 void sortRows(RowSet& rows, const std::function<QString(const Row&)>& key)
 {
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& one, const Row& other) {
-        const QString first = key(one) + QString(one[outp.tradeno]);
-        const QString second = key(other) + QString(other[outp.tradeno]);
-        if (first != second)
-            return first < second;
-        return !isReturnRow(one) && isReturnRow(other);
+    struct Sorted {
+        QString key;
+        bool isReturn;
+        Row* row;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(rows.size());
+    for (Row& row : rows)
+        sorted.push_back({key(row) + QString(row[outp.tradeno]), isReturnRow(row), &row});
+    std::ranges::stable_sort(sorted, [](const Sorted& one, const Sorted& other) {
+        if (one.key != other.key)
+            return one.key < other.key;
+        return !one.isReturn && other.isReturn;
     });
+    std::vector<Row> inOrder;
+    inOrder.reserve(sorted.size());
+    for (const Sorted& each : sorted)
+        inOrder.push_back(std::move(*each.row));
+    rows = RowSet(rows.table(), std::move(inOrder));
 }
 
 QString dateKey(const Date& date)

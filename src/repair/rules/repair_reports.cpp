@@ -232,12 +232,31 @@ Listed staffTotals(const Reader& reader, const RepairPeriodCriteria& criteria)
 
 Listed vehicleCosts(const Reader& reader, const RepairPeriodCriteria& criteria)
 {
-    return reader.firstOfEach(outrv.carno, {outrv.psamount, outrv.pdamount, outrv.pwamount, outrv.amount},
-                              from(outrv)
-                                  .where(criteria.period.covers(outrv.tradedate) &&
-                                         criteria.owners.covers(outrv.ctmno) &&
-                                         criteria.salespeople.covers(outrv.salesno))
-                                  .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno}));
+    // Ten years of orders are read a stretch at a time, each vehicle's orders in one stretch; a vehicle
+    // prints as its first order with the totals of all of them.
+    const Query orders =
+        from(outrv)
+            .where(criteria.period.covers(outrv.tradedate) && criteria.owners.covers(outrv.ctmno) &&
+                   criteria.salespeople.covers(outrv.salesno))
+            .orderBy({outrv.carno, outrv.tradedate, outrv.tradeno});
+    return Listed::inStretches(
+        reader, orders,
+        [](RowSet& found) {
+            static const Field<Decimal>* const totalled[] = {&outrv.psamount, &outrv.pdamount,
+                                                             &outrv.pwamount, &outrv.amount};
+            RowSet vehicles(outrv);
+            for (const Row& order : found) {
+                if (vehicles.isEmpty() || vehicles[vehicles.size() - 1][outrv.carno] != order[outrv.carno]) {
+                    vehicles.append(order);
+                    continue;
+                }
+                Row& vehicle = vehicles[vehicles.size() - 1];
+                for (const Field<Decimal>* field : totalled)
+                    vehicle.set(*field, vehicle[*field] + order[*field]);
+            }
+            found = std::move(vehicles);
+        },
+        {}, 1);
 }
 
 Listed yearByMonth(const Reader& reader, const RepairPeriodCriteria& criteria)

@@ -182,5 +182,26 @@ TEST_F(RepairReports, TheTotalsKeepEveryFilterOfTheirLines)
     EXPECT_EQ(vehicleCosts(store, criteria).rows.size(), 0);
 }
 
+TEST_F(RepairReports, AVehicleWhoseOrdersRunPastTheFirstStretchPrintsOnce)
+{
+    // Three hundred orders each for EE-1 and EE-2, a day apart in turn: the first stretch ends in EE-2's.
+    {
+        Transaction tx(store);
+        for (int number = 0; number < 600; ++number)
+            tx.write(Row(outrv)
+                         .set(outrv.tradeno, QString("E%1").arg(number, 5, 10, QChar('0')))
+                         .set(outrv.carno, number < 300 ? "EE-1" : "EE-2")
+                         .set(outrv.ctmno, "C1")
+                         .set(outrv.tradedate, Date(2024, 5, 1 + number % 28))
+                         .set(outrv.amount, 2),
+                     Write::Forced);
+        tx.commit();
+    }
+    // Each vehicle is its first order by date and number, with the totals of all of its orders.
+    EXPECT_EQ(
+        fieldsOf(vehicleCosts(store, all()).complete().rows, {outrv.carno, outrv.tradeno, outrv.amount}),
+        "AB-1 A00001 0 | CD-2 A00003 0 | EE-1 E00000 600 | EE-2 E00308 600 | OLD-1 A00002 0");
+}
+
 } // namespace
 } // namespace workshop
