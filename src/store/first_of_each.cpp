@@ -1,6 +1,7 @@
 // Sums by a key with the first row of each key, added up in one pass over the rows as the file hands them
 // over: a sort of every row, as GROUP BY would make, costs more than the reading itself.
 #include "store/connection.h"
+#include "store/row_reading.h"
 #include "store/store.h"
 
 #include "core/big5.h"
@@ -301,9 +302,8 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
         inOrder.push_back(&group);
 
     // The first rows are read as forEach reads rows, with the sums in place of their fields' values.
-    const bool isWholeRow = query.columns.empty() && query.joins.empty();
-    const auto selection = isWholeRow ? nullptr : std::make_shared<const Columns>(query.resultColumns());
-    const Columns& columns = isWholeRow ? query.table->columns() : *selection;
+    const RowReading reading(query);
+    const Columns& columns = reading.columns;
     std::vector<size_t> placesOfSums;
     for (const Summed& each : summed) {
         const auto place = std::ranges::find(columns, each.into, &ColumnRef::get);
@@ -325,15 +325,7 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
         Sql rows;
         for (Statement row(*m_connection, rows.select(byIds, columns, true)); row.next();) {
             const RowId id = row.integer(0);
-            std::vector<Value> values;
-            values.reserve(columns.size());
-            for (size_t place = 0; place < columns.size(); ++place) {
-                Value value = row.value(static_cast<int>(place) + 1, columns[place]);
-                if (const int decimals = query.decimalsOf(columns[place]);
-                    decimals < columns[place]->decimals())
-                    value = std::get<Decimal>(value).rounded(decimals);
-                values.push_back(std::move(value));
-            }
+            std::vector<Value> values = reading.valuesAt(row, 1);
             const Group& group = *groupOf.at(id);
             for (size_t field = 0; field < summed.size(); ++field) {
                 const Field<Decimal>& into = *summed[field].into;
@@ -343,7 +335,7 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
                                      QString("欄位 %1 的合計超出位數").arg(into.fullName()));
                 values[placesOfSums[field]] = Decimal::fromScaled(static_cast<qint64>(sum), into.decimals());
             }
-            firstRows.emplace(id, Row(*query.table, selection, id, std::move(values)));
+            firstRows.emplace(id, reading.row(id, std::move(values)));
         }
     }
     RowSet result(*query.table);

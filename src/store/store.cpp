@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/connection.h"
+#include "store/row_reading.h"
 
 #include <functional>
 
@@ -55,42 +56,6 @@ QString tagName(const Table& table, const Tag& tag)
 {
     return QString("%1_%2").arg(table.tableName(), tag.name).toLower();
 }
-
-namespace {
-
-/// How the rows of a query are read from a statement: its columns, and those that it rounds.
-struct RowReading {
-    explicit RowReading(const Query& query)
-        : query(query), selection(query.columns.empty() && query.joins.empty()
-                                      ? nullptr
-                                      : std::make_shared<const Columns>(query.resultColumns())),
-          columns(selection ? *selection : query.table->columns())
-    {
-        for (size_t place = 0; place < columns.size(); ++place)
-            if (const int decimals = query.decimalsOf(columns[place]); decimals < columns[place]->decimals())
-                roundings.emplace_back(place, decimals);
-    }
-
-    /// The row whose id is at `place`, with its columns after it.
-    Row rowAt(const Statement& statement, int place) const
-    {
-        const RowId id = query.isDistinct ? 0 : statement.integer(place++);
-        std::vector<Value> values;
-        values.reserve(columns.size());
-        for (const Column& column : columns)
-            values.push_back(statement.value(place++, column));
-        for (const auto& [at, decimals] : roundings)
-            values[at] = std::get<Decimal>(values[at]).rounded(decimals);
-        return Row(*query.table, selection, id, std::move(values));
-    }
-
-    const Query& query;
-    std::shared_ptr<const Columns> selection;
-    const Columns& columns;
-    std::vector<std::pair<size_t, int>> roundings;
-};
-
-} // namespace
 
 void Reader::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
 {
