@@ -115,9 +115,7 @@ struct Listed {
     /// Reads whatever rows are left.
     Listed& complete()
     {
-        while (more && more(rows))
-            ;
-        more = {};
+        readAll(more, rows);
         return *this;
     }
 

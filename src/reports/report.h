@@ -32,9 +32,7 @@ struct Report {
     /// Reads whatever rows are left.
     Report& complete()
     {
-        while (more && more(rows))
-            ;
-        more = {};
+        readAll(more, rows);
         return *this;
     }
 

@@ -105,4 +105,12 @@ private:
 /// Puts the next stretch of a long list's rows after those read so far; false once the last are read.
 using RowFeed = std::function<bool(RowSet& rows)>;
 
+/// Reads whatever rows the feed has left onto `rows`, and lets it go.
+inline void readAll(RowFeed& feed, RowSet& rows)
+{
+    while (feed && feed(rows))
+        ;
+    feed = {};
+}
+
 } // namespace workshop
