@@ -110,6 +110,28 @@ Connection::Connection(const QString& path, int openFlags) : m_path(path)
     execute(Sql("PRAGMA cache_size=-") << std::to_string(Store::usualCacheMegabytes * 1024));
 }
 
+std::unique_ptr<Connection> Connection::takeReader()
+{
+    {
+        const std::scoped_lock taking(m_readersLock);
+        if (!m_readers.empty()) {
+            std::unique_ptr<Connection> reader = std::move(m_readers.back());
+            m_readers.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Connection>(m_path, SQLITE_OPEN_READONLY);
+    // Each page of a long reading is read once: the system's own cache of the file serves the rest.
+    reader->execute(Sql("PRAGMA cache_size=-2048"));
+    return reader;
+}
+
+void Connection::giveBack(std::unique_ptr<Connection> reader)
+{
+    const std::scoped_lock giving(m_readersLock);
+    m_readers.push_back(std::move(reader));
+}
+
 void Connection::Release::operator()(sqlite3* database) const
 {
     sqlite3_close_v2(database);

@@ -5,6 +5,7 @@
 #include "store/sql.h"
 
 #include <functional>
+#include <mutex>
 #include <set>
 
 struct sqlite3;
@@ -34,6 +35,13 @@ public:
     void wait(int attempt);
     [[noreturn]] void fail(int code);
 
+    /// A connection that reads the same file from another thread, opened to read only; given back when
+    /// the thread is done with it, and kept for the next time, as opening one reads the structure of every
+    /// table. Only this connection's thread may take and give them back, and only outside a transaction of
+    /// this connection's: they see only what is committed.
+    std::unique_ptr<Connection> takeReader();
+    void giveBack(std::unique_ptr<Connection> reader);
+
     std::function<void()> keepAlive;
     std::function<void()> pulse;
     /// The transactions that are open, one inside the other.
@@ -53,6 +61,8 @@ private:
     QString m_path;
     std::unique_ptr<sqlite3, Release> m_database;
     Cache m_statements;
+    std::mutex m_readersLock;
+    std::vector<std::unique_ptr<Connection>> m_readers;
     bool m_isKeepingAlive = false;
     bool m_isDamaged = false;
 };

@@ -6,10 +6,17 @@
 
 #include "core/big5.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <sqlite3.h>
+#include <thread>
 #include <unordered_map>
 
 namespace workshop {
@@ -173,6 +180,105 @@ size_t termsServed(const Column& key, const Query& query, const std::vector<Sql:
     return 0;
 }
 
+/// Where the key's values start and end in a part of the rows: from `first` on, before `last`; the ends
+/// are open where they are blank.
+struct KeyRange {
+    std::optional<Stored> first;
+    std::optional<Stored> last;
+};
+
+/// The key's values read in parts for as many readers, each part a run of its own values: a key's rows all
+/// fall in one part. One part when the key has more values than the parts can tell apart quickly, or the
+/// rows are too few to share out.
+std::vector<KeyRange> rangesOfKey(Connection& connection, const Table& table, const Sql::Term& key,
+                                  const Query& query)
+{
+    constexpr int mostParts = 64;
+    constexpr qint64 fewestRowsToShare = 100'000;
+    const auto next = [&](const std::optional<Stored>& after) -> std::optional<Stored> {
+        Sql sql("SELECT ");
+        sql.term(key, query) << " FROM " << table;
+        if (after)
+            ((sql << " WHERE ").term(key, query) << ">").bind(*after);
+        (sql << " ORDER BY ").term(key, query) << " LIMIT 1";
+        Statement row(connection, sql);
+        if (!row.next())
+            return std::nullopt;
+        return row.stored(0);
+    };
+    if (sqlite3_threadsafe() == 0)
+        return {KeyRange{}};
+    {
+        // The largest id, read from the table's end: as many rows as it ever held, at most.
+        Sql largest("SELECT ");
+        (largest.idOf(table) << " FROM " << table << " ORDER BY ").idOf(table) << " DESC LIMIT 1";
+        Statement row(connection, largest);
+        if (!row.next() || row.integer(0) < fewestRowsToShare)
+            return {KeyRange{}};
+    }
+    std::vector<Stored> starts;
+    for (std::optional<Stored> value = next(std::nullopt); value && starts.size() < mostParts;
+         value = next(value))
+        starts.push_back(*value);
+    if (starts.size() < 2)
+        return {KeyRange{}};
+    std::vector<KeyRange> ranges;
+    for (size_t at = 0; at < starts.size(); ++at)
+        ranges.push_back({at == 0 ? std::nullopt : std::optional(starts[at]),
+                          at + 1 < starts.size() ? std::optional(starts[at + 1]) : std::nullopt});
+    return ranges;
+}
+
+/// Reads each range, as many at once as the machine has cores: the ranges after the first come through
+/// connections of their own, which read the file as it stands when each begins. The results in the
+/// order of the ranges.
+template <class Read>
+auto inParallel(Connection& connection, const std::vector<KeyRange>& ranges, const Read& read)
+{
+    using Result = std::invoke_result_t<const Read&, Connection&, const KeyRange&>;
+    std::vector<Result> results(ranges.size());
+    // Changes not yet committed are seen only through the connection that makes them.
+    if (ranges.size() == 1 || connection.inTransaction()) {
+        for (size_t at = 0; at < ranges.size(); ++at)
+            results[at] = read(connection, ranges[at]);
+        return results;
+    }
+    std::atomic<size_t> nextRange = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto readRanges = [&](const std::function<Connection&()>& reading) {
+        try {
+            for (size_t at; (at = nextRange++) < ranges.size();)
+                results[at] = read(reading(), ranges[at]);
+        } catch (...) {
+            nextRange = ranges.size();
+            const std::scoped_lock once(failing);
+            failure = failure ? failure : std::current_exception();
+        }
+    };
+    // One reader for each core, the one at hand among them.
+    constexpr size_t mostReaders = 8;
+    const size_t readers =
+        std::min({ranges.size(), mostReaders, size_t(std::max(1u, std::thread::hardware_concurrency()))});
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t helper = 1; helper < readers; ++helper)
+            helpers.emplace_back([&] {
+                std::unique_ptr<Connection> own;
+                readRanges([&]() -> Connection& {
+                    if (!own)
+                        own = connection.takeReader();
+                    return *own;
+                });
+                if (own)
+                    connection.giveBack(std::move(own));
+            });
+        readRanges([&]() -> Connection& { return connection; });
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return results;
+}
 } // namespace
 
 Reader::Summed Reader::Summed::product(const Field<Decimal>& into, const Field<Decimal>& left,
@@ -197,7 +303,9 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
                  (term.column->type() == ColumnType::Text || term.column->type() == ColumnType::Memo),
              term.descending});
 
-    // The row's id, the key, what is added up (one number or two) and the terms of the order.
+    // The row's id, the key, what is added up (one number or two) and the terms of the order, unless the
+    // rows come in the order of them all.
+    bool withTerms = true;
     const auto selected = [&](Sql& sql) -> Sql& {
         (sql << "SELECT ").idOf(*query.table) << ",";
         sql.valueOf(key, query);
@@ -206,7 +314,7 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
             if (each.right)
                 (sql << ",").valueOf(*each.right, query);
         }
-        for (const Sql::Term& term : terms)
+        for (const Sql::Term& term : withTerms ? std::span(terms) : std::span(terms).first(0))
             (sql << ",").term(term, query);
         return sql;
     };
@@ -229,42 +337,63 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
     if (const size_t served = termsServed(key, query, terms, selected, *m_connection)) {
         // The rows come in the order's first terms, so a key's rows come together and its first row is
         // among the first that it has; only rows that agree with it on those terms need comparing.
-        Sql sql;
-        selected(sql).source(query, true) << " ORDER BY ";
-        sql.list(std::span(terms).first(served),
-                 [&](const Sql::Term& term) { sql.term(term, query) << (term.descending ? " DESC" : ""); });
-        Statement::Kind kindOfKey = Statement::IsNumber;
-        qint64 numberOfKey = 0;
-        std::string bytesOfKey;
-        bool isSettled = false;
-        for (Statement row(*m_connection, sql); row.next();) {
-            const Statement::Kind kind = row.kind(1);
-            const bool isSame =
-                !groupsInOrder.empty() && kind == kindOfKey &&
-                (kind == Statement::IsNumber ? row.integer(1) == numberOfKey : row.bytes(1) == bytesOfKey);
-            if (!isSame) {
-                kindOfKey = kind;
-                numberOfKey = kind == Statement::IsNumber ? row.integer(1) : 0;
-                bytesOfKey = kind == Statement::IsNumber ? std::string() : std::string(row.bytes(1));
-                groupsInOrder.push_back(
-                    {0, std::vector<Place>(terms.size()), std::vector<__int128>(summed.size())});
-            }
-            Group& group = groupsInOrder.back();
-            const int at = addUp(row, group.sums);
-            if (!isSame) {
-                group.first = row.integer(0);
-                keep(row, at, group.places);
-                isSettled = served == terms.size();
-            } else if (!isSettled) {
-                const auto [term, way] = differenceFrom(row, at, group.places, ways);
-                if (term < served) {
-                    isSettled = true; // every later row of the key comes after it too
-                } else if (way < 0) {
+        withTerms = served < terms.size();
+        const auto readInOrder = [&](Connection& connection, const KeyRange& range) {
+            std::vector<Group> groups;
+            Sql sql;
+            selected(sql).source(query, true);
+            // The range is one that the tag serves, beside the walked condition.
+            const char* joint = query.condition.node() ? " AND " : " WHERE ";
+            if (range.first)
+                ((sql << std::exchange(joint, " AND ")).term(terms.front(), query) << ">=")
+                    .bind(*range.first);
+            if (range.last)
+                ((sql << joint).term(terms.front(), query) << "<").bind(*range.last);
+            sql << " ORDER BY ";
+            sql.list(std::span(terms).first(served), [&](const Sql::Term& term) {
+                sql.term(term, query) << (term.descending ? " DESC" : "");
+            });
+            Statement::Kind kindOfKey = Statement::IsNumber;
+            qint64 numberOfKey = 0;
+            std::string bytesOfKey;
+            bool isSettled = false;
+            for (Statement row(connection, sql); row.next();) {
+                const Statement::Kind kind = row.kind(1);
+                const bool isSame = !groups.empty() && kind == kindOfKey &&
+                                    (kind == Statement::IsNumber ? row.integer(1) == numberOfKey
+                                                                 : row.bytes(1) == bytesOfKey);
+                if (!isSame) {
+                    kindOfKey = kind;
+                    numberOfKey = kind == Statement::IsNumber ? row.integer(1) : 0;
+                    bytesOfKey = kind == Statement::IsNumber ? std::string() : std::string(row.bytes(1));
+                    groups.push_back(
+                        {0, std::vector<Place>(terms.size()), std::vector<__int128>(summed.size())});
+                }
+                Group& group = groups.back();
+                const int at = addUp(row, group.sums);
+                if (!isSame) {
                     group.first = row.integer(0);
-                    keep(row, at, group.places);
+                    isSettled = !withTerms;
+                    if (withTerms)
+                        keep(row, at, group.places);
+                } else if (!isSettled) {
+                    const auto [term, way] = differenceFrom(row, at, group.places, ways);
+                    if (term < served) {
+                        isSettled = true; // every later row of the key comes after it too
+                    } else if (way < 0) {
+                        group.first = row.integer(0);
+                        keep(row, at, group.places);
+                    }
                 }
             }
-        }
+            return groups;
+        };
+        const std::vector<KeyRange> ranges = rangesOfKey(*m_connection, *query.table, terms.front(), query);
+        std::vector<std::vector<Group>> parts = inParallel(*m_connection, ranges, readInOrder);
+        if (terms.front().descending) // the ranges go from the least key up
+            std::ranges::reverse(parts);
+        for (std::vector<Group>& groups : parts)
+            std::ranges::move(groups, std::back_inserter(groupsInOrder));
     } else {
         Sql sql;
         selected(sql).source(query);

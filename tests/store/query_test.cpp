@@ -159,6 +159,65 @@ TEST_F(Queries, EachKeyOfAnIndexedOrderHasItsFirstRowAndRoundedSums)
     EXPECT_EQ(firstOfEach(from(lines).orderBy({lines.doc, lines.line})), "r3 2.49 3 | r4 -0.49 -0.5");
 }
 
+TEST_F(Queries, ManyRowsAreAddedUpByKeyInPartsAsInOne)
+{
+    // Enough rows for the readings of each person's rows to be shared out among connections, one of the
+    // people with most of them; one row, not yet committed, is seen only through its own transaction.
+    const LineTable lines("lines");
+    constexpr int count = 100'000;
+    std::map<QString, std::pair<Decimal, Decimal>> expected;
+    std::map<QString, QString> firstLine;
+    {
+        Transaction tx(store);
+        tx.create(lines);
+        for (int at = 0; at < count; ++at) {
+            const QString who = at % 3 == 0 ? "A" : QString(QChar('B' + at % 5 % 3));
+            const QString name = QString::number((at * 7919) % count, 36).rightJustified(4, '0');
+            const Decimal qty = Decimal::fromScaled((at * 37) % 2001 - 1000, 2);
+            const Decimal price = Decimal::fromScaled((at * 13) % 100'000, 3);
+            tx.insert(Row(lines)
+                          .set(lines.line, name)
+                          .set(lines.who, who)
+                          .set(lines.doc, "D")
+                          .set(lines.qty, qty)
+                          .set(lines.price, price));
+            auto& [amount, quantity] = expected[who];
+            amount = amount + (qty * price).rounded(2);
+            quantity = quantity + qty;
+            if (!firstLine.contains(who) || name < firstLine[who])
+                firstLine[who] = name;
+        }
+        tx.commit();
+    }
+    const auto firstOfEach = [&](const Reader& reader, bool descending = false) {
+        QStringList found;
+        for (const Row& row : reader.firstOfEach(
+                 lines.who, {Reader::Summed::product(lines.price, lines.qty, lines.price, 2), lines.qty},
+                 from(lines).orderBy({{lines.who, descending}, lines.line, lines.doc})))
+            found << QString("%1 %2 %3 %4")
+                         .arg(row[lines.who], row[lines.line], row[lines.price].toString(),
+                              row[lines.qty].toString());
+        return found.join(" | ");
+    };
+    const auto byHand = [&](bool descending = false) {
+        QStringList found;
+        for (const auto& [who, sums] : expected)
+            found << QString("%1 %2 %3 %4")
+                         .arg(who, firstLine[who], sums.first.toString(), sums.second.toString());
+        if (descending)
+            std::ranges::reverse(found);
+        return found.join(" | ");
+    };
+    EXPECT_EQ(firstOfEach(store), byHand());
+    EXPECT_EQ(firstOfEach(store, true), byHand(true));
+
+    Transaction tx(store);
+    tx.insert(Row(lines).set(lines.line, "!").set(lines.who, "E").set(lines.qty, 1).set(lines.price, 1));
+    expected["E"] = {1, 1};
+    firstLine["E"] = "!";
+    EXPECT_EQ(firstOfEach(tx), byHand());
+}
+
 TEST_F(Queries, ALookUpAddsTheFirstPartnerOrBlanksAndIsNeverWritten)
 {
     const Query query = from(part).lookUp(kinds.kind, part.kind);
