@@ -90,7 +90,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
     return std::make_shared<Connection>(path, SQLITE_OPEN_READWRITE);
 }
 
-Connection::Connection(const QString& path, int openFlags) : m_path(path)
+Connection::Connection(const QString& path, int openFlags) : m_path(path), m_openFlags(openFlags)
 {
     sqlite3* database = nullptr;
     const int code = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &database,
@@ -120,7 +120,9 @@ std::unique_ptr<Connection> Connection::takeReader()
             return reader;
         }
     }
-    auto reader = std::make_unique<Connection>(m_path, SQLITE_OPEN_READONLY);
+    // Able to write where this one is, so that it can put back what a workstation that stopped in the
+    // middle of a save left half written, as any reading does first; it writes nothing of its own.
+    auto reader = std::make_unique<Connection>(m_path, m_openFlags & ~SQLITE_OPEN_CREATE);
     // Each page of a long reading is read once: the system's own cache of the file serves the rest.
     reader->execute(Sql("PRAGMA cache_size=-2048"));
     return reader;

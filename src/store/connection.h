@@ -35,7 +35,7 @@ public:
     void wait(int attempt);
     [[noreturn]] void fail(int code);
 
-    /// A connection that reads the same file from another thread, opened to read only; given back when
+    /// A connection that reads the same file from another thread, opened as this one was; given back when
     /// the thread is done with it, and kept for the next time, as opening one reads the structure of every
     /// table. Only this connection's thread may take and give them back, and only outside a transaction of
     /// this connection's: they see only what is committed.
@@ -59,6 +59,7 @@ private:
     Cache::node_type take(const std::string& text);
 
     QString m_path;
+    int m_openFlags;
     std::unique_ptr<sqlite3, Release> m_database;
     Cache m_statements;
     std::mutex m_readersLock;
