@@ -188,10 +188,10 @@ struct KeyRange {
 };
 
 /// The key's values read in parts for as many readers, each part a run of its own values: a key's rows all
-/// fall in one part. One part when the key has more values than the parts can tell apart quickly, or the
-/// rows are too few to share out.
-std::vector<KeyRange> rangesOfKey(Connection& connection, const Table& table, const Sql::Term& key,
-                                  const Query& query)
+/// fall in one part. At most 64 parts, the last holding the values after them; one part when the rows are too
+/// few to share out (`rowsAtMost`: the table's largest id).
+std::vector<KeyRange> rangesOfKey(Connection& connection, const Table& table, qint64 rowsAtMost,
+                                  const Sql::Term& key, const Query& query)
 {
     constexpr int mostParts = 64;
     constexpr qint64 fewestRowsToShare = 100'000;
@@ -206,16 +206,8 @@ std::vector<KeyRange> rangesOfKey(Connection& connection, const Table& table, co
             return std::nullopt;
         return row.stored(0);
     };
-    if (sqlite3_threadsafe() == 0)
+    if (sqlite3_threadsafe() == 0 || rowsAtMost < fewestRowsToShare)
         return {KeyRange{}};
-    {
-        // The largest id, read from the table's end: as many rows as it ever held, at most.
-        Sql largest("SELECT ");
-        (largest.idOf(table) << " FROM " << table << " ORDER BY ").idOf(table) << " DESC LIMIT 1";
-        Statement row(connection, largest);
-        if (!row.next() || row.integer(0) < fewestRowsToShare)
-            return {KeyRange{}};
-    }
     std::vector<Stored> starts;
     for (std::optional<Stored> value = next(std::nullopt); value && starts.size() < mostParts;
          value = next(value))
@@ -388,7 +380,8 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
             }
             return groups;
         };
-        const std::vector<KeyRange> ranges = rangesOfKey(*m_connection, *query.table, terms.front(), query);
+        const std::vector<KeyRange> ranges =
+            rangesOfKey(*m_connection, *query.table, lastId(*query.table), terms.front(), query);
         std::vector<std::vector<Group>> parts = inParallel(*m_connection, ranges, readInOrder);
         if (terms.front().descending) // the ranges go from the least key up
             std::ranges::reverse(parts);
