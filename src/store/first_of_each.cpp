@@ -297,8 +297,7 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
 
     // The row's id, the key, what is added up (one number or two) and the terms of the order, unless the
     // rows come in the order of them all.
-    bool withTerms = true;
-    const auto selected = [&](Sql& sql) -> Sql& {
+    const auto selected = [&](Sql& sql, bool withTerms = true) -> Sql& {
         (sql << "SELECT ").idOf(*query.table) << ",";
         sql.valueOf(key, query);
         for (const Summed& each : summed) {
@@ -329,11 +328,11 @@ RowSet Reader::firstOfEach(const Column& key, const std::vector<Summed>& summed,
     if (const size_t served = termsServed(key, query, terms, selected, *m_connection)) {
         // The rows come in the order's first terms, so a key's rows come together and its first row is
         // among the first that it has; only rows that agree with it on those terms need comparing.
-        withTerms = served < terms.size();
+        const bool withTerms = served < terms.size();
         const auto readInOrder = [&](Connection& connection, const KeyRange& range) {
             std::vector<Group> groups;
             Sql sql;
-            selected(sql).source(query, true);
+            selected(sql, withTerms).source(query, true);
             // The range is one that the tag serves, beside the walked condition.
             const char* joint = query.condition.node() ? " AND " : " WHERE ";
             if (range.first)
