@@ -176,8 +176,8 @@ struct LongSalesReports : ReceivablesTest {
         using st::quot;
         Transaction tx(store);
         for (int slip = 0; slip < slips; ++slip) {
-            const Date date = Date(2024, 1, 1).addDays(slip * 7 % 61);
-            const QString ctmno = QString("C%1").arg(slip * 13 % 37);
+            const Date date = dateOf(slip);
+            const QString ctmno = customerOf(slip);
             Row sale(outp);
             sale.set(outp.tradeno, number("S", slip))
                 .set(outp.tradedate, date)
@@ -194,8 +194,8 @@ struct LongSalesReports : ReceivablesTest {
         }
         for (int line = 1; line <= 3; ++line)
             for (int slip = slips - 1; slip >= 0; --slip) {
-                const Date date = Date(2024, 1, 1).addDays(slip * 7 % 61);
-                const QString ctmno = QString("C%1").arg(slip * 13 % 37);
+                const Date date = dateOf(slip);
+                const QString ctmno = customerOf(slip);
                 Row item(opitem);
                 item.set(opitem.tradeno, number("S", slip))
                     .set(opitem.tradedate, date)
@@ -217,6 +217,10 @@ struct LongSalesReports : ReceivablesTest {
             }
         tx.commit();
     }
+
+    /// A slip's date and customer, which its lines and its quotation's carry too.
+    static Date dateOf(int slip) { return Date(2024, 1, 1).addDays(slip * 7 % 61); }
+    static QString customerOf(int slip) { return QString("C%1").arg(slip * 13 % 37); }
 
     static QString number(const char* letter, int slip)
     {
