@@ -2,6 +2,7 @@
 #include "store/connection.h"
 #include "store/store.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <set>
@@ -14,6 +15,23 @@ void requireNoTransaction(const Connection& connection, const char* work)
 {
     if (connection.depth > 0)
         throw Error(QString("%1不能在異動中進行").arg(work));
+}
+
+/// Every page of `source` into `target` in one step, as SQLite's backup does it: the source is read in one
+/// reading, so the copy is consistent, and the target is written in one transaction with its journal, so it
+/// is whole or as it was. Waits, through `shared`, while another workstation is writing the file that it
+/// shares.
+void copyPages(const Connection& source, Connection& target, Connection& shared)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (!backup)
+        target.fail(sqlite3_errcode(target.handle()));
+    int code;
+    for (int attempt = 0; (code = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || code == SQLITE_LOCKED;)
+        shared.wait(attempt++);
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE)
+        target.fail(code);
 }
 
 /// The stored value as the column holds it: text cut to its width, a number in its decimals.
@@ -96,25 +114,23 @@ std::unique_ptr<Store> Store::openToRead(const QString& path)
 void Store::copyTo(const QString& path) const
 {
     requireNoTransaction(*m_connection, "複製資料檔");
-    Sql sql("VACUUM INTO ");
-    m_connection->execute(sql.bind(QFileInfo(path).absoluteFilePath().toUtf8()));
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo::exists(target))
+        throw Error(QString("複製資料檔的目的檔 %1 已經存在").arg(target));
+    try {
+        Connection copy(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        copyPages(*m_connection, copy, *m_connection);
+    } catch (...) {
+        QFile::remove(target + "-journal");
+        QFile::remove(target);
+        throw;
+    }
 }
 
 void Store::replaceWith(const QString& path)
 {
     requireNoTransaction(*m_connection, "還原資料檔");
-    const Connection source(path, SQLITE_OPEN_READONLY);
-    Connection& target = *m_connection;
-    // The copy is one write transaction on the file, with its journal: whole or not at all.
-    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
-    if (!backup)
-        target.fail(sqlite3_errcode(target.handle()));
-    int code;
-    for (int attempt = 0; (code = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || code == SQLITE_LOCKED;)
-        target.wait(attempt++);
-    sqlite3_backup_finish(backup);
-    if (code != SQLITE_DONE)
-        target.fail(code);
+    copyPages(Connection(path, SQLITE_OPEN_READONLY), *m_connection, *m_connection);
 }
 
 void Store::compact()

@@ -3,6 +3,7 @@
 #include "support/second_process.h"
 
 #include <filesystem>
+#include <sqlite3.h>
 
 namespace workshop {
 namespace {
@@ -67,6 +68,42 @@ TEST_F(DataFile, ACommitWaitsForAReaderAndAReaderDoesNotWaitToWrite)
     save({partRow("B")});
     EXPECT_FALSE(other.succeeds());
     EXPECT_EQ(numbers(), "A B");
+}
+
+TEST_F(DataFile, ACopyWaitsForACommitInProgressAndNeverReplacesAnotherFile)
+{
+    save({partRow("A", 10), partRow("B", 4)});
+    // Another workstation in the middle of its commit, which keeps even readers out.
+    SecondProcess other([&](SecondProcess& line) {
+        sqlite3* raw = nullptr;
+        sqlite3_open(store.path().toUtf8().constData(), &raw);
+        if (sqlite3_exec(raw, "BEGIN EXCLUSIVE; UPDATE part SET stock=stock/2", nullptr, nullptr, nullptr))
+            return;
+        line.tell();
+        line.await();
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    });
+    ASSERT_TRUE(other.await());
+    int waits = 0;
+    store.onWait([&] {
+        if (++waits == 3)
+            other.tell();
+    });
+    const QString path = folder.filePath("copy.db");
+    store.copyTo(path);
+    EXPECT_GE(waits, 3);
+    EXPECT_TRUE(other.succeeds());
+    {
+        Store copy(path);
+        EXPECT_EQ(copy.find(part.no, "A").value()[part.stock], 5);
+        EXPECT_EQ(copy.find(part.no, "B").value()[part.stock], 2);
+    }
+
+    const QByteArray first = contentOf(path);
+    save({partRow("C")});
+    EXPECT_THAT([&] { store.copyTo(path); }, testing::Throws<Error>());
+    EXPECT_TRUE(contentOf(path) == first);
 }
 
 TEST_F(DataFile, ADamagedFileIsNamedAndLeftAsItIs)

@@ -31,35 +31,60 @@ const KindOnScreen kinds[] = {
     {"payment", "cashout", "沖帳序號", catalogue::payment},
 };
 
-/// The numbers of the kind's documents that have lines, in their order. Copies of bare headers, which fill
-/// the small workshop's browse lists, are left out.
-const std::vector<QString>& documentsWithLines(const Store& store, const DocumentKind& kind)
+/// A stored document and how many lines it has.
+struct Stored {
+    QString number;
+    int lines;
+};
+
+/// The kind's documents that have lines, in their order. Copies of bare headers, which fill the small
+/// workshop's browse lists, are left out.
+std::vector<Stored> documentsWithLines(const Store& store, const DocumentKind& kind)
 {
-    static std::map<std::pair<const Store*, const DocumentKind*>, std::vector<QString>> numbers;
-    std::vector<QString>& found = numbers[{&store, &kind}];
-    if (!found.empty())
-        return found;
     const TextField& number = kind.number();
-    QSet<QString> withLines;
-    const View& lines = *kind.items.at(0);
-    store.forEach(from(lines.table()).select({*lines.key}),
-                  [&](const Row& line) { withLines.insert(toText(line.value(*lines.key))); });
+    QHash<QString, int> lines;
+    const View& items = *kind.items.at(0);
+    store.forEach(from(items.table()).select({*items.key}),
+                  [&](const Row& line) { ++lines[toText(line.value(*items.key))]; });
+    std::vector<Stored> found;
     store.forEach(from(number.table()).select({number}).orderBy({number}), [&](const Row& header) {
-        if (withLines.contains(header[number]))
-            found.push_back(header[number]);
+        if (const int count = lines.value(header[number]))
+            found.push_back({header[number], count});
     });
     require(found.size() > 1, "the sample would hold documents in " + number.fullName());
     return found;
 }
 
-/// Another stored document of the kind for each round, from all over the file. The last one has no next.
-QString someDocument(const Store& store, const DocumentKind& kind, int round)
+/// The document of each round in each workshop, with as many lines on both sides, so that both do the
+/// same work: the small workshop's from all over its file, and the large workshop's the first from the
+/// same place in its own with that many lines (or the nearest number of them). The last document of
+/// either has no next, and is never taken.
+std::vector<std::pair<QString, QString>> documentsOfRounds(const Store& large, const Store& small,
+                                                           const DocumentKind& kind, int rounds)
 {
-    const std::vector<QString>& numbers = documentsWithLines(store, kind);
-    return numbers.at((round + 1) * 104'729ULL % (numbers.size() - 1));
+    const std::vector<Stored> inLarge = documentsWithLines(large, kind);
+    const std::vector<Stored> inSmall = documentsWithLines(small, kind);
+    std::vector<std::pair<QString, QString>> taken;
+    for (int round = 0; round <= rounds; ++round) {
+        const auto place = [&](const std::vector<Stored>& documents) {
+            return (round + 1) * 104'729ULL % (documents.size() - 1);
+        };
+        const Stored& ofSmall = inSmall.at(place(inSmall));
+        const size_t start = place(inLarge);
+        size_t best = start;
+        for (size_t step = 0; step < inLarge.size() - 1; ++step) {
+            const size_t at = (start + step) % (inLarge.size() - 1);
+            if (std::abs(inLarge[at].lines - ofSmall.lines) < std::abs(inLarge[best].lines - ofSmall.lines))
+                best = at;
+            if (inLarge[best].lines == ofSmall.lines)
+                break;
+        }
+        taken.emplace_back(inLarge[best].number, ofSmall.number);
+    }
+    return taken;
 }
 
-double openScreen(Workstation& station, const KindOnScreen& kind, int)
+double openScreen(Workstation& station, const KindOnScreen& kind, const QString&)
 {
     Driver person(station.workspace);
     const double taken = station.time([&] { person.open(kind.screen); });
@@ -67,10 +92,9 @@ double openScreen(Workstation& station, const KindOnScreen& kind, int)
     return taken;
 }
 
-double moveToNext(Workstation& station, const KindOnScreen& kind, int round)
+double moveToNext(Workstation& station, const KindOnScreen& kind, const QString& number)
 {
     Driver person(station.workspace);
-    const QString number = someDocument(station.store, kind.kind, round);
     person.open(kind.screen, number);
     require(person.text(kind.number).trimmed() == number.trimmed(),
             QString(kind.screen) + " would show " + number);
@@ -83,9 +107,8 @@ double moveToNext(Workstation& station, const KindOnScreen& kind, int round)
 /// A stored document copied as a new one, with every line and what it does to stock, credit and balances.
 /// An offset takes its return whole and only once, so the copy leaves the offsets out. The copy is deleted
 /// again after it is timed.
-double saveCopy(Workstation& station, const KindOnScreen& kind, int round)
+double saveCopy(Workstation& station, const KindOnScreen& kind, const QString& number)
 {
-    const QString number = someDocument(station.store, kind.kind, round);
     const Record stored = readDocument(station.store, kind.kind, number).value();
     Record copy{stored.header.asNew(), {}};
     copy.header.set(kind.kind.number(), QString());
@@ -114,19 +137,26 @@ double saveCopy(Workstation& station, const KindOnScreen& kind, int round)
 
 Figures everyDocumentKind(Workstation& large, Workstation& small)
 {
-    using Task = double (*)(Workstation&, const KindOnScreen&, int);
+    using Task = double (*)(Workstation&, const KindOnScreen&, const QString&);
     const std::pair<const char*, Task> tasks[] = {
         {"open", openScreen}, {"next", moveToNext}, {"save", saveCopy}};
+    const int rounds = 21;
     Figures figures;
-    for (const KindOnScreen& kind : kinds)
+    for (const KindOnScreen& kind : kinds) {
+        const auto documents = documentsOfRounds(large.store, small.store, kind.kind, rounds);
         for (const auto& [what, task] : tasks) {
             if (task == saveCopy && !kind.savedHere)
                 continue;
-            const auto on = [&kind, task](Workstation& station) {
-                return [&kind, task, &station](int round) { return task(station, kind, round); };
+            const auto on = [&](Workstation& station) {
+                return [&, task](int round) {
+                    const auto& [ofLarge, ofSmall] = documents.at(round);
+                    return task(station, kind, &station == &large ? ofLarge : ofSmall);
+                };
             };
-            figures.push_back(compare(QString("%1-%2").arg(what, kind.name), 1.5, 21, on(large), on(small)));
+            figures.push_back(
+                compare(QString("%1-%2").arg(what, kind.name), 1.5, rounds, on(large), on(small)));
         }
+    }
     return figures;
 }
 
